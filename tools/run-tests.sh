@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native tests in an optimised
+# build, again under AddressSanitizer and UndefinedBehaviorSanitizer, short
+# fuzzing runs, the page's unit tests and its browser tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+tools/install-deps.sh
+
+echo "== Optimised build and tests"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs" --timeout 900
+
+echo "== Sanitizer build and tests"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORVEX_SANITIZE=ON \
+  -DDORVEX_BUILD_BENCH=OFF >/dev/null
+cmake --build build/sanitize -j"$jobs"
+# The conformance ROMs run in the optimised build only; the fuzzers feed the
+# sanitizer builds random images instead.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs" --timeout 1500 -LE conformance
+
+if [ -f tests/fuzz/CMakeLists.txt ]; then
+  echo "== Fuzzing (bounded)"
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_FUZZ=ON \
+    -DDORVEX_BUILD_SHELL=OFF -DDORVEX_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/fuzz -j"$jobs"
+  for fuzzer in build/fuzz/tests/fuzz/*_fuzz; do
+    [ -x "$fuzzer" ] || continue
+    echo "-- $(basename "$fuzzer")"
+    "$fuzzer" -max_total_time=60 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
+  done
+fi
+
+if [ -f frontend/package.json ]; then
+  echo "== Page unit tests"
+  (cd frontend && npm ci --no-audit --no-fund && npm test)
+fi
+
+if [ -f tests/e2e/package.json ]; then
+  echo "== Browser tests"
+  (cd tests/e2e && npm ci --no-audit --no-fund && DORVEX_BUILD_DIR="$root/build/release" npm test)
+fi
+
+echo "All tests passed."
