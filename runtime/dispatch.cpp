@@ -213,14 +213,17 @@ void gbrt_note_interpreter_session(gb_context* ctx, u32 bank, u16 pc, u32 instru
     record->cycles += cycles;
     record->last_frame = ctx->frame_count + 1;
 
-    // Stable insertion sort.
-    for (int i = 1; i < GB_SESSION_TABLE_SIZE; i++) {
-        gb_interpreter_session key = table[i];
-        int j = i - 1;
-        while (j >= 0 && session_sorts_before(key, table[j])) {
-            table[j + 1] = table[j];
-            j--;
-        }
-        table[j + 1] = key;
+    // Keep the table sorted. It was sorted before this update and only this
+    // record changed, so moving it into place gives the table a full stable
+    // sort would (used records are ordered strictly: bank and PC are unique,
+    // and unused records are all zero).
+    int i = static_cast<int>(record - table);
+    while (i > 0 && session_sorts_before(table[i], table[i - 1])) {
+        std::swap(table[i], table[i - 1]);
+        i--;
+    }
+    while (i + 1 < GB_SESSION_TABLE_SIZE && session_sorts_before(table[i + 1], table[i])) {
+        std::swap(table[i], table[i + 1]);
+        i++;
     }
 }

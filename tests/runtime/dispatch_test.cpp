@@ -2,7 +2,10 @@
 // table's order and eviction, and when a dispatch call returns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "gb.h"
 #include "support/test_image.h"
@@ -118,6 +121,68 @@ TEST(Dispatch, SessionTableKeepsTheCostliestEntriesSorted) {
     EXPECT_EQ(ctx->session_table[0].cycles, 201u);
     for (int i = 1; i < 16; i++) {
         EXPECT_GE(ctx->session_table[i - 1].cycles, ctx->session_table[i].cycles);
+    }
+}
+
+// The table against a straightforward model: find or take a record (evicting
+// the one that sorts last), update it, stable-sort everything.
+TEST(Dispatch, SessionTableMatchesAFullSortModelOverRandomSessions) {
+    auto sorts_before = [](const gb_interpreter_session& x, const gb_interpreter_session& y) {
+        if (x.used != y.used) return x.used > y.used;
+        if (!x.used) return false;
+        if (x.cycles != y.cycles) return x.cycles > y.cycles;
+        if (x.calls != y.calls) return x.calls > y.calls;
+        if (x.instructions != y.instructions) return x.instructions > y.instructions;
+        if (x.bank != y.bank) return x.bank < y.bank;
+        return x.pc < y.pc;
+    };
+    ContextPtr ctx = spinning();
+    std::vector<gb_interpreter_session> model(16);
+    std::mt19937 rng(1234);
+    for (int step = 0; step < 3000; step++) {
+        const u16 bank = static_cast<u16>(rng() % 3);
+        const u16 pc = static_cast<u16>(0x4000 + rng() % 12);
+        const u32 instructions = 1 + rng() % 20;
+        const u32 cycles = 4 * instructions + rng() % 8;
+        gbrt_note_interpreter_session(ctx.get(), bank, pc, instructions, cycles);
+
+        gb_interpreter_session* record = nullptr;
+        gb_interpreter_session* last = nullptr;
+        for (auto& s : model) {
+            if (!s.used) {
+                s = {};
+                s.used = 1;
+                s.bank = bank;
+                s.pc = pc;
+                record = &s;
+                break;
+            }
+            if (s.bank == bank && s.pc == pc) {
+                record = &s;
+                break;
+            }
+            if (!last || sorts_before(*last, s)) last = &s;
+        }
+        if (!record) {
+            record = last;
+            *record = {};
+            record->used = 1;
+            record->bank = bank;
+            record->pc = pc;
+        }
+        record->calls++;
+        record->instructions += instructions;
+        record->cycles += cycles;
+        record->last_frame = ctx->frame_count + 1;
+        std::stable_sort(model.begin(), model.end(), sorts_before);
+
+        for (int i = 0; i < 16; i++) {
+            const gb_interpreter_session& a = ctx->session_table[i];
+            const gb_interpreter_session& b = model[i];
+            ASSERT_TRUE(a.used == b.used && a.bank == b.bank && a.pc == b.pc && a.calls == b.calls &&
+                        a.instructions == b.instructions && a.cycles == b.cycles)
+                << "step " << step << " record " << i;
+        }
     }
 }
 
