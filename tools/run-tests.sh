@@ -27,7 +27,9 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
   echo "== Fuzzing (bounded)"
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_FUZZ=ON \
     -DDORVEX_BUILD_SHELL=OFF -DDORVEX_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/fuzz -j"$jobs"
+  fuzz_targets=$(for f in tests/fuzz/*_fuzz.cpp; do basename "$f" .cpp; done)
+  # shellcheck disable=SC2086
+  cmake --build build/fuzz -j"$jobs" --target $fuzz_targets
   for fuzzer in build/fuzz/tests/fuzz/*_fuzz; do
     [ -x "$fuzzer" ] || continue
     echo "-- $(basename "$fuzzer")"

@@ -1,0 +1,295 @@
+// Picture unit: pixels, palettes and the frame buffers.
+//
+// Pixels are produced during mode 3, one per dot or a run of background
+// pixels of one tile row at once; both paths share the tile fetch below and
+// give the same result.
+#include <cstring>
+
+#include "ppu.h"
+
+namespace {
+
+enum Model { MODEL_DMG, MODEL_COMPAT, MODEL_CGB };
+
+inline Model model_of(const gb_context* ctx) {
+    if (!ctx || ctx->config.model != GB_MODEL_CGB) return MODEL_DMG;
+    return (ctx->config.cgb_compat & 1) ? MODEL_COMPAT : MODEL_CGB;
+}
+
+const u16 kDmgShades[4] = {0x67DC, 0x32EE, 0x2A66, 0x0841};
+
+inline u8 vram_byte(const gb_context* ctx, u32 bank, u32 offset) {
+    if (!ctx || !ctx->vram) return 0xFF;
+    return ctx->vram[bank * 0x2000u + (offset & 0x1FFFu)];
+}
+
+inline u16 palette_word(const u8* ram, u32 offset) { return (u16)(ram[offset] | (ram[offset + 1] << 8)); }
+
+// One background or window tile row, ready for column lookups.
+struct TileRow {
+    u8 lo, hi;     // the two bit planes
+    u8 attr;       // CGB map attribute (0 elsewhere)
+    bool blank;    // background switched off on DMG / compatibility mode
+    bool xflip;
+};
+
+// Fetches the tile row under pixel (pixel_x, LY) and returns its column.
+u32 fetch_bg_row(const gb_ppu* ppu, const gb_context* ctx, Model model, TileRow* row) {
+    row->lo = row->hi = row->attr = 0;
+    row->xflip = false;
+    row->blank = false;
+    if (model != MODEL_CGB && !(ppu->lcdc & 0x01)) {
+        row->blank = true;
+        return 0;
+    }
+    u32 px, py;
+    bool high_map;
+    if (ppu->window_active) {
+        px = ppu->window_x;
+        py = ppu->window_line;
+        high_map = ppu->lcdc & 0x40;
+    } else {
+        px = (ppu->scx + ppu->pixel_x) & 0xFFu;
+        py = (ppu->scy + ppu->ly) & 0xFFu;
+        high_map = ppu->lcdc & 0x08;
+    }
+    const u32 map = (high_map ? 0x1C00u : 0x1800u) + (py / 8) * 32 + (px & 0xFFu) / 8;
+    const u8 tile = vram_byte(ctx, 0, map);
+    u32 r = py & 7;
+    u32 bank = 0;
+    if (model == MODEL_CGB) {
+        row->attr = vram_byte(ctx, 1, map);
+        row->xflip = row->attr & 0x20;
+        if (row->attr & 0x40) r = 7 - r;
+        if (row->attr & 0x08) bank = 1;
+    }
+    u32 addr = (ppu->lcdc & 0x10) ? tile * 16u : (u32)(0x1000 + (i8)tile * 16);
+    addr += r * 2;
+    row->lo = vram_byte(ctx, bank, addr);
+    row->hi = vram_byte(ctx, bank, addr + 1);
+    return px & 7;
+}
+
+inline u8 row_color(const TileRow& row, u32 column) {
+    if (row.blank) return 0;
+    u32 c = row.xflip ? 7 - column : column;
+    u32 bit = 7 - c;
+    return (u8)(((row.lo >> bit) & 1) | (((row.hi >> bit) & 1) << 1));
+}
+
+inline void store_bg_pixel(gb_ppu* ppu, const gb_context* ctx, Model model, u32 x, u8 color, u8 attr) {
+    const u32 i = (u32)ppu->ly * GB_SCREEN_WIDTH + x;
+    const u8 palette = model == MODEL_CGB ? (attr & 7) : 0;
+    ppu->color_index[i] = model == MODEL_CGB ? color : (u8)((ppu->bgp >> (2 * color)) & 3);
+    ppu->frame_bgr555[i] = ppu_bg_color(ppu, ctx, palette, color, ppu->bgp);
+}
+
+// Compatibility palettes chosen from the cartridge header.
+const u8 kTitleChecksums[94] = {
+    0x00, 0x88, 0x16, 0x36, 0xD1, 0xDB, 0xF2, 0x3C, 0x8C, 0x92, 0x3D, 0x5C, 0x58, 0xC9, 0x3E, 0x70,
+    0x1D, 0x59, 0x69, 0x19, 0x35, 0xA8, 0x14, 0xAA, 0x75, 0x95, 0x99, 0x34, 0x6F, 0x15, 0xFF, 0x97,
+    0x4B, 0x90, 0x17, 0x10, 0x39, 0xF7, 0xF6, 0xA2, 0x49, 0x4E, 0x43, 0x68, 0xE0, 0x8B, 0xF0, 0xCE,
+    0x0C, 0x29, 0xE8, 0xB7, 0x86, 0x9A, 0x52, 0x01, 0x9D, 0x71, 0x9C, 0xBD, 0x5D, 0x6D, 0x67, 0x3F,
+    0x6B, 0xB3, 0x46, 0x28, 0xA5, 0xC6, 0xD3, 0x27, 0x61, 0x18, 0x66, 0x6A, 0xBF, 0x0D, 0xF4, 0xB3,
+    0x46, 0x28, 0xA5, 0xC6, 0xD3, 0x27, 0x61, 0x18, 0x66, 0x6A, 0xBF, 0x0D, 0xF4, 0xB3};
+
+const u8 kPaletteSets[94] = {
+    0x00, 0x04, 0x05, 0x23, 0x22, 0x03, 0x1F, 0x0F, 0x0A, 0x05, 0x13, 0x24, 0x87, 0x25, 0x1E, 0x2C,
+    0x15, 0x20, 0x1F, 0x14, 0x05, 0x21, 0x0D, 0x0E, 0x05, 0x1D, 0x05, 0x12, 0x09, 0x03, 0x02, 0x1A,
+    0x19, 0x19, 0x29, 0x2A, 0x1A, 0x2D, 0x2A, 0x2D, 0x24, 0x26, 0x9A, 0x2A, 0x1E, 0x29, 0x22, 0x22,
+    0x05, 0x2A, 0x06, 0x05, 0x21, 0x19, 0x2A, 0x2A, 0x28, 0x02, 0x10, 0x19, 0x2A, 0x2A, 0x05, 0x00,
+    0x27, 0x24, 0x16, 0x19, 0x06, 0x20, 0x0C, 0x24, 0x0B, 0x27, 0x12, 0x27, 0x18, 0x1F, 0x32, 0x11,
+    0x2E, 0x06, 0x1B, 0x00, 0x2F, 0x29, 0x29, 0x00, 0x00, 0x13, 0x22, 0x17, 0x12, 0x1D};
+
+const char kTitleLetters[] = "BEFAARBEKEK R-URAR INAILICE R";
+
+// Colour offsets of object palette 0, object palette 1 and background palette 0.
+const u8 kSetTriples[51][3] = {
+    {0x10, 0x10, 0x74}, {0x48, 0x48, 0x48}, {0x50, 0x50, 0x50}, {0x60, 0x60, 0x60}, {0x24, 0x24, 0x24},
+    {0x00, 0x00, 0x00}, {0x6C, 0x6C, 0x6C}, {0x14, 0x14, 0x14}, {0x30, 0x30, 0x30}, {0x68, 0x68, 0x68},
+    {0x40, 0x20, 0x20}, {0x10, 0x70, 0x70}, {0x10, 0x08, 0x08}, {0x0C, 0x10, 0x10}, {0x10, 0x74, 0x74},
+    {0x70, 0x10, 0x70}, {0x08, 0x44, 0x08}, {0x40, 0x40, 0x20}, {0x10, 0x10, 0x1C}, {0x10, 0x10, 0x48},
+    {0x10, 0x10, 0x50}, {0x4C, 0x4C, 0x24}, {0x0F, 0x0F, 0x2C}, {0x44, 0x44, 0x08}, {0x10, 0x10, 0x08},
+    {0x10, 0x10, 0x0C}, {0x70, 0x70, 0x00}, {0x0C, 0x0C, 0x00}, {0x00, 0x00, 0x04}, {0x48, 0x58, 0x48},
+    {0x50, 0x58, 0x50}, {0x60, 0x58, 0x60}, {0x40, 0x58, 0x20}, {0x44, 0x10, 0x34}, {0x6F, 0x00, 0x38},
+    {0x6F, 0x10, 0x3C}, {0x4C, 0x5B, 0x24}, {0x40, 0x70, 0x28}, {0x10, 0x5C, 0x70}, {0x44, 0x58, 0x08},
+    {0x10, 0x00, 0x08}, {0x10, 0x70, 0x0C}, {0x70, 0x0C, 0x00}, {0x0C, 0x70, 0x10}, {0x54, 0x70, 0x10},
+    {0x0C, 0x70, 0x00}, {0x64, 0x0C, 0x70}, {0x00, 0x70, 0x20}, {0x10, 0x0C, 0x70}, {0x70, 0x0C, 0x18},
+    {0x10, 0x70, 0x74}};
+
+const u16 kCompatColors[128] = {
+    0x7FFF, 0x32BF, 0x00D0, 0x0000, 0x639F, 0x4279, 0x15B0, 0x04CB, 0x7FFF, 0x6E31, 0x454A, 0x0000,
+    0x7FFF, 0x1BEF, 0x0200, 0x0000, 0x7FFF, 0x421F, 0x1CF2, 0x0000, 0x7FFF, 0x5294, 0x294A, 0x0000,
+    0x7FFF, 0x03FF, 0x012F, 0x0000, 0x7FFF, 0x03EF, 0x01D6, 0x0000, 0x7FFF, 0x42B5, 0x3DC8, 0x0000,
+    0x7E74, 0x03FF, 0x0180, 0x0000, 0x67FF, 0x77AC, 0x1A13, 0x2D6B, 0x7ED6, 0x4BFF, 0x2175, 0x0000,
+    0x53FF, 0x4A5F, 0x7E52, 0x0000, 0x4FFF, 0x7ED2, 0x3A4C, 0x1CE0, 0x03ED, 0x7FFF, 0x255F, 0x0000,
+    0x036A, 0x021F, 0x03FF, 0x7FFF, 0x7FFF, 0x01DF, 0x0112, 0x0000, 0x231F, 0x035F, 0x00F2, 0x0009,
+    0x7FFF, 0x03EA, 0x011F, 0x0000, 0x299F, 0x001A, 0x000C, 0x0000, 0x7FFF, 0x027F, 0x001F, 0x0000,
+    0x7FFF, 0x03E0, 0x0206, 0x0120, 0x7FFF, 0x7EEB, 0x001F, 0x7C00, 0x7FFF, 0x3FFF, 0x7E00, 0x001F,
+    0x7FFF, 0x03FF, 0x001F, 0x0000, 0x03FF, 0x001F, 0x000C, 0x0000, 0x7FFF, 0x033F, 0x0193, 0x0000,
+    0x0000, 0x4200, 0x037F, 0x7FFF, 0x7FFF, 0x7E8C, 0x7C00, 0x0000, 0x7FFF, 0x1BEF, 0x6180, 0x0000,
+    0x7FFF, 0x7FEA, 0x7D5F, 0x0000, 0x4778, 0x3290, 0x1D87, 0x0861};
+
+u32 compat_palette_set(const gb_context* ctx) {
+    if (!ctx || !ctx->rom || ctx->rom_size < 0x14C) return 0;
+    const u8* rom = ctx->rom;
+    const bool nintendo = rom[0x14B] == 0x01 || (rom[0x14B] == 0x33 && rom[0x144] == '0' && rom[0x145] == '1');
+    if (!nintendo) return 0;
+    u32 sum = 0;
+    for (u32 a = 0x134; a <= 0x143; a++) sum += rom[a];
+    const u8 checksum = (u8)sum;
+    for (u32 i = 0; i < 94; i++) {
+        if (kTitleChecksums[i] != checksum) continue;
+        if (i < 65 || rom[0x137] == (u8)kTitleLetters[i - 65]) return kPaletteSets[i] & 0x7F;
+    }
+    return 0;
+}
+
+void fill_palette(u8* ram, u32 palette, u32 color_offset) {
+    for (u32 c = 0; c < 4; c++) {
+        const u16 v = kCompatColors[(color_offset + c) & 127];
+        ram[palette * 8 + c * 2] = (u8)v;
+        ram[palette * 8 + c * 2 + 1] = (u8)(v >> 8);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Colour lookup
+// ---------------------------------------------------------------------------
+
+u16 ppu_bg_color(const gb_ppu* ppu, const gb_context* ctx, u8 palette, u8 color, u8 dmg_palette) {
+    switch (model_of(ctx)) {
+    case MODEL_CGB: return palette_word(ppu->bg_palette_ram, (palette & 7u) * 8 + (color & 3u) * 2);
+    case MODEL_COMPAT: return palette_word(ppu->bg_palette_ram, ((dmg_palette >> (2 * (color & 3))) & 3u) * 2);
+    default: return kDmgShades[(dmg_palette >> (2 * (color & 3))) & 3];
+    }
+}
+
+u16 ppu_obj_color(const gb_ppu* ppu, const gb_context* ctx, u8 palette, u8 color, u8 dmg_palette) {
+    switch (model_of(ctx)) {
+    case MODEL_CGB: return palette_word(ppu->obj_palette_ram, (palette & 7u) * 8 + (color & 3u) * 2);
+    case MODEL_COMPAT:
+        return palette_word(ppu->obj_palette_ram,
+                            (palette & 1u) * 8 + ((dmg_palette >> (2 * (color & 3))) & 3u) * 2);
+    default: return kDmgShades[(dmg_palette >> (2 * (color & 3))) & 3];
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pixels
+// ---------------------------------------------------------------------------
+
+void ppu_render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
+    const Model model = model_of(ctx);
+    TileRow row;
+    const u32 column = fetch_bg_row(ppu, ctx, model, &row);
+    for (u32 k = 0; k < n; k++) {
+        const u8 color = row_color(row, (column + k) & 7);
+        store_bg_pixel(ppu, ctx, model, ppu->pixel_x + k, color, row.attr);
+    }
+}
+
+void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx) {
+    const Model model = model_of(ctx);
+    const u32 x = ppu->pixel_x;
+    TileRow row;
+    const u32 column = fetch_bg_row(ppu, ctx, model, &row);
+    const u8 bg = row_color(row, column);
+
+    // Objects: the winning non-transparent pixel among the selected ones.
+    int winner = -1;
+    u8 obj_color = 0, obj_attr = 0;
+    if (ppu->sprites > 0 && (ppu->lcdc & 0x02) && ctx && ctx->oam) {
+        const bool oam_order = model == MODEL_CGB && !(ppu->opri & 1);
+        int best_left = 0;
+        for (u32 n = 0; n < ppu->sprites; n++) {
+            const int left = (int)ppu->sprite_x[n] - 8;
+            const int col = (int)x - left;
+            if (col < 0 || col > 7) continue;
+            const u8* entry = ctx->oam + ppu->sprite_oam_index[n] * 4u;
+            const u8 attr = entry[3];
+            u8 tile = entry[2];
+            int r = (int)ppu->ly + 16 - (int)ppu->sprite_y[n];
+            if (attr & 0x40) r = ppu->sprite_height - 1 - r;
+            if (r < 0 || r >= ppu->sprite_height) continue;
+            if (ppu->sprite_height == 16) tile &= 0xFE;
+            const u32 bank = (model == MODEL_CGB && (attr & 0x08)) ? 1 : 0;
+            const u32 addr = tile * 16u + (u32)r * 2;
+            const u8 lo = vram_byte(ctx, bank, addr), hi = vram_byte(ctx, bank, addr + 1);
+            const u32 bit = (attr & 0x20) ? (u32)col : 7u - (u32)col;
+            const u8 color = (u8)(((lo >> bit) & 1) | (((hi >> bit) & 1) << 1));
+            if (color == 0) continue;
+            if (winner < 0 || (!oam_order && left < best_left)) {
+                winner = (int)n;
+                best_left = left;
+                obj_color = color;
+                obj_attr = attr;
+                if (oam_order) break;
+            }
+        }
+    }
+
+    bool show_obj = false;
+    if (winner >= 0) {
+        if (bg == 0) {
+            show_obj = true;
+        } else if (model == MODEL_CGB) {
+            show_obj = !((ppu->lcdc & 0x01) && ((row.attr & 0x80) || (obj_attr & 0x80)));
+        } else {
+            show_obj = !(obj_attr & 0x80);
+        }
+    }
+    if (!show_obj) {
+        store_bg_pixel(ppu, ctx, model, x, bg, row.attr);
+        return;
+    }
+    const u32 i = (u32)ppu->ly * GB_SCREEN_WIDTH + x;
+    const u8 palette = model == MODEL_CGB ? (obj_attr & 7) : ((obj_attr >> 4) & 1);
+    const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
+    ppu->color_index[i] = model == MODEL_CGB ? obj_color : (u8)((dmg_palette >> (2 * obj_color)) & 3);
+    ppu->frame_bgr555[i] = ppu_obj_color(ppu, ctx, palette, obj_color, dmg_palette);
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+// ---------------------------------------------------------------------------
+
+void ppu_convert_frame(gb_ppu* ppu) {
+    const u16* src = ppu->frame_bgr555;
+    u32* dst = ppu->frame_rgba;
+    for (u32 i = 0; i < PPU_PIXELS; i += 8) {
+        for (u32 k = 0; k < 8; k++) dst[i + k] = ppu_bgr555_to_rgba(src[i + k]);
+    }
+}
+
+void ppu_clear_frame_ready(gb_ppu* ppu) { ppu->frame_done = 0; }
+
+const u32* ppu_get_framebuffer(const gb_ppu* ppu) { return ppu->frame_rgba; }
+
+void ppu_reset_palettes(gb_ppu* ppu, const gb_context* ctx) {
+    const Model model = model_of(ctx);
+    std::memset(ppu->color_index, 0, sizeof(ppu->color_index));
+    const u16 light = model == MODEL_CGB ? 0x7FFF : 0x67DC;
+    const u32 light_rgba = model == MODEL_CGB ? 0xFFFFFFFFu : 0xFFE0F8D0u;
+    for (u32 i = 0; i < PPU_PIXELS; i++) {
+        ppu->frame_bgr555[i] = light;
+        ppu->frame_rgba[i] = light_rgba;
+    }
+    if (model == MODEL_CGB) {
+        for (u32 i = 0; i < 64; i += 2) {
+            ppu->bg_palette_ram[i] = ppu->obj_palette_ram[i] = 0xFF;
+            ppu->bg_palette_ram[i + 1] = ppu->obj_palette_ram[i + 1] = 0x7F;
+        }
+        return;
+    }
+    std::memset(ppu->bg_palette_ram, 0, sizeof(ppu->bg_palette_ram));
+    std::memset(ppu->obj_palette_ram, 0, sizeof(ppu->obj_palette_ram));
+    if (model == MODEL_COMPAT) {
+        const u8* triple = kSetTriples[compat_palette_set(ctx) % 51];
+        fill_palette(ppu->obj_palette_ram, 0, triple[0]);
+        fill_palette(ppu->obj_palette_ram, 1, triple[1]);
+        fill_palette(ppu->bg_palette_ram, 0, triple[2]);
+    }
+}

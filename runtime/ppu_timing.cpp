@@ -1,0 +1,611 @@
+// Picture unit: registers, the mode machine, STAT and v-blank interrupts.
+//
+// A line is 456 dots: mode 2 (80 dots), mode 3 (172 dots or more) and
+// h-blank (the rest). Lines 144-153 are v-blank. The machine consumes whole
+// spans of dots up to the next event, except in mode 3, where it steps one
+// dot at a time or renders a run of background pixels at once.
+#include <cstring>
+
+#include "dma.h"
+#include "ppu.h"
+#include "trace.h"
+
+namespace {
+
+// The CGB model, compatibility mode included.
+inline bool cgb_model(const gb_context* ctx) { return ctx && ctx->config.model == GB_MODEL_CGB; }
+// The CGB model outside compatibility mode.
+inline bool cgb_native(const gb_context* ctx) { return ctx && gb_is_cgb_native(ctx); }
+
+inline void mirror_stat_ly(gb_ppu* ppu, gb_context* ctx) {
+    if (!ctx || !ctx->io) return;
+    ctx->io[IO_STAT] = ppu->stat;
+    ctx->io[IO_LY] = ppu->ly;
+}
+
+// STAT from the visible mode and the current coincidence.
+void compose_direct(gb_ppu* ppu, gb_context* ctx) {
+    ppu->stat = (u8)((ppu->stat & 0xF8) | (ppu->visible_mode & 3) | (ppu->ly == ppu->lyc ? 0x04 : 0));
+    mirror_stat_ly(ppu, ctx);
+}
+
+void raise_if(gb_context* ctx, u8 bits) { ctx->io[IO_IF] |= bits; }
+
+// ---------------------------------------------------------------------------
+// Mode 3
+// ---------------------------------------------------------------------------
+
+// The window start conditions except the position.
+inline bool window_eligible(const gb_ppu* ppu, const gb_context* ctx) {
+    if (ppu->window_active || !ppu->wy_latch || !(ppu->lcdc & 0x20)) return false;
+    if (!cgb_native(ctx) && !(ppu->lcdc & 0x01)) return false;
+    return ppu->wx <= 166;
+}
+inline u32 window_column(const gb_ppu* ppu) { return (ppu->wx < 7 ? 7u : ppu->wx) - 7u; }
+
+void end_mode3(gb_ppu* ppu, gb_context* ctx) {
+    ppu->mode3_dots = (u16)ppu->dot;
+    if (ppu->lcd_startup == 2) {
+        ppu->hblank_dots = (u16)(ppu->dot >= 373 ? 0 : 373 - ppu->dot);
+        ppu->lcd_startup = 3;
+    } else {
+        ppu->hblank_dots = (u16)(ppu->dot >= 376 ? 0 : 376 - ppu->dot);
+    }
+    if (ppu->window_used) ppu->window_line++;
+    if (ctx->ppu_trace_file) {
+        if (ppu->ly == 0) gbrt_log_oam_snapshot(ctx, "scanline-0");
+        gbrt_log_ppu_scanline(ctx, ppu->ly, ppu->mode, ppu->lcdc, ppu->stat, ppu->scx, ppu->scy, ppu->wx,
+                              ppu->wy, ppu->bgp, ppu->obp0, ppu->obp1, ppu->window_line,
+                              ppu->window_triggered);
+    }
+    ppu->mode = PPU_MODE_HBLANK;
+    ppu->irq_mode = 0;
+    ppu->dot = 0;
+    if (ppu->sprites > 0) ppu->visible_mode = 0;
+    compose_direct(ppu, ctx);
+    ppu_update_stat_irq(ppu, ctx, "draw->hblank");
+    gbrt_hdma_hblank(ctx);
+}
+
+// One dot of mode 3.
+void mode3_dot(gb_ppu* ppu, gb_context* ctx) {
+    ppu->dot++;
+    if (ppu->visible_mode != 3 && ppu->dot >= 3) {
+        ppu->visible_mode = 3;
+        compose_direct(ppu, ctx);
+    }
+    if (ppu->fetch_delay > 0) {
+        ppu->fetch_delay--;
+        return;
+    }
+    if (ppu->stall_dots > 0) {
+        ppu->stall_dots--;
+        return;
+    }
+    if (window_eligible(ppu, ctx) && window_column(ppu) == ppu->pixel_x) {
+        ppu->window_active = 1;
+        ppu->window_used = 1;
+        ppu->window_triggered = 1;
+        ppu->window_x = (u8)(ppu->wx < 7 ? 7 - ppu->wx : 0);
+        if (ppu->wx == 0)
+            ppu->stall_dots = (ppu->scx & 7) ? 4 : 5;
+        else
+            ppu->stall_dots = 5;
+        return;
+    }
+    if (ppu->sprites > 0) {
+        u32 penalty = 0;
+        const bool charged = cgb_native(ctx) || (ppu->lcdc & 0x02);
+        for (u32 n = 0; n < ppu->sprites; n++) {
+            if (ppu->sprite_fetched & (1u << n)) continue;
+            u32 x = ppu->sprite_x[n];
+            if (x > 167) continue;
+            u32 left = x < 8 ? 0 : x - 8;
+            if (left != ppu->pixel_x) continue;
+            ppu->sprite_fetched = (u16)(ppu->sprite_fetched | (1u << n));
+            if (!charged) continue;
+            u32 cost = 6;
+            u32 c, bit;
+            if (ppu->window_active) {
+                c = ppu->window_x;
+                bit = 32 + c / 8;
+            } else {
+                c = (ppu->scx + x - 8) & 0xFF;
+                bit = c / 8;
+            }
+            if (!(ppu->penalty_columns & (1ull << bit))) {
+                u32 align = c & 7;
+                cost += align < 5 ? 5 - align : 0;
+                ppu->penalty_columns |= 1ull << bit;
+            }
+            penalty += cost;
+        }
+        if (penalty > 0) {
+            ppu->stall_dots = (u8)(penalty - 1);
+            return;
+        }
+    }
+    ppu_render_pixel(ppu, ctx);
+    ppu->pixel_x++;
+    if (ppu->window_active) ppu->window_x++;
+    if (ppu->pixel_x >= 160) end_mode3(ppu, ctx);
+}
+
+// Pixels that can be drawn at once from here: 0 when the single-dot step
+// must run.
+u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
+    if (dots < 2 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ppu->sprites ||
+        ctx->ppu_trace_file || ppu->pixel_x > 158)
+        return 0;
+    u32 n = dots;
+    if (n > 159u - ppu->pixel_x) n = 159u - ppu->pixel_x;
+    u32 p = ppu->window_active ? ppu->window_x : (u32)(ppu->scx + ppu->pixel_x);
+    u32 to_tile_end = 8 - (p & 7);
+    if (n > to_tile_end) n = to_tile_end;
+    if (window_eligible(ppu, ctx)) {
+        u32 w = window_column(ppu);
+        if (w == ppu->pixel_x) return 0;
+        if (w > ppu->pixel_x && n > w - ppu->pixel_x) n = w - ppu->pixel_x;
+    }
+    return n >= 2 ? n : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Line and frame events
+// ---------------------------------------------------------------------------
+
+void begin_mode3(gb_ppu* ppu, gb_context* ctx) {
+    ppu->mode = PPU_MODE_DRAW;
+    ppu->irq_mode = 3;
+    ppu_select_sprites(ppu, ctx);
+}
+
+void enter_vblank(gb_ppu* ppu, gb_context* ctx) {
+    ppu->mode = PPU_MODE_VBLANK;
+    ppu->visible_mode = 1;
+    ppu->irq_mode = 1;
+    ppu->dmg_vblank_oam = cgb_model(ctx) ? 0 : 1;
+    if (!ppu->frame_done) {
+        if (gbrt_rgb_framebuffer_enabled == 1) ppu_convert_frame(ppu);
+        ppu->frame_done = 1;
+        ctx->frame_ready = 1;
+    }
+    raise_if(ctx, INT_VBLANK);
+    compose_direct(ppu, ctx);
+    ppu_update_stat_irq(ppu, ctx, "hblank->next");
+    if (ppu->dmg_vblank_oam) {
+        ppu->dmg_vblank_oam = 0;
+        ppu_update_stat_irq(ppu, ctx, "vblank-oam-dmg-end");
+    }
+}
+
+// End of a normal h-blank: the next line begins.
+void end_hblank(gb_ppu* ppu, gb_context* ctx) {
+    ppu->dot = 0;
+    ppu->line++;
+    ppu->ly = ppu->line;
+    if (ppu->line >= 144) {
+        enter_vblank(ppu, ctx);
+        return;
+    }
+    ppu->mode = PPU_MODE_OAM;
+    ppu->visible_mode = 0;
+    if (ppu->irq_mode != 2) ppu->irq_mode = 0;
+    ppu_refresh_stat(ppu, ctx);
+    ppu_update_stat_irq(ppu, ctx, "hblank->next");
+}
+
+// Dot of the early OAM event in this h-blank, or -1 when there is none.
+int hblank_early_dot(const gb_ppu* ppu, const gb_context* ctx) {
+    if (ppu->lcd_startup != 0 || ppu->irq_mode == 2) return -1;
+    if (ppu->line == 143) {
+        if (cgb_model(ctx) && ppu->hblank_dots >= 4) return ppu->hblank_dots - 4;
+        return -1;
+    }
+    if (ppu->hblank_dots == 0) return -1;
+    return ppu->hblank_dots - 1;
+}
+
+void hblank_early_event(gb_ppu* ppu, gb_context* ctx) {
+    if (ppu->line == 143) {
+        ppu->irq_mode = 2;
+        ppu_update_stat_irq(ppu, ctx, "vblank-oam-cgb-early");
+        return;
+    }
+    ppu->ly = (u8)(ppu->line + 1);
+    ppu_refresh_stat(ppu, ctx);
+    ppu->irq_mode = 2;
+    ppu_update_stat_irq(ppu, ctx, "oam-irq-early");
+}
+
+void hblank_first_dot_event(gb_ppu* ppu, gb_context* ctx) {
+    ppu->visible_mode = 0;
+    compose_direct(ppu, ctx);
+}
+
+// Fires every event due at the current dot. Returns the dot of the next
+// event of the current stage (the stage's boundary), for the span step.
+u32 settle(gb_ppu* ppu, gb_context* ctx) {
+    for (;;) {
+        switch (ppu->mode) {
+        case PPU_MODE_OAM: {
+            if (ppu->irq_mode != 2 && ppu->dot >= 3) {
+                ppu->irq_mode = 2;
+                ppu_update_stat_irq(ppu, ctx, "oam-irq-early");
+            }
+            if (ppu->visible_mode == 0 && ppu->dot >= 4) {
+                ppu->visible_mode = 2;
+                compose_direct(ppu, ctx);
+            }
+            if (ppu->dot >= 80) {
+                begin_mode3(ppu, ctx);
+                compose_direct(ppu, ctx);
+                ppu_update_stat_irq(ppu, ctx, "oam->draw");
+                continue;
+            }
+            if (ppu->irq_mode != 2) return 3;
+            if (ppu->visible_mode == 0) return 4;
+            return 80;
+        }
+        case PPU_MODE_DRAW:
+            return 0; // stepped dot by dot
+        case PPU_MODE_HBLANK: {
+            if (ppu->lcd_startup == 1) {
+                // First line after LCD-on: no mode 2.
+                if (ppu->dot >= 79) {
+                    ppu->lcd_startup = 2;
+                    ppu->visible_mode = 3;
+                    begin_mode3(ppu, ctx);
+                    compose_direct(ppu, ctx);
+                    ppu_update_stat_irq(ppu, ctx, "lcd-startup-draw");
+                    continue;
+                }
+                return 79;
+            }
+            int early = hblank_early_dot(ppu, ctx);
+            if (early == 0) {
+                hblank_early_event(ppu, ctx);
+                early = -1;
+            }
+            if (ppu->visible_mode == 3 && ppu->dot >= 1) hblank_first_dot_event(ppu, ctx);
+            if (early > 0 && ppu->dot >= (u32)early) {
+                hblank_early_event(ppu, ctx);
+                early = -1;
+            }
+            if (ppu->dot >= ppu->hblank_dots) {
+                if (ppu->lcd_startup == 3) {
+                    ppu->dot = 0;
+                    ppu->line = 1;
+                    ppu->ly = 1;
+                    ppu->mode = PPU_MODE_OAM;
+                    ppu->visible_mode = 0;
+                    ppu->irq_mode = 0;
+                    ppu->lcd_startup = 0;
+                    ppu_refresh_stat(ppu, ctx);
+                    ppu_update_stat_irq(ppu, ctx, "lcd-startup-line1");
+                } else {
+                    end_hblank(ppu, ctx);
+                }
+                continue;
+            }
+            u32 next = ppu->hblank_dots;
+            if (ppu->visible_mode == 3 && next > 1) next = 1;
+            if (early > 0 && (u32)early < next) next = (u32)early;
+            return next;
+        }
+        default: { // v-blank
+            if (ppu->line == 153 && ppu->dot >= 4 && ppu->ly != 0) {
+                ppu->ly = 0;
+                compose_direct(ppu, ctx);
+                ppu_update_stat_irq(ppu, ctx, "ly153-dot4");
+            }
+            if (ppu->dot >= 456) {
+                ppu->dot = 0;
+                if (ppu->line < 153) {
+                    ppu->line++;
+                    ppu->ly = ppu->line;
+                    ppu->visible_mode = 1;
+                    ppu->irq_mode = 1;
+                } else {
+                    ppu->line = 0;
+                    ppu->ly = 0;
+                    ppu->window_line = 0;
+                    ppu->window_triggered = 0;
+                    ppu->wy_latch = 0;
+                    ppu->window_active = 0;
+                    ppu->window_used = 0;
+                    ppu->mode = PPU_MODE_OAM;
+                    ppu->visible_mode = 2;
+                    ppu->irq_mode = 2;
+                }
+                compose_direct(ppu, ctx);
+                ppu_update_stat_irq(ppu, ctx, "vblank->next");
+                continue;
+            }
+            if (ppu->line == 153 && ppu->ly != 0) return 4;
+            return 456;
+        }
+        }
+    }
+}
+
+void lcd_switch(gb_ppu* ppu, gb_context* ctx, bool on, u8 old_lcdc) {
+    ppu->ly = 0;
+    ppu->line = 0;
+    ppu->mode = 0;
+    ppu->visible_mode = 0;
+    ppu->irq_mode = 0;
+    ppu->lcd_startup = on ? 1 : 0;
+    ppu->dot = 0;
+    ppu->mode3_dots = 172;
+    ppu->hblank_dots = 204;
+    ppu->window_line = 0;
+    ppu->window_triggered = 0;
+    ppu->wy_latch = 0;
+    ppu->window_active = 0;
+    ppu->window_used = 0;
+    ppu->frame_done = 0;
+    if (on) {
+        ppu->stat = (u8)((ppu->stat & 0xF8) | (ppu->lyc == 0 ? 0x04 : 0));
+        mirror_stat_ly(ppu, ctx);
+        ppu_update_stat_irq(ppu, ctx, "lcd-enable-lyc");
+    } else {
+        ppu->stat &= 0xFC;
+        mirror_stat_ly(ppu, ctx);
+    }
+    if (ctx) gbrt_note_lcd_transition(ctx, on, old_lcdc, ppu->lcdc, ppu->ly, ppu->mode);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+// ---------------------------------------------------------------------------
+
+void ppu_init(gb_ppu* ppu) {
+    std::memset(ppu, 0, sizeof(*ppu));
+    ppu_reset(ppu, nullptr);
+}
+
+void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
+    ppu->lcdc = 0x91;
+    ppu->stat = 0x81;
+    ppu->scy = 0;
+    ppu->scx = 0;
+    ppu->ly = 0x91;
+    ppu->line = 0x91;
+    ppu->lyc = 0;
+    ppu->dma = cgb_model(ctx) ? 0x00 : 0xFF;
+    ppu->bgp = 0xFC;
+    ppu->obp0 = 0xFF;
+    ppu->obp1 = 0xFF;
+    ppu->wy = 0;
+    ppu->wx = 0;
+    ppu->bcps = 0xC0;
+    ppu->ocps = 0xC0;
+    ppu->opri = cgb_native(ctx) ? 0 : 1;
+    static const u8 latch[8] = {0x91, 0x00, 0x00, 0xFC, 0xFF, 0xFF, 0x00, 0x00};
+    std::memcpy(ppu->line_latch, latch, sizeof(latch));
+    ppu->stat_line = 0;
+    std::memset(ppu->unused_19, 0, sizeof(ppu->unused_19));
+    ppu->mode = PPU_MODE_VBLANK;
+    ppu->visible_mode = 1;
+    ppu->irq_mode = 1;
+    ppu->dmg_vblank_oam = 0;
+    ppu->lcd_startup = 0;
+    ppu->dot = 4;
+    ppu->mode3_dots = 172;
+    ppu->hblank_dots = 204;
+    ppu->pixel_x = 0;
+    ppu->fetch_delay = 0;
+    ppu->stall_dots = 0;
+    ppu->sprites = 0;
+    ppu->sprite_height = 8;
+    ppu->sprite_fetched = 0;
+    std::memset(ppu->unused_52, 0, sizeof(ppu->unused_52));
+    ppu->penalty_columns = 0;
+    ppu->window_line = 0;
+    ppu->window_triggered = 0;
+    ppu->wy_latch = 0;
+    ppu->window_active = 0;
+    ppu->window_used = 0;
+    ppu->window_x = 0;
+    std::memset(ppu->unused_10e66, 0, sizeof(ppu->unused_10e66));
+    ppu->frame_done = 0;
+    std::memset(ppu->unused_276e9, 0, sizeof(ppu->unused_276e9));
+    ppu_reset_palettes(ppu, ctx);
+
+    if (ctx && ctx->io) {
+        ctx->io[IO_LCDC] = 0x91;
+        const u8 regs[11] = {ppu->stat, ppu->scy, ppu->scx, ppu->ly,   ppu->lyc, ppu->dma,
+                             ppu->bgp,  ppu->obp0, ppu->obp1, ppu->wy, ppu->wx};
+        std::memcpy(ctx->io + IO_STAT, regs, sizeof(regs));
+        ctx->io[IO_BCPS] = (u8)(ppu->bcps | 0x40);
+        ctx->io[IO_OCPS] = (u8)(ppu->ocps | 0x40);
+        ctx->io[IO_OPRI] = (u8)(ppu->opri | 0xFE);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Clocking
+// ---------------------------------------------------------------------------
+
+void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
+    if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
+    for (;;) {
+        u32 boundary = settle(ppu, ctx);
+        if (dots == 0) return;
+        if (ppu->mode == PPU_MODE_DRAW) {
+            u32 n = mode3_run_length(ppu, ctx, dots);
+            if (n) {
+                ppu_render_run(ppu, ctx, n);
+                ppu->pixel_x = (u16)(ppu->pixel_x + n);
+                if (ppu->window_active) ppu->window_x = (u8)(ppu->window_x + n);
+                ppu->dot += n;
+                dots -= n;
+            } else {
+                mode3_dot(ppu, ctx);
+                dots--;
+            }
+            continue;
+        }
+        u32 span = boundary > ppu->dot ? boundary - ppu->dot : 1;
+        if (span > dots) span = dots;
+        ppu->dot += span;
+        dots -= span;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// STAT
+// ---------------------------------------------------------------------------
+
+void ppu_refresh_stat(gb_ppu* ppu, gb_context* ctx) {
+    u8 coincidence = (ppu->ly == ppu->lyc && (ppu->stat & 0x04)) ? 0x04 : 0;
+    ppu->stat = (u8)((ppu->stat & 0xF8) | (ppu->visible_mode & 3) | coincidence);
+    mirror_stat_ly(ppu, ctx);
+}
+
+void ppu_update_stat_irq(gb_ppu* ppu, gb_context* ctx, const char* reason) {
+    u8 sources = 0;
+    if (ppu->irq_mode == 0) sources |= 0x01;
+    if (ppu->irq_mode == 1) sources |= 0x02;
+    if (ppu->irq_mode == 2 || ppu->dmg_vblank_oam) sources |= 0x04;
+    if (ppu->stat & 0x04) sources |= 0x08;
+    u8 enables = (u8)((ppu->stat >> 3) & 0x0F);
+    u8 active = sources & enables;
+    if (!ctx) { // no interrupt register to raise
+        ppu->stat_line = active ? 1 : 0;
+        return;
+    }
+    if (ctx->ppu_trace_file)
+        gbrt_log_stat_irq_check(ctx, reason, ppu->ly, ppu->mode, ppu->stat, sources, enables, active,
+                                ppu->stat_line, active != 0);
+    if (active && !ppu->stat_line) {
+        u8 before = ctx->io[IO_IF];
+        raise_if(ctx, INT_STAT);
+        if (ctx->ppu_trace_file)
+            gbrt_log_stat_irq_request(ctx, reason, ppu->ly, ppu->mode, ppu->stat, active, before, ctx->io[IO_IF]);
+    }
+    ppu->stat_line = active ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Mode-3 set-up
+// ---------------------------------------------------------------------------
+
+void ppu_select_sprites(gb_ppu* ppu, gb_context* ctx) {
+    const u8 latch[8] = {ppu->lcdc, ppu->scy, ppu->scx, ppu->bgp, ppu->obp0, ppu->obp1, ppu->wy, ppu->wx};
+    std::memcpy(ppu->line_latch, latch, sizeof(latch));
+    ppu->sprite_height = (ppu->lcdc & 0x04) ? 16 : 8;
+    ppu->sprites = 0;
+    if (ctx && ctx->oam) {
+        const i32 ly = ppu->ly;
+        for (u32 i = 0; i < 40 && ppu->sprites < PPU_MAX_SPRITES; i++) {
+            const u8* entry = ctx->oam + i * 4;
+            i32 top = (i32)entry[0] - 16;
+            if (top <= ly && ly < top + ppu->sprite_height) {
+                ppu->sprite_oam_index[ppu->sprites] = (u8)i;
+                ppu->sprite_x[ppu->sprites] = entry[1];
+                ppu->sprite_y[ppu->sprites] = entry[0];
+                ppu->sprites++;
+            }
+        }
+    }
+    ppu->dot = 0;
+    ppu->mode3_dots = 0;
+    ppu->pixel_x = 0;
+    ppu->fetch_delay = (u8)((ppu->scx & 7) + 12);
+    ppu->stall_dots = 0;
+    ppu->sprite_fetched = 0;
+    ppu->penalty_columns = 0;
+    ppu->window_active = 0;
+    ppu->window_used = 0;
+    ppu->window_x = 0;
+    if (ppu->ly == ppu->wy) ppu->wy_latch = 1;
+}
+
+// ---------------------------------------------------------------------------
+// Registers
+// ---------------------------------------------------------------------------
+
+u8 ppu_read_register(gb_ppu* ppu, u16 addr) {
+    switch (addr) {
+    case 0xFF40: return ppu->lcdc;
+    case 0xFF41: return (u8)(ppu->stat | 0x80);
+    case 0xFF42: return ppu->scy;
+    case 0xFF43: return ppu->scx;
+    case 0xFF44: return ppu->ly;
+    case 0xFF45: return ppu->lyc;
+    case 0xFF46: return ppu->dma;
+    case 0xFF47: return ppu->bgp;
+    case 0xFF48: return ppu->obp0;
+    case 0xFF49: return ppu->obp1;
+    case 0xFF4A: return ppu->wy;
+    case 0xFF4B: return ppu->wx;
+    case 0xFF68: return (u8)(ppu->bcps | 0x40);
+    case 0xFF69: return ppu->visible_mode == 3 ? 0xFF : ppu->bg_palette_ram[ppu->bcps & 0x3F];
+    case 0xFF6A: return (u8)(ppu->ocps | 0x40);
+    case 0xFF6B: return ppu->visible_mode == 3 ? 0xFF : ppu->obj_palette_ram[ppu->ocps & 0x3F];
+    default: return 0xFF;
+    }
+}
+
+static void palette_data_write(gb_ppu* ppu, u8* ram, u8* index, u8 value) {
+    if (ppu->mode != PPU_MODE_DRAW) ram[*index & 0x3F] = value;
+    if (*index & 0x80) *index = (u8)(0x80 | ((*index + 1) & 0x3F));
+}
+
+void ppu_write_register(gb_ppu* ppu, gb_context* ctx, u16 addr, u8 value) {
+    const bool known = (addr >= 0xFF40 && addr <= 0xFF4B) || (addr >= 0xFF68 && addr <= 0xFF6B);
+    if (!known) return;
+    const u8 before = ppu_read_register(ppu, addr);
+    const bool lcd_on = ppu->lcdc & 0x80;
+    switch (addr) {
+    case 0xFF40: {
+        const u8 old = ppu->lcdc;
+        ppu->lcdc = value;
+        if ((old ^ value) & 0x80) lcd_switch(ppu, ctx, (value & 0x80) != 0, old);
+        break;
+    }
+    case 0xFF41:
+        if (lcd_on) {
+            ppu->stat = (u8)(value & 0x78);
+            compose_direct(ppu, ctx);
+            ppu_update_stat_irq(ppu, ctx, "stat-write");
+        } else {
+            ppu->stat = (u8)((value & 0x78) | (ppu->stat & 0x07));
+        }
+        break;
+    case 0xFF42: ppu->scy = value; break;
+    case 0xFF43: ppu->scx = value; break;
+    case 0xFF44: break;
+    case 0xFF45:
+        ppu->lyc = value;
+        if (lcd_on) {
+            compose_direct(ppu, ctx);
+            ppu_update_stat_irq(ppu, ctx, "lyc-write");
+        }
+        break;
+    case 0xFF46: ppu->dma = value; break;
+    case 0xFF47: ppu->bgp = value; break;
+    case 0xFF48: ppu->obp0 = value; break;
+    case 0xFF49: ppu->obp1 = value; break;
+    case 0xFF4A: ppu->wy = value; break;
+    case 0xFF4B: ppu->wx = value; break;
+    case 0xFF68: ppu->bcps = (u8)(value & 0xBF); break;
+    case 0xFF69: palette_data_write(ppu, ppu->bg_palette_ram, &ppu->bcps, value); break;
+    case 0xFF6A: ppu->ocps = (u8)(value & 0xBF); break;
+    case 0xFF6B: palette_data_write(ppu, ppu->obj_palette_ram, &ppu->ocps, value); break;
+    }
+    if (ctx && ctx->io) {
+        if (addr <= 0xFF4B)
+            ctx->io[addr - 0xFF00] = ppu_read_register(ppu, addr);
+        else if (addr <= 0xFF69)
+            ctx->io[IO_BCPS] = (u8)(ppu->bcps | 0x40);
+        else
+            ctx->io[IO_OCPS] = (u8)(ppu->ocps | 0x40);
+    }
+    if (ctx && ctx->ppu_trace_file)
+        gbrt_log_ppu_register_write(ctx, addr, before, ppu_read_register(ppu, addr), ppu->ly, ppu->mode);
+}

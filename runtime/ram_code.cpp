@@ -1,0 +1,358 @@
+// Native executors for guest code that lives in RAM and so has no
+// translation: the tail of the OAM-DMA routine that the game copies into high
+// RAM, single control-flow instructions in 0xFF00-0xFF7F, and one instruction
+// at a time from a fixed set in high RAM and in work RAM. Each executor
+// returns 1 when it ran something (registers, flags, pc and cycles updated as
+// the instruction requires) and 0, changing nothing, otherwise.
+#include "alu.h"
+#include "timed.h"
+
+namespace {
+
+// The tails of the OAM-DMA routine "LD A,0xC0; LDH (0x46),A; LD A,0x28;
+// DEC A; JR NZ,-3; RET", as entered at the FF46 write, at LD A,0x28 and at
+// DEC A.
+constexpr u8 k_dma_tail_from_write[] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
+constexpr u8 k_dma_tail_from_load[] = {0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
+constexpr u8 k_dma_tail_from_loop[] = {0x3D, 0x20, 0xFD, 0xC9};
+
+// True when the n bytes at pc all lie in 0xFF80-0xFFFE and equal pattern.
+bool gbrt_match_hram_pattern(gb_context* ctx, u16 pc, const u8* pattern, u32 n) {
+    if (pc < 0xFF80 || static_cast<u32>(pc) + n > 0xFFFF) return false;
+    for (u32 i = 0; i < n; i++) {
+        if (gb_bus_read(ctx, static_cast<u16>(pc + i), true) != pattern[i]) return false;
+    }
+    return true;
+}
+
+// Runs a matched routine tail as one lump of time: the FF46 write first (it
+// starts the transfer), then every remaining cycle up to the RET in a single
+// clock step, then the RET unless the step raised the yield flag.
+void gbrt_run_hram_dma_stub(gb_context* ctx, u16 pc, bool with_write, bool with_load) {
+    ctx->pc = pc;
+    u32 owed = 0;
+    if (with_write) {
+        gb_bus_write(ctx, 0xFF46, ctx->a, true);
+        pc = static_cast<u16>(pc + 2);
+        owed += 12;
+    }
+    u32 loop;
+    if (with_load) {
+        pc = static_cast<u16>(pc + 2);
+        owed += 8;
+        loop = 39 * 16; // A starts at 0x28
+    } else {
+        loop = ((ctx->a - 1u) & 0xFF) * 16;
+    }
+    ctx->a = 0;
+    ctx->flag_z = 1;
+    ctx->flag_n = 1;
+    ctx->flag_h = 0;
+    ctx->pc = static_cast<u16>(pc + 3); // the RET
+    gb_tick(ctx, owed + loop + 12);      // + the last DEC A and the JR not taken
+    if (ctx->yield_flag) return;         // the RET runs at the next dispatch
+    gb_timed_pop(ctx, 4, true);
+    gb_tick(ctx, 4);
+}
+
+bool gbrt_condition_met(const gb_context* ctx, u32 cc) {
+    switch (cc) {
+    case 0: return ctx->flag_z == 0;
+    case 1: return ctx->flag_z != 0;
+    case 2: return ctx->flag_c == 0;
+    case 3: return ctx->flag_c != 0;
+    default: return false;
+    }
+}
+
+u8 gbrt_ram_stub_read(gb_context* ctx, u16 addr, u8 cycles) {
+    gb_tick(ctx, cycles - 1u);
+    const u8 value = gb_bus_read(ctx, addr, true);
+    gb_tick(ctx, 1);
+    return value;
+}
+
+void gbrt_ram_stub_write(gb_context* ctx, u16 addr, u8 value, u8 cycles) {
+    gb_tick(ctx, cycles - 1u);
+    gb_bus_write(ctx, addr, value, true);
+    gb_tick(ctx, 1);
+}
+
+// Stores pc, then charges the instruction's cycles in one step.
+void finish(gb_context* ctx, u16 next_pc, u32 cycles) {
+    ctx->pc = next_pc;
+    gb_tick(ctx, cycles);
+}
+
+// Register index of the SM83 encoding (bits 3-5 of INC r / DEC r / LD r,n).
+u8* reg8(gb_context* ctx, u32 index) {
+    switch (index) {
+    case 0: return &ctx->b;
+    case 1: return &ctx->c;
+    case 2: return &ctx->d;
+    case 3: return &ctx->e;
+    case 4: return &ctx->h;
+    case 5: return &ctx->l;
+    default: return &ctx->a;
+    }
+}
+
+u8 fetch(gb_context* ctx, u16 addr) { return gb_bus_read(ctx, addr, true); }
+
+u16 fetch16(gb_context* ctx, u16 addr) {
+    return static_cast<u16>(fetch(ctx, addr) | (fetch(ctx, static_cast<u16>(addr + 1)) << 8));
+}
+
+u16 relative(u16 pc, u8 e) { return static_cast<u16>(pc + 2 + static_cast<i8>(e)); }
+
+} // namespace
+
+int gbrt_try_execute_hram_stub(gb_context* ctx, u16 pc) {
+    if (ctx == nullptr || pc < 0xFF80) return 0;
+    if (gbrt_match_hram_pattern(ctx, pc, k_dma_tail_from_write, sizeof k_dma_tail_from_write)) {
+        gbrt_run_hram_dma_stub(ctx, pc, true, true);
+        return 1;
+    }
+    if (gbrt_match_hram_pattern(ctx, pc, k_dma_tail_from_load, sizeof k_dma_tail_from_load)) {
+        gbrt_run_hram_dma_stub(ctx, pc, false, true);
+        return 1;
+    }
+    if (gbrt_match_hram_pattern(ctx, pc, k_dma_tail_from_loop, sizeof k_dma_tail_from_loop)) {
+        gbrt_run_hram_dma_stub(ctx, pc, false, false);
+        return 1;
+    }
+    return 0;
+}
+
+int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
+    if (ctx == nullptr || pc < 0xFF00 || pc > 0xFF7F || ctx->oam_dma_active) return 0;
+    const u8 op = fetch(ctx, pc);
+    const u32 cc = (op >> 3) & 3;
+    switch (op) {
+    case 0x00:
+        finish(ctx, static_cast<u16>(pc + 1), 4);
+        return 1;
+    case 0x18:
+        finish(ctx, relative(pc, fetch(ctx, static_cast<u16>(pc + 1))), 12);
+        return 1;
+    case 0x20: case 0x28: case 0x30: case 0x38:
+        if (gbrt_condition_met(ctx, cc)) {
+            finish(ctx, relative(pc, fetch(ctx, static_cast<u16>(pc + 1))), 12);
+        } else {
+            finish(ctx, static_cast<u16>(pc + 2), 8);
+        }
+        return 1;
+    case 0xC3: {
+        const u16 target = fetch16(ctx, static_cast<u16>(pc + 1));
+        gbrt_timed_jump(ctx, target, 16);
+        return 1;
+    }
+    case 0xC2: case 0xCA: case 0xD2: case 0xDA: {
+        const u16 target = fetch16(ctx, static_cast<u16>(pc + 1));
+        if (gbrt_condition_met(ctx, cc)) {
+            gbrt_timed_jump(ctx, target, 16);
+        } else {
+            gbrt_timed_jump(ctx, static_cast<u16>(pc + 3), 12);
+        }
+        return 1;
+    }
+    case 0xCD:
+        gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, fetch16(ctx, static_cast<u16>(pc + 1)));
+        return 1;
+    case 0xC4: case 0xCC: case 0xD4: case 0xDC:
+        if (gbrt_condition_met(ctx, cc)) {
+            gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, fetch16(ctx, static_cast<u16>(pc + 1)));
+        } else {
+            gbrt_timed_jump(ctx, static_cast<u16>(pc + 3), 12);
+        }
+        return 1;
+    case 0xC9:
+        gbrt_timed_ret(ctx);
+        return 1;
+    case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+        if (gbrt_condition_met(ctx, cc)) {
+            gbrt_timed_ret_cc(ctx);
+        } else {
+            gbrt_timed_jump(ctx, static_cast<u16>(pc + 1), 8);
+        }
+        return 1;
+    case 0xD9:
+        gbrt_timed_reti(ctx);
+        return 1;
+    case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF:
+        gb_timed_push(ctx, static_cast<u16>(pc + 1), 8, true, op & 0x38);
+        return 1;
+    case 0xE9:
+        gbrt_timed_jump(ctx, ctx->hl, 4);
+        return 1;
+    case 0xF3:
+        ctx->ime = 0;
+        finish(ctx, static_cast<u16>(pc + 1), 4);
+        return 1;
+    case 0xFB:
+        ctx->ime = 1;
+        finish(ctx, static_cast<u16>(pc + 1), 4);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int gbrt_try_execute_ram_stub(gb_context* ctx, u16 pc) {
+    if (ctx == nullptr) return 0;
+    const bool hram = pc >= 0xFF80 && pc <= 0xFFFE;
+    const bool wram = pc >= 0xC000 && pc <= 0xFDFF && !ctx->oam_dma_active;
+    if (!hram && !wram) return 0;
+
+    const u8 op = fetch(ctx, pc);
+    const u32 cc = (op >> 3) & 3;
+    const u16 pc1 = static_cast<u16>(pc + 1);
+    const u16 pc2 = static_cast<u16>(pc + 2);
+    const u16 pc3 = static_cast<u16>(pc + 3);
+    switch (op) {
+    case 0x00:
+        finish(ctx, pc1, 4);
+        return 1;
+    case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C: {
+        u8* r = reg8(ctx, (op >> 3) & 7);
+        *r = gb_inc8(ctx, *r);
+        finish(ctx, pc1, 4);
+        return 1;
+    }
+    case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D: {
+        u8* r = reg8(ctx, (op >> 3) & 7);
+        *r = gb_dec8(ctx, *r);
+        finish(ctx, pc1, 4);
+        return 1;
+    }
+    case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
+        *reg8(ctx, (op >> 3) & 7) = fetch(ctx, pc1);
+        finish(ctx, pc2, 8);
+        return 1;
+    case 0x18:
+        finish(ctx, relative(pc, fetch(ctx, pc1)), 12);
+        return 1;
+    case 0x20: case 0x28: case 0x30: case 0x38:
+        if (gbrt_condition_met(ctx, cc)) {
+            finish(ctx, relative(pc, fetch(ctx, pc1)), 12);
+        } else {
+            finish(ctx, pc2, 8);
+        }
+        return 1;
+    case 0x22: case 0x32:
+        gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
+        ctx->pc = pc1;
+        return 1;
+    case 0x2A: case 0x3A:
+        ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
+        ctx->pc = pc1;
+        return 1;
+    case 0x40:
+        finish(ctx, pc1, 4);
+        if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
+        return 1;
+    case 0x77:
+        gbrt_ram_stub_write(ctx, ctx->hl, ctx->a, 8);
+        ctx->pc = pc1;
+        return 1;
+    case 0x7E:
+        ctx->a = gbrt_ram_stub_read(ctx, ctx->hl, 8);
+        ctx->pc = pc1;
+        return 1;
+    case 0xAF:
+        gb_xor8(ctx, ctx->a);
+        finish(ctx, pc1, 4);
+        return 1;
+    case 0xC3:
+        gbrt_timed_jump(ctx, fetch16(ctx, pc1), 16);
+        return 1;
+    case 0xC2: case 0xCA: case 0xD2: case 0xDA:
+        if (pc > 0xFFFD) return 0;
+        if (gbrt_condition_met(ctx, cc)) {
+            gbrt_timed_jump(ctx, fetch16(ctx, pc1), 16);
+        } else {
+            gbrt_timed_jump(ctx, pc3, 12);
+        }
+        return 1;
+    case 0xCD:
+        if (pc > 0xFFFC) return 0;
+        gb_timed_push(ctx, pc3, 16, true, fetch16(ctx, pc1));
+        return 1;
+    case 0xC4: case 0xCC: case 0xD4: case 0xDC:
+        if (pc > 0xFFFC) return 0;
+        if (gbrt_condition_met(ctx, cc)) {
+            gb_timed_push(ctx, pc3, 16, true, fetch16(ctx, pc1));
+        } else {
+            gbrt_timed_jump(ctx, pc3, 12);
+        }
+        return 1;
+    case 0xC9:
+        gbrt_timed_ret(ctx);
+        return 1;
+    case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+        if (gbrt_condition_met(ctx, cc)) {
+            gbrt_timed_ret_cc(ctx);
+        } else {
+            gbrt_timed_jump(ctx, pc1, 8);
+        }
+        return 1;
+    case 0xD9:
+        gbrt_timed_reti(ctx);
+        return 1;
+    case 0xE0:
+        gbrt_ram_stub_write(ctx, static_cast<u16>(0xFF00 + fetch(ctx, pc1)), ctx->a, 12);
+        ctx->pc = pc2;
+        return 1;
+    case 0xE2:
+        gbrt_ram_stub_write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, 8);
+        ctx->pc = pc1;
+        return 1;
+    case 0xE6:
+        gb_and8(ctx, fetch(ctx, pc1));
+        finish(ctx, pc2, 8);
+        return 1;
+    case 0xE8:
+        ctx->pc = pc2;
+        gbrt_timed_add_sp(ctx, pc1);
+        return 1;
+    case 0xE9:
+        gbrt_timed_jump(ctx, ctx->hl, 4);
+        return 1;
+    case 0xEA:
+        if (pc > 0xFFFD) return 0;
+        gbrt_ram_stub_write(ctx, fetch16(ctx, pc1), ctx->a, 16);
+        ctx->pc = pc3;
+        return 1;
+    case 0xEE:
+        gb_xor8(ctx, fetch(ctx, pc1));
+        finish(ctx, pc2, 8);
+        return 1;
+    case 0xF0:
+        ctx->a = gbrt_ram_stub_read(ctx, static_cast<u16>(0xFF00 + fetch(ctx, pc1)), 12);
+        ctx->pc = pc2;
+        return 1;
+    case 0xF2:
+        ctx->a = gbrt_ram_stub_read(ctx, static_cast<u16>(0xFF00 + ctx->c), 8);
+        ctx->pc = pc1;
+        return 1;
+    case 0xF6:
+        gb_or8(ctx, fetch(ctx, pc1));
+        finish(ctx, pc2, 8);
+        return 1;
+    case 0xF8:
+        ctx->pc = pc2;
+        gbrt_timed_ld_hl_sp_n(ctx, pc1);
+        return 1;
+    case 0xFA:
+        if (pc > 0xFFFD) return 0;
+        ctx->a = gbrt_ram_stub_read(ctx, fetch16(ctx, pc1), 16);
+        ctx->pc = pc3;
+        return 1;
+    case 0xFE:
+        gb_cp8(ctx, fetch(ctx, pc1));
+        finish(ctx, pc2, 8);
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,143 @@
+// Cycle-timed instruction helpers (see timed.h).
+#include "timed.h"
+
+#include "dma.h"
+
+void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target) {
+    // A lead of 4 gives a zero-cycle step, which still runs the clock's
+    // yield test and completes a pending EI.
+    gb_tick(ctx, lead - 4);
+    gb_oam_bug_write(ctx, ctx->sp);
+    gb_tick(ctx, 4);
+    ctx->sp = static_cast<u16>(ctx->sp - 1);
+    gb_oam_bug_write(ctx, ctx->sp);
+    gb_tick(ctx, 3);
+    gb_bus_write(ctx, ctx->sp, static_cast<u8>(value >> 8), false);
+    gb_tick(ctx, 1);
+    ctx->sp = static_cast<u16>(ctx->sp - 1);
+    gb_oam_bug_write(ctx, ctx->sp);
+    gb_tick(ctx, 3);
+    gb_bus_write(ctx, ctx->sp, static_cast<u8>(value), false);
+    if (set_pc) ctx->pc = target;
+    gb_tick(ctx, 1);
+}
+
+u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
+    gb_tick(ctx, lead);
+    gb_oam_bug_read(ctx, ctx->sp);
+    gb_tick(ctx, 3);
+    const u8 low = gb_bus_read(ctx, ctx->sp, false);
+    ctx->sp = static_cast<u16>(ctx->sp + 1);
+    gb_tick(ctx, 1);
+    gb_oam_bug_read(ctx, ctx->sp);
+    gb_tick(ctx, 3);
+    const u8 high = gb_bus_read(ctx, ctx->sp, false);
+    ctx->sp = static_cast<u16>(ctx->sp + 1);
+    const u16 value = static_cast<u16>(low | (high << 8));
+    if (set_pc) ctx->pc = value;
+    gb_tick(ctx, 1);
+    return value;
+}
+
+void gbrt_timed_push16(gb_context* ctx, u16 value) { gb_timed_push(ctx, value, 8, false, 0); }
+
+u16 gbrt_timed_pop16(gb_context* ctx) { return gb_timed_pop(ctx, 4, false); }
+
+void gbrt_timed_call(gb_context* ctx, u16 target, u16 return_address) {
+    gb_timed_push(ctx, return_address, 16, true, target);
+}
+
+void gbrt_timed_call_after_imm16(gb_context* ctx, u16 target, u16 return_address) {
+    gb_timed_push(ctx, return_address, 4, true, target);
+}
+
+void gbrt_timed_rst(gb_context* ctx, u16 vector, u16 return_address) {
+    gb_timed_push(ctx, return_address, 8, true, vector);
+}
+
+void gbrt_timed_ret(gb_context* ctx) {
+    gb_timed_pop(ctx, 4, true);
+    gb_tick(ctx, 4);
+}
+
+void gbrt_timed_ret_cc(gb_context* ctx) {
+    gb_timed_pop(ctx, 8, true);
+    gb_tick(ctx, 4);
+}
+
+void gbrt_timed_reti(gb_context* ctx) {
+    gbrt_timed_ret(ctx);
+    ctx->ime = 1;
+    ctx->ei_pending = 0;
+    if (ctx->io[IO_IF] & ctx->io[GB_IO_IE] & 0x1F) ctx->yield_flag = 1;
+}
+
+void gbrt_timed_jump(gb_context* ctx, u16 target, u32 cycles) {
+    if (cycles == 0) {
+        ctx->pc = target;
+        return;
+    }
+    gb_tick(ctx, cycles - 1);
+    ctx->pc = target;
+    gb_tick(ctx, 1);
+}
+
+void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
+    gb_tick(ctx, 4);
+    gb_oam_bug_write(ctx, *reg);
+    *reg = static_cast<u16>(*reg + 1);
+    gb_tick(ctx, 4);
+}
+
+void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
+    gb_tick(ctx, 4);
+    gb_oam_bug_write(ctx, *reg);
+    *reg = static_cast<u16>(*reg - 1);
+    gb_tick(ctx, 4);
+}
+
+u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
+    gb_tick(ctx, 4);
+    const u16 addr = ctx->hl;
+    ctx->hl = static_cast<u16>(addr + delta);
+    gb_oam_bug_read(ctx, addr);
+    gb_tick(ctx, 3);
+    const u8 value = gb_bus_read(ctx, addr, false);
+    gb_tick(ctx, 1);
+    return value;
+}
+
+void gbrt_timed_hl_write_auto(gb_context* ctx, u8 value, i16 delta) {
+    gb_tick(ctx, 4);
+    const u16 addr = ctx->hl;
+    ctx->hl = static_cast<u16>(addr + delta);
+    gb_oam_bug_write(ctx, addr);
+    gb_tick(ctx, 3);
+    gb_bus_write(ctx, addr, value, false);
+    gb_tick(ctx, 1);
+}
+
+// Flags of ADD SP,e and LD HL,SP+e, from sp before the change; returns the
+// sum with e taken as signed.
+static u16 sp_offset(gb_context* ctx, u8 e) {
+    const u16 sp = ctx->sp;
+    ctx->flag_z = 0;
+    ctx->flag_n = 0;
+    ctx->flag_h = ((sp & 0xF) + (e & 0xF)) > 0xF;
+    ctx->flag_c = ((sp & 0xFF) + e) > 0xFF;
+    return static_cast<u16>(sp + static_cast<i8>(e));
+}
+
+void gbrt_timed_add_sp(gb_context* ctx, u16 operand_addr) {
+    gb_tick(ctx, 7);
+    const u8 e = gb_bus_read(ctx, operand_addr, true);
+    gb_tick(ctx, 9);
+    ctx->sp = sp_offset(ctx, e);
+}
+
+void gbrt_timed_ld_hl_sp_n(gb_context* ctx, u16 operand_addr) {
+    gb_tick(ctx, 7);
+    const u8 e = gb_bus_read(ctx, operand_addr, true);
+    gb_tick(ctx, 5);
+    ctx->hl = sp_offset(ctx, e);
+}
