@@ -1,0 +1,2 @@
+export function iconPixels(): Buffer;
+export function encodePng(rgba: Buffer, width: number, height: number): Buffer;
