@@ -1,0 +1,10 @@
+#include "core_lock.h"
+
+namespace dorvex {
+
+Core& core() {
+    static Core instance;
+    return instance;
+}
+
+} // namespace dorvex

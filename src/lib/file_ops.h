@@ -1,0 +1,53 @@
+// The file-system calls that the save code makes, behind one interface so
+// that a test can record their order or make any one of them fail.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+
+#include "result.h"
+
+namespace dorvex {
+
+struct FileInfo {
+    bool regular = false;
+    bool directory = false;
+    timespec mtime{};
+};
+
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // open(2) flags; the mode applies when O_CREAT creates the file.
+    virtual Result<int> open(const std::filesystem::path& path, int flags, mode_t mode) = 0;
+    // One read(2)/write(2): may transfer fewer bytes than asked.
+    virtual Result<std::size_t> read(int fd, void* buffer, std::size_t size) = 0;
+    virtual Result<std::size_t> write(int fd, const void* data, std::size_t size) = 0;
+    // Full flush to stable storage (files and directories alike).
+    virtual Status sync(int fd) = 0;
+    // Sets the modification time and leaves the access time alone.
+    virtual Status set_mtime(int fd, timespec mtime) = 0;
+    virtual Status close(int fd) = 0;
+    // Replaces an existing target.
+    virtual Status rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Fails when the target exists.
+    virtual Status rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Follows symbolic links.
+    virtual Result<FileInfo> stat(const std::filesystem::path& path) = 0;
+    // Creates the directory and its missing ancestors (0777 less the umask).
+    virtual Status create_directories(const std::filesystem::path& path) = 0;
+    virtual Status remove(const std::filesystem::path& path) = 0;
+    // Wall-clock time since 1970 (tv_sec negative before it).
+    virtual timespec now() = 0;
+};
+
+// The real file system.
+FileOps& posix_file_ops();
+
+// The text of an errno value, as the user is shown it.
+std::string os_error_text(int error_number);
+
+} // namespace dorvex

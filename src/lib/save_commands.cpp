@@ -1,0 +1,93 @@
+#include <exception>
+
+#include "command_bodies.h"
+#include "commands.h"
+#include "saves/container.h"
+#include "saves/recovery.h"
+#include "saves/store.h"
+
+namespace dorvex {
+
+namespace fs = std::filesystem;
+
+static Status autosave_locked(Services& s);
+
+Status save_to(Services& s, const fs::path& path) {
+    const fs::path dir = path.parent_path();
+    if (dir.empty()) return fail(SAVE_DIRECTORY_MISSING);
+    auto container = capture_export(s, dir);
+    if (!container) return container.take_error();
+    return write_state_file(s, path, *container);
+}
+
+Status autosave(Services& s) {
+    // Called by the close and exit handlers, which must get an answer even
+    // when the body fails abnormally (that poisons CORE).
+    try {
+        return autosave_locked(s);
+    } catch (const std::exception& e) {
+        return fail(std::string("The autosave failed: ") + e.what());
+    } catch (...) {
+        return fail("The autosave failed.");
+    }
+}
+
+static Status autosave_locked(Services& s) {
+    return s.core.with([&](CoreState& core) -> Status {
+        if (!core.rom_loaded) return success();
+        auto dir = data_dir(s.app, s.fs);
+        if (!dir) return dir.take_error();
+        return save_to(s, *dir / AUTO_STATE);
+    });
+}
+
+Status save_game(Services& s, bool automatic) {
+    if (automatic) return autosave(s);
+    return s.core.with([&](CoreState& core) -> Status {
+        if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
+        auto dir = data_dir(s.app, s.fs);
+        if (!dir) return dir.take_error();
+        return save_to(s, *dir / QUICK_STATE);
+    });
+}
+
+Result<std::string> restore_game(Services& s) {
+    return s.core.with([&](CoreState& core) -> Result<std::string> {
+        if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
+        auto dir = data_dir(s.app, s.fs);
+        if (!dir) return dir.take_error();
+        const fs::path quick = *dir / QUICK_STATE;
+        const fs::path backup = with_extension(quick, "backup.state");
+        for (const auto& path : {quick, backup}) {
+            auto info = s.fs.stat(path);
+            if (!info || !info->regular) continue;
+            if (restore_from(s, path)) return std::string(path == quick ? "" : RECOVERED_MANUAL_SAVE);
+        }
+        return fail(NO_MANUAL_SAVE);
+    });
+}
+
+Result<std::vector<std::uint8_t>> export_save(Services& s) {
+    return s.core.with([&](CoreState& core) -> Result<std::vector<std::uint8_t>> {
+        if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
+        auto dir = data_dir(s.app, s.fs);
+        if (!dir) return dir.take_error();
+        return capture_export(s, *dir);
+    });
+}
+
+Status import_save(Services& s, const std::vector<std::uint8_t>& bytes) {
+    return s.core.with([&](CoreState& core) -> Status {
+        if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
+        auto dir = data_dir(s.app, s.fs);
+        if (!dir) return dir.take_error();
+        if (auto parsed = parse_export(bytes); !parsed) return parsed.take_error();
+        if (auto valid = validate_state(s, *dir, bytes); !valid) return valid.take_error();
+        if (auto saved = save_to(s, *dir / AUTO_STATE); !saved) return saved;
+        const fs::path quick = *dir / QUICK_STATE;
+        if (auto stored = write_state_file(s, quick, bytes); !stored) return stored;
+        return restore_from(s, quick);
+    });
+}
+
+} // namespace dorvex

@@ -1,0 +1,171 @@
+#include "saves/store.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace dorvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a descriptor on every path out of a scope; close() reports the
+// error of an explicit close.
+class OpenFile {
+public:
+    OpenFile(FileOps& files, int fd) : files_(files), fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) (void)files_.close(fd_);
+    }
+    int fd() const { return fd_; }
+    Status close() {
+        int fd = fd_;
+        fd_ = -1;
+        return files_.close(fd);
+    }
+
+private:
+    FileOps& files_;
+    int fd_;
+};
+
+std::string decimal(unsigned __int128 v) {
+    if (v == 0) return "0";
+    std::string out;
+    while (v != 0) {
+        out.push_back(static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+Result<std::vector<std::uint8_t>> read_at_most(FileOps& files, const fs::path& path, std::size_t most) {
+    auto fd = files.open(path, O_RDONLY, 0);
+    if (!fd) return fd.take_error();
+    OpenFile file(files, *fd);
+    std::vector<std::uint8_t> bytes;
+    const std::size_t chunk = 64 * 1024;
+    while (bytes.size() < most) {
+        std::size_t have = bytes.size();
+        std::size_t want = std::min(chunk, most - have);
+        bytes.resize(have + want);
+        auto got = files.read(file.fd(), bytes.data() + have, want);
+        if (!got) return got.take_error();
+        bytes.resize(have + *got);
+        if (*got == 0) break;
+    }
+    return bytes;
+}
+
+Result<std::vector<std::uint8_t>> read_limited(FileOps& files, const fs::path& path, std::size_t limit,
+                                               const char* too_large) {
+    auto bytes = read_at_most(files, path, limit + 1);
+    if (bytes && bytes->size() > limit) return fail(too_large);
+    return bytes;
+}
+
+Status write_synced(FileOps& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
+    auto fd = files.open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (!fd) return fd.take_error();
+    OpenFile file(files, *fd);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        auto n = files.write(file.fd(), bytes.data() + done, bytes.size() - done);
+        if (!n) return n.take_error();
+        if (*n == 0) return fail("failed to write whole buffer");
+        done += *n;
+    }
+    if (auto synced = files.sync(file.fd()); !synced) return synced;
+    return file.close();
+}
+
+Status sync_dir(FileOps& files, const fs::path& dir) {
+    auto fd = files.open(dir, O_RDONLY | O_DIRECTORY, 0);
+    if (!fd) return fd.take_error();
+    OpenFile handle(files, *fd);
+    if (auto synced = files.sync(handle.fd()); !synced) return synced;
+    return handle.close();
+}
+
+Result<fs::path> quarantine(FileOps& files, const fs::path& path) {
+    timespec now = files.now();
+    if (now.tv_sec < 0) return fail(CLOCK_BEFORE_EPOCH);
+    unsigned __int128 nanos = static_cast<unsigned __int128>(now.tv_sec) * 1000000000u +
+                              static_cast<unsigned __int128>(now.tv_nsec);
+    fs::path target = with_extension(path, "rejected-" + decimal(nanos));
+    // Never replace anything: a name already taken is an error, not a loss.
+    if (auto moved = files.rename_noreplace(path, target); !moved) return moved.take_error();
+    fs::path dir = path.parent_path();
+    if (dir.empty()) return fail(SAVE_DIRECTORY_MISSING);
+    if (auto synced = sync_dir(files, dir); !synced) return synced.take_error();
+    return target;
+}
+
+Status write_state_file(Services& s, const fs::path& path, std::span<const std::uint8_t> bytes) {
+    const fs::path dir = path.parent_path();
+    if (dir.empty()) return fail(SAVE_DIRECTORY_MISSING);
+
+    CheckFailure why;
+    if (auto valid = validate_state(s, dir, bytes, &why); !valid) {
+        // A check that could not be made is not a verdict on the content.
+        if (why == CheckFailure::Io) return valid.take_error();
+        return fail(REFUSING_INVALID_STATE);
+    }
+    if (auto made = s.fs.create_directories(dir); !made) return made;
+
+    std::optional<std::vector<std::uint8_t>> old;
+    if (s.fs.stat(path)) {
+        auto content = read_limited(s.fs, path);
+        bool refused = !content;
+        if (content) {
+            auto valid = validate_state(s, dir, *content, &why);
+            if (valid) {
+                old = std::move(*content);
+            } else if (why == CheckFailure::Io) {
+                // Nothing is known about the old content: leave it alone.
+                return valid.take_error();
+            } else {
+                refused = true;
+            }
+        }
+        if (refused) {
+            if (auto moved = quarantine(s.fs, path); !moved) return moved.take_error();
+        }
+    }
+
+    if (old && old->size() == bytes.size() && std::equal(old->begin(), old->end(), bytes.begin()))
+        return success();
+
+    const fs::path pending = with_extension(path, "pending");
+    if (auto w = write_synced(s.fs, pending, bytes); !w) return w;
+    if (auto d = sync_dir(s.fs, dir); !d) return d;
+
+    if (old) {
+        const fs::path backup_pending = with_extension(path, "backup.pending");
+        const fs::path backup = with_extension(path, "backup.state");
+        if (auto w = write_synced(s.fs, backup_pending, *old); !w) return w;
+        auto info = s.fs.stat(path);
+        if (!info) return info.take_error();
+        auto fd = s.fs.open(backup_pending, O_WRONLY, 0);
+        if (!fd) return fd.take_error();
+        OpenFile handle(s.fs, *fd);
+        if (auto t = s.fs.set_mtime(handle.fd(), info->mtime); !t) return t;
+        if (auto f = s.fs.sync(handle.fd()); !f) return f;
+        if (auto r = s.fs.rename(backup_pending, backup); !r) return r;
+        if (auto d = sync_dir(s.fs, dir); !d) return d;
+        if (auto c = handle.close(); !c) return c;
+    }
+
+    if (auto r = s.fs.rename(pending, path); !r) return r;
+    return sync_dir(s.fs, dir);
+}
+
+} // namespace dorvex
