@@ -1,5 +1,6 @@
 // Cartridge image installation and the ROM patch lookup.
 #include "cartridge.h"
+#include "regions.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -51,7 +52,7 @@ static void clear_cart_clock(gb_context* ctx) {
     ctx->rtc_running = 1;
 }
 
-bool gb_context_load_rom(gb_context* ctx, const u8* data, size_t size) {
+static bool install_image(gb_context* ctx, const u8* data, size_t size) {
     if (!ctx) return false;
     gbrt_data_mod_unload(ctx);
 
@@ -92,6 +93,14 @@ bool gb_context_load_rom(gb_context* ctx, const u8* data, size_t size) {
         gb_load_battery_ram(ctx);
         gb_load_rtc(ctx);
     }
+    return true;
+}
+
+bool gb_context_load_rom(gb_context* ctx, const u8* data, size_t size) {
+    if (!install_image(ctx, data, size)) return false;
+    // Translated regions whose source bytes differ from this image are
+    // switched off for this context; their addresses run in the interpreter.
+    gbrt_check_regions(ctx);
     return true;
 }
 

@@ -32,8 +32,14 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
   cmake --build build/fuzz -j"$jobs" --target $fuzz_targets
   for fuzzer in build/fuzz/tests/fuzz/*_fuzz; do
     [ -x "$fuzzer" ] || continue
-    echo "-- $(basename "$fuzzer")"
-    "$fuzzer" -max_total_time=60 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
+    name=$(basename "$fuzzer")
+    echo "-- $name"
+    if ! "$fuzzer" -max_total_time=60 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+        > "build/fuzz/$name.log" 2>&1; then
+      cat "build/fuzz/$name.log"
+      exit 1
+    fi
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "build/fuzz/$name.log" || true
   done
 fi
 
