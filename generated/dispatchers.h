@@ -1,4 +1,5 @@
-// Declarations of the generated page dispatchers.
+// Declarations of the generated page dispatchers. Written by dorvex-translate;
+// do not edit.
 #pragma once
 #include "gb.h"
 void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank);

@@ -1,0 +1,384 @@
+// The translator's front ends and code generator: assembling with the
+// runtime's opcode rows, listing checks with their positions, recursive
+// descent over an image, and the rows the page dispatchers get.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "emit.h"
+#include "image_decode.h"
+#include "listing.h"
+#include "sm83.h"
+
+using namespace dorvex::translate;
+
+namespace {
+
+SymbolLookup constants(std::map<std::string, int64_t> table) {
+    return [table](const std::string& n, int64_t* v) {
+        auto it = table.find(n);
+        if (it == table.end()) return false;
+        *v = it->second;
+        return true;
+    };
+}
+
+std::vector<uint8_t> bytes_of(const Assembled& a) { return std::vector<uint8_t>(a.bytes, a.bytes + a.length); }
+
+std::string error_of(const std::string& listing) {
+    try {
+        read_listing_text("t.sm83", listing);
+    } catch (const TranslateError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+// Every defined opcode, base and prefixed, written the way the runtime's
+// disassembler prints it, assembles back to its own bytes.
+TEST(Assembler, EveryOpcodeRoundTripsThroughTheDisassembler) {
+    const uint16_t at = 0x4000;
+    int checked = 0;
+    for (int page = 0; page < 2; ++page)
+        for (int op = 0; op < 256; ++op) {
+            uint8_t bytes[3] = {static_cast<uint8_t>(page ? 0xCB : op), static_cast<uint8_t>(page ? op : 0x5A), 0x12};
+            if (!page && (gb_opcode_unused(op) || op == 0xCB)) continue;
+            if (!page && op == 0x10) bytes[1] = 0x00;
+            const gb_opcode_info& info = page ? gb_cb_opcodes[op] : gb_opcodes[op];
+            char text[64];
+            ASSERT_GT(gb_disassemble(bytes, 3, text, sizeof text), 0);
+            std::string line = text;
+            if (!page && (op == 0x18 || (op & 0xE7) == 0x20)) {
+                // JR prints its displacement; listings give the target.
+                size_t comma = line.find_last_of(", ");
+                char target[16];
+                std::snprintf(target, sizeof target, "$%04X", at + 2 + static_cast<int8_t>(bytes[1]));
+                line = line.substr(0, comma + 1) + target;
+            }
+            Assembled a = assemble(line, at, nullptr);
+            ASSERT_EQ(a.length, page ? 2 : info.length) << line;
+            EXPECT_EQ(0, std::memcmp(a.bytes, bytes, a.length)) << line;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 244 + 256); // 256 less the 11 unused opcodes and the prefix, and the prefixed page
+}
+
+TEST(Assembler, SpellingsNamesAndExpressions) {
+    auto names = constants({{"scene_number", 0xFFE8}, {"lives", 0xDF87}, {"table", 0x0AC9}});
+    struct Case {
+        const char* text;
+        uint16_t at;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"ldh a,(scene_number)", 0x0A58, {0xF0, 0xE8}},
+        {"LDH ($46),A", 0, {0xE0, 0x46}},
+        {"ld (lives),a", 0x0A8B, {0xEA, 0x87, 0xDF}},
+        {"ld hl,table+1", 0, {0x21, 0xCA, 0x0A}},
+        {"ld a , ( lives - 1 )", 0, {0xFA, 0x86, 0xDF}},
+        {"jr nz,$0100", 0x0105, {0x20, 0xF9}},
+        {"jr $0181", 0x0100, {0x18, 0x7F}},
+        {"rst $38", 0, {0xFF}},
+        {"rst 08h", 0, {0xCF}},
+        {"ld a,($ff00+c)", 0, {0xF2}},
+        {"ldh (c),a", 0, {0xE2}},
+        {"ld hl,sp-2", 0, {0xF8, 0xFE}},
+        {"add sp,-128", 0, {0xE8, 0x80}},
+        {"ld a,-1", 0, {0x3E, 0xFF}},
+        {"cp %1010", 0, {0xFE, 0x0A}},
+        {"jp hl", 0, {0xE9}},
+        {"ld (hli),a", 0, {0x22}},
+        {"stop", 0, {0x10, 0x00}},
+        {"res 3,(hl)", 0, {0xCB, 0x9E}},
+        {"ld a,(c)", 0, {0xF2}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(bytes_of(assemble(c.text, c.at, names)), c.bytes) << c.text;
+}
+
+TEST(Assembler, RejectsWhatCannotBeEncoded) {
+    struct Case {
+        const char* text;
+        uint16_t at;
+        const char* message;
+    } cases[] = {
+        {"ld a,(nowhere)", 0, "unknown name 'nowhere'"},
+        {"jr $0200", 0x0100, "out of reach"},
+        {"ld a,$100", 0, "out of byte range"},
+        {"ldh a,($c000)", 0, "0xFF00-0xFFFF"},
+        {"add sp,200", 0, "-128..127"},
+        {"frob a", 0, "unknown instruction"},
+        {"ld q,1", 0, "no form of LD"},
+        {"rst $09", 0, "no form of RST"},
+        {"ld a,b,c", 0, "no form of LD"},
+    };
+    for (const Case& c : cases) {
+        try {
+            assemble(c.text, c.at, constants({}));
+            ADD_FAILURE() << c.text << " assembled";
+        } catch (const TranslateError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << ": " << e.what();
+        }
+    }
+}
+
+TEST(Listing, ErrorsNameFileAndLine) {
+    struct Case {
+        const char* listing;
+        const char* message;
+    } cases[] = {
+        {".unit u\n.region r 00\n.entry 0100\n0100: nop\n0102: nop\n", "t.sm83:5: gap before 0x0102"},
+        {".unit u\n.region r 00\n.entry 0100\n0100: ld a,1\n0101: nop\n", "t.sm83:5: address 0x0101 overlaps"},
+        {".unit u\n.region r 00\n.entry 0101\n0100: ld a,1\n", "t.sm83:3: entry 0x0101 is not an instruction start"},
+        {"0100: nop\n", "t.sm83:1: instruction outside a region"},
+        {".unit u\n.region r 00\n0100: nop\n", "region 'r' has no entry"},
+        {".unit u\n.region r 00\n.entry 0100\n0100: frob\n", "t.sm83:4: unknown instruction 'frob'"},
+        {".unit u\n.region r 00\n.entry 0100 same\n0100: nop\n.region s 00\n.entry 0200 same\n0200: nop\n",
+         "name 'same' already used at t.sm83:4"},
+        {".unit u\n.region r 00\n.entry 0100\n.hook 0100 start_scene\n0100: ld a,(hl)\n",
+         "t.sm83:4: hook start_scene cannot stand on 'LD A,(HL)'"},
+        {".unit u\n.region r 00\n.entry 0100\n.hook 0100 jump\n0100: ld a,(hl)\n", "t.sm83:4: unknown hook 'jump'"},
+        {".unit u\n.region r 00\n.entry 3fff\n3fff: ld a,1\n", "t.sm83:4: instruction crosses from the home bank"},
+        {".unit u\n.region r 00\n.entry 0100\n0100: nop\n.region s 00\n.entry 0100 other\n0100: nop\n",
+         "instruction at 00:0100 is also translated at t.sm83:4"},
+        {".unit u\n.region r 00\n.entry 0100\n.interp 0100\n0100: nop\n", "entry 0x0100 is left to the interpreter"},
+        {".include \"missing.inc\"\n", "t.sm83:1: missing.inc: cannot open"},
+        {".bogus\n", "t.sm83:1: unknown directive '.bogus'"},
+        {".unit u\n.region r 00\n.entry c000\nc000: nop\n", "only ROM and high RAM code"},
+        {".const x = 1\n.const x = 2\n", "t.sm83:2: constant 'x' redefined"},
+    };
+    for (const Case& c : cases) {
+        std::string e = error_of(c.listing);
+        EXPECT_NE(e.find(c.message), std::string::npos) << "got: " << e << "\nwanted: " << c.message;
+    }
+}
+
+TEST(Listing, BuildsRegionsEntriesHooksDataAndTheSparseImage) {
+    Program p = read_listing_text("t.sm83",
+                                  ".const scene = $ffe8\n"
+                                  ".unit home\n"
+                                  ".region boot 00\n"
+                                  ".entry 0100\n"
+                                  ".entry 0104 dorvex_named\n"
+                                  ".hook 0102 start_scene\n"
+                                  ".interp 0108\n"
+                                  "0100: nop           ; comment\n"
+                                  "0101: nop\n"
+                                  "0102: ldh a,(scene)\n"
+                                  "0104: rst $08\n"
+                                  "0105: .db $34, $12, 2\n"
+                                  "0108: ld a,b\n"
+                                  "0109: ret\n"
+                                  ".unit far\n"
+                                  ".region far 02\n"
+                                  ".entry 4000\n"
+                                  "4000: ret\n");
+    ASSERT_EQ(p.units.size(), 2u);
+    const Region& boot = p.units[0].regions[0];
+    EXPECT_EQ(boot.entries.at(0x0100), "gb_main");
+    EXPECT_EQ(boot.entries.at(0x0104), "dorvex_named");
+    EXPECT_EQ(boot.find(0x0102)->hook, HookKind::StartScene);
+    EXPECT_FALSE(boot.has_case(0x0108));
+    EXPECT_TRUE(boot.has_case(0x0109));
+    EXPECT_EQ(boot.find(0x0105), nullptr); // data has no case
+    EXPECT_EQ(p.units[1].regions[0].entries.at(0x4000), "func_02_4000");
+    // Bytes at image offsets: bank 2's 0x4000 is at 0x8000.
+    EXPECT_EQ(p.image.at(0x0102), 0xF0);
+    EXPECT_EQ(p.image.at(0x0103), 0xE8);
+    EXPECT_EQ(p.image.at(0x0106), 0x12);
+    EXPECT_EQ(p.image.at(0x8000), 0xC9);
+    EXPECT_EQ(sparse_image_text(p.image), "000100: 00 00 F0 E8 CF 34 12 02 78 C9\n008000: C9\n");
+}
+
+namespace {
+
+std::vector<uint8_t> small_image() {
+    std::vector<uint8_t> image(0x10000, 0x00);
+    const uint8_t code[] = {
+        0x00, 0xC3, 0x50, 0x01,       // 0100: nop; jp $0150
+    };
+    std::memcpy(&image[0x100], code, sizeof code);
+    const uint8_t main[] = {
+        0x20, 0x02,                   // 0150: jr nz,$0154 (into the CALL's last byte: LD B,B)
+        0xCD, 0x00, 0x40,             // 0152: call $4000 (any bank)
+        0xE9,                         // 0155: jp (hl)
+        0xDD,                         // 0156: never reached (after JP (HL))
+    };
+    std::memcpy(&image[0x150], main, sizeof main);
+    for (int bank = 1; bank < 4; ++bank) image[bank * 0x4000] = 0xC9; // 4000: ret
+    image[0x0000] = 0xC3; image[0x0001] = 0x00; image[0x0002] = 0x02; // 0000: jp $0200
+    image[0x0200] = 0xC9;
+    return image;
+}
+
+} // namespace
+
+TEST(ImageInput, FollowsBranchesCallsAndBothSidesOfConditions) {
+    Program p = decode_image(small_image(), ImageOptions{});
+    ASSERT_EQ(p.units.size(), 4u); // one per bank, even without code
+    auto has = [&](uint32_t bank, uint16_t addr) {
+        for (const Unit& u : p.units)
+            for (const Region& r : u.regions)
+                if (r.bank == bank && r.has_case(addr)) return true;
+        return false;
+    };
+    auto entry = [&](uint32_t bank, uint16_t addr) {
+        for (const Unit& u : p.units)
+            for (const Region& r : u.regions)
+                if (r.bank == bank && r.is_entry(addr)) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(0, 0x0150));
+    EXPECT_TRUE(has(0, 0x0152));   // fall-through of JR NZ
+    EXPECT_TRUE(has(0, 0x0154));   // taken side, inside the CALL's bytes
+    EXPECT_TRUE(has(0, 0x0155));   // return address of the CALL
+    EXPECT_FALSE(has(0, 0x0156));  // nothing follows JP (HL)
+    EXPECT_FALSE(has(0, 0x0103));  // nothing follows JP
+    EXPECT_TRUE(has(0, 0x0200));   // the RST 00 vector's jump
+    for (uint32_t bank = 1; bank < 4; ++bank) {
+        EXPECT_TRUE(has(bank, 0x4000)) << bank; // mapped bank unknown from home code
+        EXPECT_TRUE(entry(bank, 0x4000)) << bank;
+    }
+    EXPECT_TRUE(entry(0, 0x0154));
+    EXPECT_FALSE(entry(0, 0x0152));
+    EXPECT_TRUE(entry(0, 0x0100));
+}
+
+TEST(ImageInput, RejectsImpossibleInput) {
+    EXPECT_THROW(decode_image(std::vector<uint8_t>(0x1000), ImageOptions{}), TranslateError);
+    ImageOptions bad;
+    bad.entries.push_back({9, 0x4000});
+    EXPECT_THROW(decode_image(std::vector<uint8_t>(0x8000), bad), TranslateError);
+    EXPECT_THROW(parse_image_entry("00:4000x"), TranslateError);
+    EXPECT_THROW(parse_image_entry("01:2000"), TranslateError);
+    EXPECT_EQ(parse_image_entry("03:4567").bank, 3u);
+}
+
+// The page dispatchers: one row per (pc, bank) with a case, served by the
+// nearest entry at or below the pc, reason 2 with the count of banks holding
+// the pc, reason 1 for pcs inside instructions, and each row testing its
+// region's switch-off byte.
+TEST(Dispatchers, RowsFollowTheCasesOfEveryBank) {
+    Program p = read_listing_text("t.sm83",
+                                  ".unit u\n"
+                                  ".region one 01\n.entry 4000\n4000: ld a,1\n4002: ret\n"
+                                  ".region two 02\n.entry 4000\n4000: nop\n4001: nop\n4002: ret\n"
+                                  ".region three 03\n.entry 4001\n4001: ret\n");
+    OutputFiles files = emit_program(p);
+    const std::string& d = files.at("dispatchers.cpp");
+    std::string page40 = d.substr(d.find("void dorvex_dispatch_40"));
+    page40 = page40.substr(0, page40.find("void dorvex_dispatch_41"));
+    // 0x4000 and 0x4002: banks 1 and 2, through each region's entry.
+    EXPECT_NE(page40.find("case 0x4000: case 0x4002:\n        switch (bank) {\n        case 0x01:\n"
+                          "            if (off && !off[0]) return func_01_4000(ctx);\n"
+                          "            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);\n"
+                          "        case 0x02:\n            if (off && !off[1]) return func_02_4000(ctx);\n"),
+              std::string::npos)
+        << page40;
+    EXPECT_NE(page40.find("        default:\n            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);"),
+              std::string::npos);
+    // 0x4001: banks 2 (served by func_02_4000) and 3.
+    EXPECT_NE(page40.find("case 0x4001:\n        switch (bank) {\n        case 0x02:\n"
+                          "            if (off && !off[1]) return func_02_4000(ctx);"),
+              std::string::npos)
+        << page40;
+    EXPECT_EQ(page40.find("case 0x4003:"), std::string::npos);
+    // All 129 dispatchers exist.
+    int count = 0;
+    for (size_t at = 0; (at = d.find("void dorvex_dispatch_", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 129);
+    EXPECT_NE(d.find("void dorvex_dispatch_ff("), std::string::npos);
+}
+
+// Stub forms: a lone RET region is a stub that performs the return itself;
+// a one-entry region is its own exported function; other regions get a
+// static region function behind branch stubs.
+TEST(Units, StubFormsAndOrder) {
+    Program p = read_listing_text("t.sm83",
+                                  ".unit u\n"
+                                  ".region lone 00\n.entry 0200\n0200: ret\n"
+                                  ".region single 00\n.entry 0300\n0300: ld a,1\n0302: ret\n"
+                                  ".region multi 00\n.entry 0400\n.entry 0401\n.entry 0403\n0400: nop\n0401: ld a,1\n0403: ret\n");
+    std::string u = emit_program(p).at("u.cpp");
+    EXPECT_NE(u.find("void func_0200(gb_context* ctx) {\n    // RET\n    gbrt_timed_ret(ctx);\n}"), std::string::npos) << u;
+    EXPECT_NE(u.find("void func_0300(gb_context* ctx) {\n    switch (ctx->pc) {"), std::string::npos);
+    size_t first = u.find("void func_0400(gb_context* ctx) { multi(ctx); }");
+    size_t fn = u.find("static void multi(gb_context* ctx) {");
+    size_t second = u.find("void func_0401(gb_context* ctx) { multi(ctx); }");
+    size_t third = u.find("void func_0403(gb_context* ctx) { multi(ctx); }");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_LT(first, fn);
+    EXPECT_LT(fn, second);
+    EXPECT_LT(second, third);
+}
+
+TEST(Listing, IncludedConstantsAreSharedAcrossFiles) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dorvex-listing-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "bank00");
+    std::ofstream(dir / "vars.inc") << "; shared variables\n.const lives_count = $DF87\n";
+    std::ofstream(dir / "bank00" / "a.sm83") << ".include \"../vars.inc\"\n.unit a\n.region ra 00\n.entry 0100\n0100: ld (lives_count),a\n";
+    std::ofstream(dir / "bank00" / "b.sm83") << ".include \"../vars.inc\"\n.unit b\n.region rb 00\n.entry 0200\n0200: ld a,(lives_count)\n";
+    auto files = find_listings(dir.string());
+    ASSERT_EQ(files.size(), 2u);
+    Program p = read_listings(files);
+    fs::remove_all(dir);
+    ASSERT_EQ(p.units.size(), 2u);
+    EXPECT_EQ(p.image.at(0x101), 0x87);
+    EXPECT_EQ(p.image.at(0x202), 0xDF);
+}
+
+// High-RAM code (the OAM-DMA routine) is translated for bank 0, gets rows on
+// page 0xFF only, and has no image bytes to check.
+TEST(Dispatchers, HighRamRoutineHasPageFfRowsAndNoImageCheck) {
+    Program p = read_listing_text("t.sm83",
+                                  ".unit u\n.region dma_routine 00\n.entry ff80\n"
+                                  "ff80: ld a,$c0\nff82: ldh ($46),a\nff84: ld a,$28\nff86: dec a\nff87: jr nz,$ff86\nff89: ret\n");
+    EXPECT_TRUE(p.image.empty());
+    OutputFiles files = emit_program(p);
+    const std::string& d = files.at("dispatchers.cpp");
+    std::string ff = d.substr(d.find("void dorvex_dispatch_ff"));
+    EXPECT_NE(ff.find("case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:\n"
+                      "        if (bank == 0x00) {\n            if (off && !off[0]) return func_ff80(ctx);"),
+              std::string::npos)
+        << ff;
+    EXPECT_NE(files.at("regions.cpp").find("{\"dma_routine\", 0, 0},"), std::string::npos);
+}
+
+// A fall-through into an instruction left to the interpreter leaves the
+// region with pc at it; the page dispatcher has no row there.
+TEST(Units, InterpreterAddressesEndTheRegionAndHaveNoRow) {
+    Program p = read_listing_text("t.sm83", ".unit u\n.region r 00\n.entry 0300\n.interp 0301\n0300: inc a\n0301: inc b\n0302: ret\n");
+    OutputFiles files = emit_program(p);
+    const std::string& u = files.at("u.cpp");
+    EXPECT_NE(u.find("ctx->pc = 0x0301;\n        gb_tick(ctx, 4);\n        if (ctx->yield_flag || ctx->exit_flag) return;\n        return;\n"),
+              std::string::npos)
+        << u;
+    EXPECT_EQ(u.find("case 0x0301:"), std::string::npos);
+    const std::string& d = files.at("dispatchers.cpp");
+    EXPECT_EQ(d.find("0x0301:"), std::string::npos);
+    EXPECT_NE(d.find("0x0302:"), std::string::npos);
+}
+
+// Writing the output removes earlier output of a unit that no longer exists,
+// and never a file the translator did not write.
+TEST(Output, StaleTranslatorFilesGoOthersStay) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dorvex-output-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "old_unit.cpp") << "// Translated guest code, unit old_unit. Written by dorvex-translate; do not edit.\n";
+    std::ofstream(dir / "notes.cpp") << "// written by hand\n";
+    Program p = read_listing_text("t.sm83", ".unit fresh\n.region r 00\n.entry 0100\n0100: ret\n");
+    ASSERT_TRUE(write_files(dir.string(), emit_program(p)));
+    EXPECT_FALSE(fs::exists(dir / "old_unit.cpp"));
+    EXPECT_TRUE(fs::exists(dir / "notes.cpp"));
+    EXPECT_TRUE(fs::exists(dir / "fresh.cpp"));
+    EXPECT_TRUE(fs::exists(dir / "dispatchers.cpp"));
+    fs::remove_all(dir);
+}

@@ -1,0 +1,90 @@
+// dorvex-translate: guest listings or a cartridge image in, translated C++ out.
+//
+//   dorvex-translate --listings DIR --out DIR [--sparse-image FILE]
+//   dorvex-translate --listing FILE... --out DIR [--sparse-image FILE]
+//   dorvex-translate --image ROM [--entry BB:AAAA]... [--region-span N]
+//                    [--unit-prefix P] --out DIR
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "emit.h"
+#include "image_decode.h"
+#include "listing.h"
+
+using namespace dorvex::translate;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: dorvex-translate --listings DIR | --listing FILE... | --image ROM [--entry BB:AAAA]...\n"
+                 "                        [--region-span N] [--unit-prefix P] [--sparse-image FILE] --out DIR\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string listings_dir, image_path, out_dir, sparse_path;
+    std::vector<std::string> listing_files;
+    ImageOptions image_options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "dorvex-translate: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--listings") listings_dir = value();
+        else if (a == "--listing") listing_files.push_back(value());
+        else if (a == "--image") image_path = value();
+        else if (a == "--out") out_dir = value();
+        else if (a == "--sparse-image") sparse_path = value();
+        else if (a == "--unit-prefix") image_options.unit_prefix = value();
+        else if (a == "--region-span") image_options.region_span = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 0));
+        else if (a == "--entry") {
+            try {
+                image_options.entries.push_back(parse_image_entry(value()));
+            } catch (const TranslateError& e) {
+                std::fprintf(stderr, "dorvex-translate: %s\n", e.what());
+                return 2;
+            }
+        } else return usage();
+    }
+    int inputs = !listings_dir.empty() + !listing_files.empty() + !image_path.empty();
+    if (out_dir.empty() || inputs != 1) return usage();
+    try {
+        Program program;
+        if (!image_path.empty()) {
+            std::ifstream in(image_path, std::ios::binary);
+            if (!in) {
+                std::fprintf(stderr, "dorvex-translate: cannot read %s\n", image_path.c_str());
+                return 1;
+            }
+            std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            program = decode_image(image, image_options);
+        } else {
+            if (!listings_dir.empty()) listing_files = find_listings(listings_dir);
+            program = read_listings(listing_files);
+        }
+        if (!write_files(out_dir, emit_program(program))) return 1;
+        if (!sparse_path.empty()) {
+            std::ofstream out(sparse_path, std::ios::binary | std::ios::trunc);
+            out << sparse_image_text(program.image);
+            if (!out) {
+                std::fprintf(stderr, "dorvex-translate: cannot write %s\n", sparse_path.c_str());
+                return 1;
+            }
+        }
+    } catch (const TranslateError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
