@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native tests in an optimised
-# build, again under AddressSanitizer and UndefinedBehaviorSanitizer, short
-# fuzzing runs, the page's unit tests and its browser tests.
+# Builds everything and runs every test: the page's unit tests and its build
+# (which the program embeds), the native tests in an optimised build, again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, short fuzzing runs,
+# and the browser tests against the page and the real player.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
 
 tools/install-deps.sh
+
+echo "== Page: unit tests and build (the program embeds frontend/dist)"
+(cd frontend && npm ci --no-audit --no-fund && npm test && npm run build)
 
 echo "== Optimised build and tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -41,11 +45,6 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
     fi
     grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "build/fuzz/$name.log" || true
   done
-fi
-
-if [ -f frontend/package.json ]; then
-  echo "== Page unit tests"
-  (cd frontend && npm ci --no-audit --no-fund && npm test)
 fi
 
 if [ -f tests/e2e/package.json ]; then

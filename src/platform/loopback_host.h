@@ -1,0 +1,83 @@
+// The loopback HTTP host for tests and development: serves the page and the
+// command channel on 127.0.0.1 to a browser, guarded by a per-process random
+// token and by Host and Origin checks. Never started unless asked for on the
+// command line.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "asset_table.h"
+#include "command_channel.h"
+#include "event_hub.h"
+
+namespace dorvex::platform {
+
+struct loopback_options {
+  std::uint16_t port = 0;                       // 0: any free port
+  std::size_t body_cap = 2 * 1024 * 1024;       // larger bodies are refused unread
+  std::size_t header_cap = 16 * 1024;           // request line and headers together
+  std::size_t max_connections = 64;
+  int idle_timeout_ms = 60000;                  // a silent keep-alive connection is closed after this
+  int keepalive_interval_ms = 15000;            // comment line on a quiet event stream
+};
+
+// 32 random bytes as 64 lower-case hexadecimal characters; nothing when the
+// system's random source fails.
+std::optional<std::string> random_token_hex();
+
+class loopback_host {
+ public:
+  // content_policy gives the page's security policy for an origin such as
+  // "http://127.0.0.1:8123".
+  loopback_host(command_channel& channel, event_hub& events, asset_table assets,
+                std::function<std::string(std::string_view origin)> content_policy, loopback_options options = {});
+  ~loopback_host();
+  loopback_host(const loopback_host&) = delete;
+  loopback_host& operator=(const loopback_host&) = delete;
+
+  // Binds and starts serving; an error text on failure.
+  std::optional<std::string> start();
+  // Stops accepting, ends every connection and waits for them.
+  void stop();
+
+  std::uint16_t port() const { return port_; }
+  const std::string& token() const { return token_; }
+  // http://127.0.0.1:<port>/?token=<token>
+  std::string url() const;
+
+ private:
+  struct connection;
+  void accept_loop();
+  void serve(int fd);
+  bool serve_one(connection& c);
+  void serve_events(connection& c, bool head_only);
+  bool send_all(int fd, std::string_view data);
+
+  command_channel& channel_;
+  event_hub& events_;
+  asset_table assets_;
+  std::function<std::string(std::string_view)> content_policy_;
+  loopback_options options_;
+  std::string token_;
+  std::uint16_t port_ = 0;
+  int listen_fd_ = -1;
+  int wake_fd_ = -1;  // eventfd that tells every thread to stop
+  std::thread acceptor_;
+  std::mutex mutex_;
+  std::condition_variable idle_;
+  std::set<int> open_fds_;
+  std::size_t active_ = 0;
+  std::atomic<bool> stopping_{false};
+};
+
+}  // namespace dorvex::platform

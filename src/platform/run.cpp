@@ -1,0 +1,102 @@
+// Process start and application assembly.
+#include "run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "app_config.h"
+#include "asset_table.h"
+#include "commands.h"
+#include "desktop_app.h"
+
+namespace dorvex {
+
+namespace {
+
+using platform::app_handle;
+using platform::run_event;
+using platform::window_event;
+using platform::window_handle;
+
+constexpr std::size_t config_thread_stack = 8 * 1024 * 1024;
+
+platform::command_route route_of(std::string_view name) {
+  switch (command_mode(name)) {
+    case CommandMode::Inline: return platform::command_route::inline_call;
+    case CommandMode::Worker: return platform::command_route::worker;
+    case CommandMode::Blocking: return platform::command_route::blocking;
+    case CommandMode::Unknown: break;
+  }
+  return platform::command_route::unknown;
+}
+
+platform::command_output run_command(const std::string& name, platform::command_input input) {
+  CommandRequest request =
+      input.raw ? CommandRequest::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
+                : CommandRequest::from_json(std::move(input.json));
+  CommandReply reply = command_dispatcher(default_services(), name, std::move(request));
+  switch (reply.kind) {
+    case CommandReply::Kind::Json: return platform::command_output::value(std::move(reply.value));
+    case CommandReply::Kind::Bytes:
+      return platform::command_output::raw(std::string(reply.bytes.begin(), reply.bytes.end()));
+    case CommandReply::Kind::Error: return platform::command_output::failure(std::move(reply.error));
+    case CommandReply::Kind::NotFound: break;
+  }
+  return platform::command_output::unknown();
+}
+
+// The autosave's failure text, or nothing when it succeeded.
+std::optional<std::string> autosave_failure() {
+  Status status = autosave(default_services());
+  if (status.ok()) return std::nullopt;
+  return status.error();
+}
+
+void autosave_on_close(window_handle& window, window_event& event) {
+  platform::guard_close_with_autosave(autosave_failure, window, event);
+}
+
+void autosave_on_exit(app_handle& app, run_event& event) {
+  platform::guard_exit_with_autosave(autosave_failure, app, event);
+}
+
+}  // namespace
+
+void run() {
+  platform::app_builder builder;
+  builder.plugin(platform::plugin_kind::dialog);
+  builder.plugin(platform::plugin_kind::fs);
+  builder.invoke_handler({route_of, run_command});
+  builder.on_window_event(autosave_on_close);
+
+  std::optional<config::app_context> context;
+  bool failed = false;
+  auto thread_error = platform::run_on_thread_with_stack(config_thread_stack, "gen-app-context", [&] {
+    try {
+      context = config::build_app_context(platform::asset_table(platform::embedded_assets()));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Creating the generated application context failed fatally: %s\n", e.what());
+      failed = true;
+    } catch (...) {
+      std::fprintf(stderr, "Creating the generated application context failed fatally\n");
+      failed = true;
+    }
+  });
+  if (thread_error) {
+    std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", thread_error->c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  if (failed || !context) std::_Exit(101);
+
+  auto built = builder.build(std::move(*context));
+  if (built.index() == 1) {
+    std::fprintf(stderr, "Could not start Dorvex Player: %s\n", std::get<1>(built).c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  std::get<0>(built)->run(autosave_on_exit);
+}
+
+}  // namespace dorvex

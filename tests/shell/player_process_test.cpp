@@ -1,0 +1,187 @@
+// The player program itself, started as a separate process with the loopback
+// host: its start-up line, its refusal of unknown arguments, and an exit
+// request (SIGTERM) that is vetoed while the real autosave fails and goes
+// ahead once it works again.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "support/raw_http_client.h"
+
+extern char** environ;
+namespace fsys = std::filesystem;
+
+namespace {
+
+struct child {
+  pid_t pid = -1;
+  int out = -1;
+  int err = -1;
+  std::string stdout_text;
+  std::string err_path;
+
+  ~child() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (out >= 0) close(out);
+    if (err >= 0) close(err);
+  }
+
+  // Standard error goes to a file, so a chatty child never blocks on a full pipe.
+  bool start(const std::vector<std::string>& args, const std::string& data_home) {
+    int o[2];
+    if (pipe(o) != 0) return false;
+    err_path = data_home + "/stderr.txt";
+    int e = open(err_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (e < 0) return false;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, o[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, e, 2);
+    posix_spawn_file_actions_addclose(&fa, o[0]);
+    std::vector<std::string> env_store;
+    for (char** p = environ; *p; ++p)
+      if (std::string_view(*p).rfind("XDG_DATA_HOME=", 0) != 0 && std::string_view(*p).rfind("DISPLAY=", 0) != 0)
+        env_store.emplace_back(*p);
+    env_store.push_back("XDG_DATA_HOME=" + data_home);
+    std::vector<char*> envp, argv;
+    for (auto& s : env_store) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> all = {DORVEX_PLAYER_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    for (auto& s : all) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int rc = posix_spawn(&pid, DORVEX_PLAYER_BINARY, &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    close(o[1]);
+    out = o[0];
+    err = e;
+    return rc == 0;
+  }
+
+  // The first line of standard output.
+  std::string first_line(int timeout_ms = 60000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (stdout_text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd p{out, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char buf[512];
+      ssize_t n = read(out, buf, sizeof buf);
+      if (n <= 0) break;
+      stdout_text.append(buf, static_cast<size_t>(n));
+    }
+    return stdout_text.substr(0, stdout_text.find('\n'));
+  }
+
+  std::string all_stderr() {
+    std::ifstream in(err_path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  // The exit status, or nothing while it is still running after the wait.
+  std::optional<int> wait_exit(int timeout_ms) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+      int status = 0;
+      pid_t r = waitpid(pid, &status, WNOHANG);
+      if (r == pid) {
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+};
+
+class PlayerProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fsys::exists(DORVEX_PLAYER_BINARY)) GTEST_SKIP() << "the player is not built: " << DORVEX_PLAYER_BINARY;
+    data = fsys::temp_directory_path() / ("dorvex-player-test-" + std::to_string(getpid()));
+    fsys::remove_all(data);
+    fsys::create_directories(data);
+  }
+  void TearDown() override { fsys::remove_all(data); }
+  fsys::path data;
+};
+
+TEST_F(PlayerProcess, RefusesUnknownArguments) {
+  child c;
+  ASSERT_TRUE(c.start({"--no-such-option"}, data.string()));
+  auto code = c.wait_exit(30000);
+  ASSERT_TRUE(code);
+  EXPECT_NE(*code, 0);
+  EXPECT_EQ(c.all_stderr(), "Could not start Dorvex Player: Unknown argument --no-such-option\n");
+}
+
+TEST_F(PlayerProcess, ExitRequestWaitsForAWorkingAutosave) {
+#ifndef DORVEX_TESTCART_IMAGE
+  GTEST_SKIP() << "built for another image: no test cartridge to load";
+#else
+  std::ifstream in(DORVEX_TESTCART_IMAGE, std::ios::binary);
+  std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (image.empty()) GTEST_SKIP() << "the test cartridge is not built";
+
+  child c;
+  ASSERT_TRUE(c.start({"--loopback-host"}, data.string()));
+  std::smatch m;
+  std::string line = c.first_line();
+  ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(DORVEX_LOOPBACK_URL http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]{64}))")))
+      << line;
+  const std::uint16_t port = static_cast<std::uint16_t>(std::stoi(m[1]));
+  const std::string token = m[2];
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+
+  rawhttp::connection ipc(port);
+  ASSERT_TRUE(ipc.send("POST /ipc/load_rom HTTP/1.1\r\n" + host + "X-Dorvex-Token: " + token +
+                       "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                       std::to_string(image.size()) + "\r\n\r\n" + image));
+  auto loaded = ipc.read_response(false, 60000);
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->status, 200) << loaded->body;
+
+  rawhttp::connection events(port);
+  ASSERT_TRUE(events.send("GET /events?token=" + token + " HTTP/1.1\r\n" + host + "\r\n"));
+  ASSERT_TRUE(events.read_until(": connected\n\n", 30000));
+
+  // Put a file where the per-image folder belongs: the autosave cannot write.
+  fsys::path app_dir = data / "org.dorvex.player";
+  fsys::path image_dir;
+  for (const auto& e : fsys::directory_iterator(app_dir))
+    if (e.is_directory()) image_dir = e.path();
+  ASSERT_FALSE(image_dir.empty());
+  fsys::remove_all(image_dir);
+  std::ofstream(image_dir) << "in the way";
+
+  kill(c.pid, SIGTERM);
+  auto frame = events.read_until("\n\n", 30000);
+  while (frame && frame->rfind(":", 0) == 0) frame = events.read_until("\n\n", 30000);
+  ASSERT_TRUE(frame) << "no save-error event";
+  EXPECT_EQ(frame->rfind("event: save-error\ndata: \"", 0), 0u) << *frame;
+  EXPECT_FALSE(c.wait_exit(1000).has_value()) << "the exit went ahead although the autosave failed\n"
+                                               << c.all_stderr();
+
+  // With the way clear, the next request saves and exits.
+  fsys::remove(image_dir);
+  kill(c.pid, SIGTERM);
+  auto code = c.wait_exit(60000);
+  ASSERT_TRUE(code) << "the player did not exit";
+  EXPECT_EQ(*code, 0) << c.all_stderr();
+  EXPECT_TRUE(fsys::is_regular_file(image_dir / "auto.state"));
+#endif
+}
+
+}  // namespace
