@@ -1179,7 +1179,7 @@ void func_0a80(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
-// Region home_hw_init: bank 0x00, 0x0ACC-0x0B1D, 39 instruction(s).
+// Region home_hw_init: bank 0x00, 0x0ACC-0x0B1E, 39 instruction(s).
 // ---------------------------------------------------------------------------
 void func_0acc(gb_context* ctx) {
     switch (ctx->pc) {
@@ -1452,78 +1452,78 @@ void func_0acc(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x0B0B: L_0B0B: {
-        // XOR A
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x0B0C;
-        gb_tick(ctx, 4);
+        // LD A,0x00
+        ctx->a = 0x00;
+        ctx->pc = 0x0B0D;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0B0C: L_0B0C: {
+    case 0x0B0D: L_0B0D: {
         // LDH (0xFF05),A
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF05, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x0B0E;
+        ctx->pc = 0x0B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0B0E: L_0B0E: {
+    case 0x0B0F: L_0B0F: {
         // LD A,0x77
         ctx->a = 0x77;
-        ctx->pc = 0x0B10;
+        ctx->pc = 0x0B11;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0B10: L_0B10: {
+    case 0x0B11: L_0B11: {
         // LDH (0xFF06),A
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF06, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x0B12;
+        ctx->pc = 0x0B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0B12: L_0B12: {
+    case 0x0B13: L_0B13: {
         // LD A,0x04
         ctx->a = 0x04;
-        ctx->pc = 0x0B14;
+        ctx->pc = 0x0B15;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0B14: L_0B14: {
+    case 0x0B15: L_0B15: {
         // LDH (0xFF07),A
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF07, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x0B16;
+        ctx->pc = 0x0B17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0B16: L_0B16: {
+    case 0x0B17: L_0B17: {
         // CALL 0x0BE5
-        gbrt_timed_call(ctx, 0x0BE5, 0x0B19);
+        gbrt_timed_call(ctx, 0x0BE5, 0x0B1A);
         return;
     }
-    case 0x0B19: L_0B19: {
+    case 0x0B1A: L_0B1A: {
         // EI
         ctx->ei_pending = 1;
-        ctx->pc = 0x0B1A;
+        ctx->pc = 0x0B1B;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0B1A: L_0B1A: {
+    case 0x0B1B: L_0B1B: {
         // CALL 0x0BCF
-        gbrt_timed_call(ctx, 0x0BCF, 0x0B1D);
+        gbrt_timed_call(ctx, 0x0BCF, 0x0B1E);
         return;
     }
-    case 0x0B1D: L_0B1D: {
+    case 0x0B1E: L_0B1E: {
         // RET
         gbrt_timed_ret(ctx);
         return;
@@ -1532,7 +1532,7 @@ void func_0acc(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
-// Region home_object_slot_setup: bank 0x00, 0x0978-0x09A5, 19 instruction(s).
+// Region home_object_slot_setup: bank 0x00, 0x0978-0x09A7, 19 instruction(s).
 // ---------------------------------------------------------------------------
 void func_0978(gb_context* ctx) { home_object_slot_setup(ctx); }
 static void home_object_slot_setup(gb_context* ctx) {
@@ -1544,31 +1544,31 @@ static void home_object_slot_setup(gb_context* ctx) {
         return;
     }
     case 0x097B: L_097B: {
-        // LDH A,(0xFF8F)
-        gb_tick(ctx, 11);
+        // LD A,(0xFF8F)
+        gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
-        ctx->pc = 0x097D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x097D: L_097D: {
-        // PUSH AF
-        gb_pack_flags(ctx);
-        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x097E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x097E: L_097E: {
+        // PUSH AF
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x097F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x097F: L_097F: {
         // LD A,0x03
         ctx->a = 0x03;
-        ctx->pc = 0x0980;
+        ctx->pc = 0x0981;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0980: L_0980: {
+    case 0x0981: L_0981: {
         // LDH (0xFF8F),A
         gb_tick(ctx, 11);
         u8 v = ctx->a;
@@ -1579,30 +1579,30 @@ static void home_object_slot_setup(gb_context* ctx) {
             ctx->hram[0x0F] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x0982;
+        ctx->pc = 0x0983;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0982: L_0982: {
+    case 0x0983: L_0983: {
         // LD (0x2000),A
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x0985;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_resolve_rom_bank(ctx, 0x0985) != 0x00) return;
-        [[fallthrough]];
-    }
-    case 0x0985: L_0985: {
-        // XOR A
-        gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0986;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_resolve_rom_bank(ctx, 0x0986) != 0x00) return;
         [[fallthrough]];
     }
     case 0x0986: L_0986: {
+        // LD A,0x00
+        ctx->a = 0x00;
+        ctx->pc = 0x0988;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0988: L_0988: {
         // LD (0xFFCD),A
         gb_tick(ctx, 15);
         u8 v = ctx->a;
@@ -1613,11 +1613,11 @@ static void home_object_slot_setup(gb_context* ctx) {
             ctx->hram[0x4D] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x0989;
+        ctx->pc = 0x098B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0989: L_0989: {
+    case 0x098B: L_098B: {
         // LD (0xFFCE),A
         gb_tick(ctx, 15);
         u8 v = ctx->a;
@@ -1628,11 +1628,11 @@ static void home_object_slot_setup(gb_context* ctx) {
             ctx->hram[0x4E] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x098C;
+        ctx->pc = 0x098E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x098C: L_098C: {
+    case 0x098E: L_098E: {
         // LD (0xFFCF),A
         gb_tick(ctx, 15);
         u8 v = ctx->a;
@@ -1643,11 +1643,11 @@ static void home_object_slot_setup(gb_context* ctx) {
             ctx->hram[0x4F] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x098F;
+        ctx->pc = 0x0991;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x098F: L_098F: {
+    case 0x0991: L_0991: {
         // LD (0xFFD0),A
         gb_tick(ctx, 15);
         u8 v = ctx->a;
@@ -1658,32 +1658,32 @@ static void home_object_slot_setup(gb_context* ctx) {
             ctx->hram[0x50] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x0992;
+        ctx->pc = 0x0994;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0992: L_0992: {
+    case 0x0994: L_0994: {
         // LD HL,0xD5A5
         ctx->hl = 0xD5A5;
-        ctx->pc = 0x0995;
+        ctx->pc = 0x0997;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0995: L_0995: {
+    case 0x0997: L_0997: {
         // LD DE,0x0001
         ctx->de = 0x0001;
-        ctx->pc = 0x0998;
+        ctx->pc = 0x099A;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0998: L_0998: {
+    case 0x099A: L_099A: {
         // CALL 0x0561
-        gbrt_timed_call(ctx, 0x0561, 0x099B);
+        gbrt_timed_call(ctx, 0x0561, 0x099D);
         return;
     }
-    case 0x099B: L_099B: {
+    case 0x099D: L_099D: {
         // POP AF
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
@@ -1691,11 +1691,11 @@ static void home_object_slot_setup(gb_context* ctx) {
         ctx->flag_n = (v >> 6) & 1;
         ctx->flag_h = (v >> 5) & 1;
         ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x099C;
+        ctx->pc = 0x099E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x099C: L_099C: {
+    case 0x099E: L_099E: {
         // LDH (0xFF8F),A
         gb_tick(ctx, 11);
         u8 v = ctx->a;
@@ -1706,27 +1706,27 @@ static void home_object_slot_setup(gb_context* ctx) {
             ctx->hram[0x0F] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x099E;
+        ctx->pc = 0x09A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x099E: L_099E: {
+    case 0x09A0: L_09A0: {
         // LD (0x2000),A
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x09A1;
+        ctx->pc = 0x09A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_resolve_rom_bank(ctx, 0x09A1) != 0x00) return;
+        if (gb_resolve_rom_bank(ctx, 0x09A3) != 0x00) return;
         [[fallthrough]];
     }
-    case 0x09A1: L_09A1: {
+    case 0x09A3: L_09A3: {
         // RST 08H
-        gbrt_timed_rst(ctx, 0x0008, 0x09A2);
+        gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         return;
     }
-    case 0x09A5: L_09A5: {
+    case 0x09A7: L_09A7: {
         // RET
         gbrt_timed_ret(ctx);
         return;
@@ -2509,6 +2509,319 @@ void func_371e(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x3731: L_3731: {
+        // RET
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region home_far_read_3359: bank 0x00, 0x3359-0x3375, 20 instruction(s).
+// ---------------------------------------------------------------------------
+void func_3359(gb_context* ctx) {
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x3359: L_3359: {
+        // LDH A,(0xFF8F)
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x335B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x335B: L_335B: {
+        // PUSH AF
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x335C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x335C: L_335C: {
+        // LD A,0x01
+        ctx->a = 0x01;
+        ctx->pc = 0x335E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x335E: L_335E: {
+        // LDH (0xFF8F),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3360;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3360: L_3360: {
+        // LD (0x2000),A
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3363;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_resolve_rom_bank(ctx, 0x3363) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3363: L_3363: {
+        // LD A,(BC)
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3364: L_3364: {
+        // ADD A,D
+        gb_add8(ctx, ctx->d);
+        ctx->pc = 0x3365;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3365: L_3365: {
+        // LD L,A
+        ctx->l = ctx->a;
+        ctx->pc = 0x3366;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3366: L_3366: {
+        // INC BC
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x3367;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3367: L_3367: {
+        // LD A,(BC)
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3368;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3368: L_3368: {
+        // ADC A,0x00
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x336A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x336A: L_336A: {
+        // LD H,A
+        ctx->h = ctx->a;
+        ctx->pc = 0x336B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x336B: L_336B: {
+        // DEC BC
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x336C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x336C: L_336C: {
+        // LD E,(HL)
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x336D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x336D: L_336D: {
+        // LD D,H
+        ctx->d = ctx->h;
+        ctx->pc = 0x336E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x336E: L_336E: {
+        // POP AF
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x336F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x336F: L_336F: {
+        // LDH (0xFF8F),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3371;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3371: L_3371: {
+        // LD (0x2000),A
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3374;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_resolve_rom_bank(ctx, 0x3374) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3374: L_3374: {
+        // LD A,E
+        ctx->a = ctx->e;
+        ctx->pc = 0x3375;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3375: L_3375: {
+        // RET
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region home_far_copy_1958: bank 0x00, 0x1958-0x196A, 11 instruction(s).
+// ---------------------------------------------------------------------------
+void func_1958(gb_context* ctx) {
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1958: L_1958: {
+        // LDH A,(0xFF8F)
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x195A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x195A: L_195A: {
+        // PUSH AF
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x195B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x195B: L_195B: {
+        // LD A,0x08
+        ctx->a = 0x08;
+        ctx->pc = 0x195D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x195D: L_195D: {
+        // LDH (0xFF8F),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x195F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x195F: L_195F: {
+        // LD (0x2000),A
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1962;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_resolve_rom_bank(ctx, 0x1962) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1962: L_1962: {
+        // LD A,(HL)
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1963;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1963: L_1963: {
+        // LD (DE),A
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1964: L_1964: {
+        // POP AF
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1965;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1965: L_1965: {
+        // LDH (0xFF8F),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1967;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1967: L_1967: {
+        // LD (0x2000),A
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x196A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_resolve_rom_bank(ctx, 0x196A) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x196A: L_196A: {
         // RET
         gbrt_timed_ret(ctx);
         return;
@@ -5401,6 +5714,275 @@ void func_3f7e(gb_context* ctx) {
     case 0x3F91: L_3F91: {
         // RET
         gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region home_stat_window_split: bank 0x00, 0x13D1-0x1401, 31 instruction(s).
+// ---------------------------------------------------------------------------
+void func_13d1(gb_context* ctx) {
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x13D1: L_13D1: {
+        // PUSH AF
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x13D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D2: L_13D2: {
+        // PUSH DE
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x13D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D3: L_13D3: {
+        // PUSH BC
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x13D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D4: L_13D4: {
+        // PUSH HL
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x13D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D5: L_13D5: {
+        // LD A,(0xC3EC)
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D8: L_13D8: {
+        // AND A
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x13D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D9: L_13D9: {
+        // JR NZ,8
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x13E3, 12);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x13DB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13DB: L_13DB: {
+        // CALL 0x13B0
+        gbrt_timed_call(ctx, 0x13B0, 0x13DE);
+        return;
+    }
+    case 0x13DE: L_13DE: {
+        // POP HL
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13DF: L_13DF: {
+        // POP BC
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13E0: L_13E0: {
+        // POP DE
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13E1: L_13E1: {
+        // POP AF
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x13E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13E2: L_13E2: {
+        // RETI
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    case 0x13E3: L_13E3: {
+        // XOR A
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x13E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13E4: L_13E4: {
+        // LD (0xC3EC),A
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
+            ctx->wram[0x03EC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13E7: L_13E7: {
+        // LDH A,(0xFF41)
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13E9: L_13E9: {
+        // AND 0x03
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x13EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13EB: L_13EB: {
+        // JR NZ,-6
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x13E7, 12);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x13ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13ED: L_13ED: {
+        // LD A,0xC8
+        ctx->a = 0xC8;
+        ctx->pc = 0x13EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13EF: L_13EF: {
+        // LDH (0xFF4A),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13F1: L_13F1: {
+        // LDH (0xFF4B),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4B, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13F3: L_13F3: {
+        // LDH A,(0xFF40)
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13F5: L_13F5: {
+        // RES 5,A
+        ctx->a &= static_cast<u8>(~0x20);
+        ctx->pc = 0x13F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13F7: L_13F7: {
+        // LDH (0xFF40),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13F9: L_13F9: {
+        // LD A,0x7F
+        ctx->a = 0x7F;
+        ctx->pc = 0x13FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13FB: L_13FB: {
+        // LDH (0xFF45),A
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13FD: L_13FD: {
+        // POP HL
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13FE: L_13FE: {
+        // POP BC
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13FF: L_13FF: {
+        // POP DE
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1400;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1400: L_1400: {
+        // POP AF
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1401;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1401: L_1401: {
+        // RETI
+        gbrt_timed_reti(ctx);
         return;
     }
     }

@@ -251,7 +251,7 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     Machine m(machine(image(), true));
     ASSERT_TRUE(m);
     gb_context* ctx = m.get();
-    ASSERT_TRUE(run_to(ctx, 0x0B1D, 400000));  // the RET of 0x0ACC, first call
+    ASSERT_TRUE(run_to(ctx, 0x0B1E, 400000));  // the RET of 0x0ACC, first call
     EXPECT_EQ(hram(ctx, kCurrentBank), 1);
     EXPECT_EQ(ctx->rom_bank, 1);
     EXPECT_EQ(hram(ctx, 0xFFFA), 1);

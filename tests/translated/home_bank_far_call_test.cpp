@@ -191,6 +191,150 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     }
 }
 
+// The home routines built on bank switches: the fade-in and fade-out around
+// inline far calls, the far reads, the bank-select tail and the bank-6
+// calls of the vertical-blank handler. Each is called from the stop loop,
+// translated and interpreted; the two machines must end identical.
+TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
+    struct Case {
+        const char* name;
+        u16 entry;
+        std::function<void(gb_context*)> setup, check;
+    };
+    std::vector<u8> img = image();
+    auto put = [&](u8 bank, u16 addr, u8 value) {
+        img.at(addr < 0x4000 ? addr : bank * 0x4000u + (addr - 0x4000u)) = value;
+    };
+    put(6, 0x18A0, 0xC9);  // the palette fade (a home address, called with bank 6 mapped)
+    put(6, 0x4BCA, 0xC9);  // the fade-out
+    put(6, 0x4E2D, 0xC9);
+    put(6, 0x4E39, 0xC9);
+    put(9, 0x4567, 0xA7);  // a byte for the far read through E
+    put(1, 0x5000, 0x34);  // a word for the bank-1 far read
+    put(1, 0x5001, 0x12);
+    put(1, 0x5100, 0xF0);  // a pointer 0x52F0 ...
+    put(1, 0x5101, 0x52);
+    put(1, 0x5310, 0x6B);  // ... + D = 0x20 carries into 0x5310
+    put(8, 0x4321, 0x8E);  // an actor attribute byte
+    put(0, 0x0561, 0xC9);  // the list spawner
+    put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
+    const Case cases[] = {
+        {"LCD on and fade-in", 0x1474, [](gb_context* c) { gb_write8(c, 0xC3EB, 1); },
+         [](gb_context* c) {
+             EXPECT_EQ(wram1(c, 0xC3EB), 0);
+             EXPECT_TRUE(c->io[0x40] & 0x80);
+             EXPECT_EQ(c->a, kCallerBank);
+         }},
+        {"LCD on and fade-in with level frames", 0x1481, [](gb_context*) {},
+         [](gb_context* c) {
+             EXPECT_EQ(wram1(c, 0xC3EB), 1);
+             EXPECT_TRUE(c->io[0x40] & 0x80);
+         }},
+        {"fade-out and LCD off", 0x148E, [](gb_context*) {},
+         [](gb_context* c) {
+             EXPECT_FALSE(c->io[0x40] & 0x80);
+             EXPECT_EQ(c->a, kCallerBank) << "the far call's A, kept by 0x0B98";
+         }},
+        {"far read through E", 0x0463,
+         [](gb_context* c) {
+             c->e = 9;
+             c->hl = 0x4567;
+         },
+         [](gb_context* c) {
+             EXPECT_EQ(c->e, 0xA7);
+             EXPECT_EQ(c->hl, 0x4567);
+             EXPECT_EQ(c->a, kCallerBank);
+             EXPECT_EQ(c->flag_z, 1);
+             EXPECT_EQ(c->flag_c, 1);
+         }},
+        {"far read of a bank-1 word", 0x371E, [](gb_context* c) { c->hl = 0x5000; },
+         [](gb_context* c) {
+             EXPECT_EQ(c->bc, 0x1234);
+             EXPECT_EQ(c->hl, 0x5001);
+             EXPECT_EQ(c->a, kCallerBank);
+         }},
+        {"far read through a bank-1 pointer plus D", 0x3359,
+         [](gb_context* c) {
+             c->bc = 0x5100;
+             c->d = 0x20;
+         },
+         [](gb_context* c) {
+             EXPECT_EQ(c->e, 0x6B);
+             EXPECT_EQ(c->a, 0x6B);
+             EXPECT_EQ(c->d, 0x53);
+             EXPECT_EQ(c->bc, 0x5100);
+             EXPECT_EQ(c->flag_z, 1);
+             EXPECT_EQ(c->flag_n, 1);
+             EXPECT_EQ(c->flag_c, 1);
+         }},
+        {"bank-8 byte fetch", 0x1958,
+         [](gb_context* c) {
+             c->hl = 0x4321;
+             c->de = 0xC900;
+         },
+         [](gb_context* c) {
+             EXPECT_EQ(wram1(c, 0xC900), 0x8E);
+             EXPECT_EQ(c->hl, 0x4321);
+             EXPECT_EQ(c->de, 0xC900);
+             EXPECT_EQ(c->a, kCallerBank);
+             EXPECT_EQ(c->flag_c, 1);
+         }},
+        {"object-slot set-up from 0x097B", 0x097B,
+         [](gb_context* c) {
+             for (u16 a = 0xFFCD; a <= 0xFFD0; a++) gb_write8(c, a, 0x99);
+         },
+         [](gb_context* c) {
+             for (u16 a = 0xFFCD; a <= 0xFFD0; a++) EXPECT_EQ(hram(c, a), 0) << a;
+             EXPECT_EQ(c->hl, 0xD5A5);
+             EXPECT_EQ(c->de, 0x0001);
+             EXPECT_EQ(c->a, kCallerBank);
+         }},
+        {"bank-select tail", 0x022A, [](gb_context* c) { c->a = 5; },
+         [](gb_context* c) {
+             EXPECT_EQ(hram(c, kCurrentBank), 5);
+             EXPECT_EQ(c->rom_bank, 5);
+             EXPECT_EQ(c->a, 5);
+             EXPECT_EQ(c->flag_z, 1);
+         }},
+        {"bank 6 by the register alone (0x18E0)", 0x18E0, [](gb_context*) {},
+         [](gb_context* c) {
+             EXPECT_EQ(c->rom_bank, 6);
+             EXPECT_EQ(hram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
+         }},
+        {"bank 6 by the register alone (0x18E9)", 0x18E9, [](gb_context*) {},
+         [](gb_context* c) {
+             EXPECT_EQ(c->rom_bank, 6);
+             EXPECT_EQ(hram(c, kCurrentBank), kCallerBank);
+         }},
+    };
+    // Which routines put the caller's bank back (the tail and the bank-6 calls
+    // select a bank on purpose).
+    const bool restores[] = {true, true, true, true, true, true, true, true, false, false, false};
+    ASSERT_EQ(std::size(restores), std::size(cases));
+    for (size_t k = 0; k < std::size(cases); k++) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name);
+        Machine t = machine(img, true), i = machine(img, false);
+        ASSERT_TRUE(t && i);
+        for (gb_context* ctx : {t.get(), i.get()}) {
+            caller_state(ctx, c.entry);
+            ctx->sp = kCallerSp - 2;
+            gb_write8(ctx, kCallerSp - 2, kStop & 0xFF);
+            gb_write8(ctx, kCallerSp - 1, kStop >> 8);
+            c.setup(ctx);
+            ASSERT_TRUE(run_to(ctx, kStop, 200000));
+        }
+        std::string d = difference(t.get(), i.get());
+        EXPECT_TRUE(d.empty()) << d;
+        EXPECT_EQ(t->sp, kCallerSp);
+        if (restores[k]) {
+            EXPECT_EQ(t->rom_bank, kCallerBank);
+            EXPECT_EQ(hram(t.get(), kCurrentBank), kCallerBank);
+        }
+        c.check(t.get());
+    }
+}
+
 // The restart services at their vectors, each called by an RST in the driver
 // stand-in and stopped at the return address.
 TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
@@ -336,6 +480,52 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
             EXPECT_EQ(ctx->sp, kCallerSp);
             c.check(ctx);
         }
+    }
+}
+
+// The far call's save area and stack live in work RAM: with another WRAM
+// bank mapped at 0xD000 the save area lands in that bank. With an OAM DMA
+// running, the accesses take the bus path (where the DMA decides what the
+// CPU reads, so the call goes astray as on the console); translated and
+// interpreted machines agree at every instruction either way.
+TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
+    struct Case {
+        u8 wram_bank;
+        bool dma;
+    };
+    const Case cases[] = {{1, false}, {3, false}, {7, false}, {1, true}, {3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("WRAM bank " + std::to_string(c.wram_bank) + (c.dma ? ", OAM DMA running" : ""));
+        Machine t = machine(image(), true), i = machine(image(), false);
+        ASSERT_TRUE(t && i);
+        for (gb_context* ctx : {t.get(), i.get()}) {
+            caller_state(ctx, kInlineCall);
+            ctx->sp = 0xC0F0;  // the boot's stack area, in bank 0
+            gb_write8(ctx, 0xFF70, c.wram_bank);
+            if (c.dma) gb_write8(ctx, 0xFF46, 0xC0);
+        }
+        bool saw_dma = false;
+        u64 steps = 0;
+        for (; steps < 80 && t->pc != kAfterInline; steps++) {
+            saw_dma |= t->oam_dma_active != 0;
+            step(t.get());
+            step(i.get());
+            std::string d = difference(t.get(), i.get());
+            ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
+        }
+        EXPECT_EQ(saw_dma, c.dma);
+        if (c.dma) continue;
+        ASSERT_EQ(t->pc, kAfterInline);
+        const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};
+        for (int k = 0; k < 4; k++) {
+            EXPECT_EQ(t->wram[c.wram_bank * 0x1000 + 0xEED + k], parked[k]) << k;
+            if (c.wram_bank != 1) {
+                EXPECT_EQ(t->wram[0x1000 + 0xEED + k], 0) << "bank 1 untouched";
+            }
+        }
+        EXPECT_EQ(t->a, kCallerBank);
+        EXPECT_EQ(t->bc, 0xB1C1);
+        EXPECT_EQ(t->sp, 0xC0F0);
     }
 }
 
