@@ -11,10 +11,7 @@
 
 namespace {
 
-struct ContextDeleter {
-    void operator()(gb_context* ctx) const { gb_context_destroy(ctx); }
-};
-using ContextPtr = std::unique_ptr<gb_context, ContextDeleter>;
+using ContextPtr = test_image::context_ptr;
 
 TEST(Context, NullConfigurationIsAMonochromeConsoleWithSound) {
     ContextPtr ctx(gb_context_create(nullptr));

@@ -12,10 +12,7 @@
 
 namespace {
 
-struct ContextDeleter {
-    void operator()(gb_context* ctx) const { gb_context_destroy(ctx); }
-};
-using ContextPtr = std::unique_ptr<gb_context, ContextDeleter>;
+using ContextPtr = test_image::context_ptr;
 
 ContextPtr spinning() {
     auto image = test_image::make(0x8000);

@@ -9,10 +9,7 @@
 
 namespace {
 
-struct ContextDeleter {
-    void operator()(gb_context* ctx) const { gb_context_destroy(ctx); }
-};
-using ContextPtr = std::unique_ptr<gb_context, ContextDeleter>;
+using ContextPtr = test_image::context_ptr;
 
 ContextPtr boot_with(std::initializer_list<u8> code_at_0x100, u32 model = GB_MODEL_CGB) {
     auto image = test_image::make(0x8000, 0x00, 0x80);

@@ -3,11 +3,18 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "gb.h"
 
 namespace test_image {
+
+struct context_deleter {
+    void operator()(gb_context* ctx) const { gb_context_destroy(ctx); }
+};
+// A context destroyed when it goes out of scope.
+using context_ptr = std::unique_ptr<gb_context, context_deleter>;
 
 // A zero-filled image with a plausible header: ROM only unless a cartridge
 // type is given, CGB flag as given, and a valid header checksum.
