@@ -17,8 +17,8 @@ bool in_range(u16 addr, u16 lo, u16 hi) { return addr >= lo && addr <= hi; }
 u8 stat_mode_bits(const gb_context* ctx) { return ctx->io[IO_STAT] & 3; }
 
 u8 read_rom(gb_context* ctx, u16 addr) {
-    const u64 bank = gb_resolve_rom_bank(ctx, addr);
-    return gbrt_data_mod_read_rom(ctx, bank * 0x4000 + (addr & 0x3FFF), false);
+    const u64 bank = gb_rom_bank_of(ctx, addr);
+    return gbrt_rom_byte(ctx, bank * 0x4000 + (addr & 0x3FFF));
 }
 
 u8& vram_cell(gb_context* ctx, u16 addr) { return ctx->vram[(addr - 0x8000) + 0x2000 * (ctx->vram_bank & 1)]; }
@@ -255,8 +255,11 @@ u8 gb_dma_source_read(gb_context* ctx, u16 addr) {
     return 0xFF;
 }
 
+// No OAM DMA running or starting: no access can collide with it.
+static inline bool dma_idle(const gb_context* ctx) { return !ctx->oam_dma_active && !ctx->oam_dma_pending; }
+
 u8 gb_bus_read(gb_context* ctx, u16 addr, bool oam_model) {
-    if (gb_dma_bus_conflict(ctx, addr)) return conflict_read_value(ctx, addr);
+    if (!dma_idle(ctx) && gb_dma_bus_conflict(ctx, addr)) return conflict_read_value(ctx, addr);
     if (addr < 0x8000) return read_rom(ctx, addr);
     if (addr < 0xA000) {
         gb_ppu_catch_up(ctx);
@@ -277,7 +280,7 @@ u8 gb_bus_read(gb_context* ctx, u16 addr, bool oam_model) {
 }
 
 void gb_bus_write(gb_context* ctx, u16 addr, u8 value, bool oam_model) {
-    if (gb_dma_bus_conflict(ctx, addr)) return;
+    if (!dma_idle(ctx) && gb_dma_bus_conflict(ctx, addr)) return;
     if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, addr, value);
     if (addr < 0x8000) {
         gb_cart_write_register(ctx, addr, value);

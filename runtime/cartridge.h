@@ -46,3 +46,10 @@ void gbrt_data_mod_unload(gb_context* ctx);
 void gbrt_data_mod_free(gb_data_mod* table);
 // One image byte, patched unless bypass; 0xFF beyond the image.
 u8 gbrt_data_mod_read_rom(gb_context* ctx, u64 offset, bool bypass);
+
+// gbrt_data_mod_read_rom(ctx, offset, false) for the bus: the image byte
+// straight away when no patch table is attached.
+static inline u8 gbrt_rom_byte(gb_context* ctx, u64 offset) {
+    if (ctx->data_mod == nullptr && ctx->rom != nullptr) return offset < ctx->rom_size ? ctx->rom[offset] : 0xFF;
+    return gbrt_data_mod_read_rom(ctx, offset, false);
+}

@@ -6,6 +6,7 @@
 #include "apu.h"
 #include "dma.h"
 #include "ppu.h"
+#include "ppu_quiet.h"
 #include "trace.h"
 
 namespace {
@@ -298,8 +299,75 @@ void benchmark_tick(gb_context* ctx, u32 n) {
 
 } // namespace
 
+namespace {
+
+// The counters of gb_add_cycles, inlined for the tick.
+[[gnu::always_inline]] inline void add_cycles(gb_context* ctx, u32 n) {
+    ctx->cycles += n;
+    ctx->total_cycles += n;
+    ctx->frame_cycles += n;
+    if (ctx->run_budget != 0 && static_cast<u32>(ctx->cycles - ctx->run_start) >= ctx->run_budget)
+        ctx->yield_flag = 1;
+    if (ctx->lcd_off) {
+        ctx->frame_lcd_off_cycles += n;
+        ctx->lcd_off_cycles += n;
+    }
+}
+
+// The timer step with its common cases inline: no reload under way and no
+// TIMA edge in this tick leaves only the divider to count.
+[[gnu::always_inline]] inline void step_timer(gb_context* ctx, u32 n) {
+    if (ctx->tima_reload == 0 && gbrt_force_scalar_timer != 1) {
+        const u8 tac = ctx->io[IO_TAC];
+        bool quiet = !timer_enabled(tac);
+        if (!quiet) {
+            const u32 period = 2u * selected_bit(tac);
+            quiet = n < period - (ctx->divider & (period - 1));
+        }
+        if (quiet) {
+            ctx->divider = static_cast<u16>(ctx->divider + n);
+            sync_div_register(ctx);
+            return;
+        }
+    }
+    gb_step_timer(ctx, n);
+}
+
+// gb_ppu_catch_up with its common case inline: the owed dots end before the
+// picture unit's next event, so only its dot counter moves.
+[[gnu::always_inline]] inline void ppu_catch_up(gb_context* ctx) {
+    gb_ppu* ppu = ctx->ppu;
+    if (ppu && (ctx->stall_cycles == 0 || ctx->stall_guard)) {
+        const u32 dots = ctx->cycles - ctx->ppu_synced_cycles;
+        if (!(ppu->lcdc & 0x80)) { // dots given while the LCD is off are lost
+            ctx->ppu_synced_cycles = ctx->cycles;
+            return;
+        }
+        if (dots < ppu_quiet_dots(ppu, ctx)) {
+            ppu->dot += dots;
+            ctx->ppu_synced_cycles = ctx->cycles;
+            return;
+        }
+    }
+    gb_ppu_catch_up(ctx);
+}
+
+// collect_audio with its common case inline: cycles are already pending at
+// this speed and no sample falls due in this tick.
+[[gnu::always_inline]] inline void account_audio(gb_context* ctx, u32 n, u32 h, u16 divider_before, u8 carry_in) {
+    if (gbrt_force_eager_audio != 1 && ctx->audio_pending_cycles != 0 &&
+        ctx->audio_speed_start == ctx->double_speed && ctx->audio_cycles_to_sample > h) {
+        ctx->audio_pending_cycles += n;
+        ctx->audio_cycles_to_sample -= h;
+        return;
+    }
+    collect_audio(ctx, n, h, divider_before, carry_in);
+}
+
+} // namespace
+
 void gb_tick(gb_context* ctx, u32 n) {
-    if (gbrt_benchmark_fast_tick_enabled && !ctx->double_speed) {
+    if (gbrt_benchmark_fast_tick_enabled && !ctx->double_speed) [[unlikely]] {
         ctx->speed_carry = 0;
         benchmark_tick(ctx, n);
         return;
@@ -313,20 +381,20 @@ void gb_tick(gb_context* ctx, u32 n) {
         ctx->speed_carry = 0;
     }
 
-    if (gbrt_trace_enabled == 1) trace_tick(ctx);
+    if (gbrt_trace_enabled == 1) [[unlikely]] trace_tick(ctx);
 
-    gb_add_cycles(ctx, h);
-    gb_step_cart_clock(ctx, h);
+    add_cycles(ctx, h);
+    if (ctx->rtc_running == 1 && has_cart_clock(ctx)) gb_step_cart_clock(ctx, h);
     if (ctx->oam_dma_pending || ctx->oam_dma_active) gb_step_oam_dma(ctx, n);
     if (ctx->serial_active) gb_step_serial(ctx, n);
     const u16 divider_before = ctx->divider;
-    gb_step_timer(ctx, n);
-    if (h > 0) gb_ppu_catch_up(ctx);
+    step_timer(ctx, n);
+    if (h > 0) ppu_catch_up(ctx);
 
     if (ctx->frame_ready || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)))
         ctx->yield_flag = 1;
 
-    if (n > 0 && ctx->apu) collect_audio(ctx, n, h, divider_before, carry_in);
+    if (n > 0 && ctx->apu) account_audio(ctx, n, h, divider_before, carry_in);
 
     complete_ei(ctx);
 }

@@ -164,7 +164,8 @@ void gbrt_execute_dispatch_fallback(gb_context* ctx, u32 bank, u16 pc, u32 reaso
 
 // Order of the session table: used records first, then by more cycles, more
 // calls, more instructions, lower bank, lower PC.
-static bool session_sorts_before(const gb_interpreter_session& x, const gb_interpreter_session& y) {
+[[gnu::always_inline]] static inline bool session_sorts_before(const gb_interpreter_session& x,
+                                                               const gb_interpreter_session& y) {
     if (x.used != y.used) return x.used > y.used;
     if (!x.used) return false;
     if (x.cycles != y.cycles) return x.cycles > y.cycles;
@@ -199,9 +200,12 @@ void gbrt_note_interpreter_session(gb_context* ctx, u32 bank, u16 pc, u32 instru
             record = &s;
             break;
         }
-        if (!last || session_sorts_before(*last, s)) last = &s;
     }
     if (!record) {
+        // Every record is in use: the one that sorts last gives way.
+        for (int i = 0; i < GB_SESSION_TABLE_SIZE; i++) {
+            if (!last || session_sorts_before(*last, table[i])) last = &table[i];
+        }
         record = last;
         std::memset(record, 0, sizeof *record);
         record->used = 1;

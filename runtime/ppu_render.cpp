@@ -18,7 +18,7 @@ inline Model model_of(const gb_context* ctx) {
 
 const u16 kDmgShades[4] = {0x67DC, 0x32EE, 0x2A66, 0x0841};
 
-inline u8 vram_byte(const gb_context* ctx, u32 bank, u32 offset) {
+[[gnu::always_inline]] inline u8 vram_byte(const gb_context* ctx, u32 bank, u32 offset) {
     if (!ctx || !ctx->vram) return 0xFF;
     return ctx->vram[bank * 0x2000u + (offset & 0x1FFFu)];
 }
@@ -34,7 +34,7 @@ struct TileRow {
 };
 
 // Fetches the tile row under pixel (pixel_x, LY) and returns its column.
-u32 fetch_bg_row(const gb_ppu* ppu, const gb_context* ctx, Model model, TileRow* row) {
+[[gnu::always_inline]] inline u32 fetch_bg_row(const gb_ppu* ppu, const gb_context* ctx, Model model, TileRow* row) {
     row->lo = row->hi = row->attr = 0;
     row->xflip = false;
     row->blank = false;
@@ -77,11 +77,19 @@ inline u8 row_color(const TileRow& row, u32 column) {
     return (u8)(((row.lo >> bit) & 1) | (((row.hi >> bit) & 1) << 1));
 }
 
-inline void store_bg_pixel(gb_ppu* ppu, const gb_context* ctx, Model model, u32 x, u8 color, u8 attr) {
+// The colour lookup of ppu_bg_color is done in place here: this runs for
+// every background pixel.
+[[gnu::always_inline]] inline void store_bg_pixel(gb_ppu* ppu, const gb_context* ctx, Model model, u32 x, u8 color,
+                                                  u8 attr) {
     const u32 i = (u32)ppu->ly * GB_SCREEN_WIDTH + x;
-    const u8 palette = model == MODEL_CGB ? (attr & 7) : 0;
-    ppu->color_index[i] = model == MODEL_CGB ? color : (u8)((ppu->bgp >> (2 * color)) & 3);
-    ppu->frame_bgr555[i] = ppu_bg_color(ppu, ctx, palette, color, ppu->bgp);
+    if (model == MODEL_CGB) {
+        ppu->color_index[i] = color;
+        ppu->frame_bgr555[i] = palette_word(ppu->bg_palette_ram, (attr & 7u) * 8 + (color & 3u) * 2);
+        return;
+    }
+    const u8 shade = (u8)((ppu->bgp >> (2 * (color & 3))) & 3);
+    ppu->color_index[i] = (u8)((ppu->bgp >> (2 * color)) & 3);
+    ppu->frame_bgr555[i] = model == MODEL_COMPAT ? palette_word(ppu->bg_palette_ram, shade * 2u) : kDmgShades[shade];
 }
 
 // Compatibility palettes chosen from the cartridge header.
@@ -181,18 +189,32 @@ u16 ppu_obj_color(const gb_ppu* ppu, const gb_context* ctx, u8 palette, u8 color
 // Pixels
 // ---------------------------------------------------------------------------
 
-void ppu_render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
-    const Model model = model_of(ctx);
+namespace {
+
+template <Model M>
+void render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
     TileRow row;
-    const u32 column = fetch_bg_row(ppu, ctx, model, &row);
+    const u32 column = fetch_bg_row(ppu, ctx, M, &row);
     for (u32 k = 0; k < n; k++) {
         const u8 color = row_color(row, (column + k) & 7);
-        store_bg_pixel(ppu, ctx, model, ppu->pixel_x + k, color, row.attr);
+        store_bg_pixel(ppu, ctx, M, ppu->pixel_x + k, color, row.attr);
     }
 }
 
-void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx) {
-    const Model model = model_of(ctx);
+} // namespace
+
+void ppu_render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
+    switch (model_of(ctx)) {
+    case MODEL_CGB: render_run<MODEL_CGB>(ppu, ctx, n); break;
+    case MODEL_COMPAT: render_run<MODEL_COMPAT>(ppu, ctx, n); break;
+    default: render_run<MODEL_DMG>(ppu, ctx, n); break;
+    }
+}
+
+namespace {
+
+template <Model model>
+void render_pixel(gb_ppu* ppu, gb_context* ctx) {
     const u32 x = ppu->pixel_x;
     TileRow row;
     const u32 column = fetch_bg_row(ppu, ctx, model, &row);
@@ -250,6 +272,16 @@ void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx) {
     const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
     ppu->color_index[i] = model == MODEL_CGB ? obj_color : (u8)((dmg_palette >> (2 * obj_color)) & 3);
     ppu->frame_bgr555[i] = ppu_obj_color(ppu, ctx, palette, obj_color, dmg_palette);
+}
+
+} // namespace
+
+void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx) {
+    switch (model_of(ctx)) {
+    case MODEL_CGB: render_pixel<MODEL_CGB>(ppu, ctx); break;
+    case MODEL_COMPAT: render_pixel<MODEL_COMPAT>(ppu, ctx); break;
+    default: render_pixel<MODEL_DMG>(ppu, ctx); break;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -132,10 +132,10 @@ void mode3_dot(gb_ppu* ppu, gb_context* ctx) {
 }
 
 // Pixels that can be drawn at once from here: 0 when the single-dot step
-// must run.
+// must run. A run of one pixel gives what the single-dot step would.
 u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
-    if (dots < 2 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ppu->sprites ||
-        ctx->ppu_trace_file || ppu->pixel_x > 158)
+    if (dots < 1 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ctx->ppu_trace_file ||
+        ppu->pixel_x > 158)
         return 0;
     u32 n = dots;
     if (n > 159u - ppu->pixel_x) n = 159u - ppu->pixel_x;
@@ -147,7 +147,33 @@ u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
         if (w == ppu->pixel_x) return 0;
         if (w > ppu->pixel_x && n > w - ppu->pixel_x) n = w - ppu->pixel_x;
     }
-    return n >= 2 ? n : 0;
+    return n;
+}
+
+// mode3_run_length on a line with objects: the run also stops before the
+// next object fetch and before any pixel an object may cover.
+u32 mode3_run_length_objects(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
+    if (dots < 1 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ctx->ppu_trace_file ||
+        ppu->pixel_x > 158)
+        return 0;
+    const u32 first = ppu->pixel_x;
+    u32 n = dots;
+    const bool drawn = (ppu->lcdc & 0x02) && ctx->oam;
+    for (u32 s = 0; s < ppu->sprites; s++) {
+        const u32 x = ppu->sprite_x[s];
+        if (x > 167) continue; // never fetched, never on screen
+        const u32 left = x < 8 ? 0 : x - 8;
+        if (!(ppu->sprite_fetched & (1u << s)) && left >= first) {
+            if (left == first) return 0;
+            if (n > left - first) n = left - first;
+        }
+        if (drawn && x >= 1 + first) { // covers pixels x-8 .. x-1
+            if (x <= 8 + first) return 0;
+            if (n > x - 8 - first) n = x - 8 - first;
+        }
+    }
+    // The background and window limits of the object-free case.
+    return mode3_run_length(ppu, ctx, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -433,10 +459,11 @@ void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
 void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
     if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
     for (;;) {
-        u32 boundary = settle(ppu, ctx);
+        // Mode 3 has no stage events to settle: it is stepped below.
+        u32 boundary = ppu->mode == PPU_MODE_DRAW ? 0 : settle(ppu, ctx);
         if (dots == 0) return;
         if (ppu->mode == PPU_MODE_DRAW) {
-            u32 n = mode3_run_length(ppu, ctx, dots);
+            u32 n = ppu->sprites ? mode3_run_length_objects(ppu, ctx, dots) : mode3_run_length(ppu, ctx, dots);
             if (n) {
                 ppu_render_run(ppu, ctx, n);
                 ppu->pixel_x = (u16)(ppu->pixel_x + n);

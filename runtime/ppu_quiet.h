@@ -1,0 +1,47 @@
+// How far the picture unit can run with nothing happening.
+//
+// The clock asks this on every tick: when the dots it owes the picture unit
+// end before the next event of the current stage, it only moves the dot
+// counter forward and skips the full step. The rules below must match the
+// event tests in ppu_timing.cpp (settle) exactly.
+#pragma once
+
+#include "ppu.h"
+
+// Dots that can pass from the current dot without any event firing, counting
+// the dot that reaches the next event: a step of fewer dots than the result
+// only adds to `dot`. 0 when an event is due now or the stage is stepped
+// dot by dot (mode 3).
+static inline u32 ppu_quiet_dots(const gb_ppu* ppu, const gb_context* ctx) {
+    const u32 dot = ppu->dot;
+    u32 boundary;
+    switch (ppu->mode) {
+    case PPU_MODE_OAM:
+        boundary = ppu->irq_mode != 2 ? 3 : (ppu->visible_mode == 0 ? 4 : 80);
+        break;
+    case PPU_MODE_HBLANK: {
+        if (ppu->lcd_startup == 1) {
+            boundary = 79;
+            break;
+        }
+        if (ppu->visible_mode == 3) return 0; // the first h-blank dot is one step away at most
+        boundary = ppu->hblank_dots;
+        if (ppu->lcd_startup == 0 && ppu->irq_mode != 2) {
+            int early;
+            if (ppu->line == 143)
+                early = (ctx->config.model == GB_MODEL_CGB && ppu->hblank_dots >= 4) ? ppu->hblank_dots - 4 : -1;
+            else
+                early = ppu->hblank_dots == 0 ? -1 : ppu->hblank_dots - 1;
+            if (early == 0) return 0;
+            if (early > 0 && (u32)early < boundary) boundary = (u32)early;
+        }
+        break;
+    }
+    case PPU_MODE_VBLANK:
+        boundary = (ppu->line == 153 && ppu->ly != 0) ? 4 : 456;
+        break;
+    default:
+        return 0;
+    }
+    return boundary > dot ? boundary - dot : 0;
+}
