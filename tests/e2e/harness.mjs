@@ -1,7 +1,8 @@
 // Browser and page set-up shared by the end-to-end suites: Debian's Chromium
 // driven by playwright-core, a fresh profile per browser, and a stand-in for the
 // native file pickers and file access installed into the page.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -221,4 +222,59 @@ export function checkPicture(png, rect, colorAt) {
     }
   }
   return problems;
+}
+
+/** The build folder holding both the player and the test cartridge: DORVEX_BUILD_DIR, or a build*\/ folder. */
+export function findPlayerBuild() {
+  const candidates = process.env.DORVEX_BUILD_DIR
+    ? [process.env.DORVEX_BUILD_DIR]
+    : readdirSync(REPO)
+        .filter((name) => name === 'build' || name.startsWith('build-'))
+        .map((name) => path.join(REPO, name));
+  for (const dir of candidates) {
+    const player = path.join(dir, 'src', 'platform', 'dorvex-player');
+    const cartridge = ['testcart.gbc', 'dorvex-testcart.gbc']
+      .map((name) => path.join(dir, 'tools', 'testcart', name))
+      .find((file) => existsSync(file));
+    if (existsSync(player) && cartridge) return { dir, player, cartridge };
+  }
+  return null;
+}
+
+/** Starts the player's loopback host on a fresh data folder; resolves once it printed its address. */
+export async function startPlayer(build) {
+  const data = mkdtempSync(path.join(tmpdir(), 'dorvex-data-'));
+  const child = spawn(build.player, ['--loopback-host'], {
+    env: { ...process.env, XDG_DATA_HOME: data },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  let stderr = '';
+  child.stderr.on('data', (chunk) => (stderr += chunk));
+  const url = await new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error(`no DORVEX_LOOPBACK_URL line; stderr: ${stderr}`)), 20000);
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const match = /^DORVEX_LOOPBACK_URL (\S+)$/m.exec(out);
+      if (match) {
+        clearTimeout(timer);
+        resolve(match[1]);
+      }
+    });
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      reject(new Error(`player exited with ${code}; stderr: ${stderr}`));
+    });
+  });
+  return {
+    url,
+    async stop() {
+      if (child.exitCode === null) {
+        child.kill('SIGTERM');
+        await Promise.race([new Promise((resolve) => child.once('exit', resolve)), sleep(5000)]);
+        if (child.exitCode === null) child.kill('SIGKILL');
+      }
+      rmSync(data, { recursive: true, force: true });
+    },
+  };
 }

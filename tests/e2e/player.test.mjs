@@ -2,78 +2,26 @@
 // cartridge. Skips when the player or the cartridge has not been built.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { CHROMIUM, FakeDisk, REPO, decodePng, instrumentCommands, openBrowser, sleep, until } from './harness.mjs';
+import {
+  CHROMIUM, FakeDisk, REPO, decodePng, findPlayerBuild, instrumentCommands, openBrowser, sleep, startPlayer, until,
+} from './harness.mjs';
 
 const FRAME_MS = (70224 / 4194304) * 1000;
 
 /** The real host does real work (digests, save files): allow it time on a busy machine. */
 const waitFor = (fn, options = {}) => until(fn, { timeout: 20000, ...options });
 
-/** The build folder holding both the player and the test cartridge. */
-function findBuild() {
-  const candidates = process.env.DORVEX_BUILD_DIR
-    ? [process.env.DORVEX_BUILD_DIR]
-    : readdirSync(REPO)
-        .filter((name) => name === 'build' || name.startsWith('build-'))
-        .map((name) => path.join(REPO, name));
-  for (const dir of candidates) {
-    const player = path.join(dir, 'src', 'platform', 'dorvex-player');
-    const cartridge = ['testcart.gbc', 'dorvex-testcart.gbc']
-      .map((name) => path.join(dir, 'tools', 'testcart', name))
-      .find((file) => existsSync(file));
-    if (existsSync(player) && cartridge) return { player, cartridge };
-  }
-  return null;
-}
 
-const build = findBuild();
+const build = findPlayerBuild();
 const skip = !existsSync(CHROMIUM)
   ? `needs ${CHROMIUM}`
   : build
     ? false
     : 'needs a build with src/platform/dorvex-player and the test cartridge in tools/testcart/ (set DORVEX_BUILD_DIR)';
 
-/** Starts the player's loopback host on a fresh data folder; resolves once it printed its address. */
-async function startPlayer() {
-  const data = mkdtempSync(path.join(os.tmpdir(), 'dorvex-data-'));
-  const child = spawn(build.player, ['--loopback-host'], {
-    env: { ...process.env, XDG_DATA_HOME: data },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  let stderr = '';
-  child.stderr.on('data', (chunk) => (stderr += chunk));
-  const url = await new Promise((resolve, reject) => {
-    let out = '';
-    const timer = setTimeout(() => reject(new Error(`no DORVEX_LOOPBACK_URL line; stderr: ${stderr}`)), 20000);
-    child.stdout.on('data', (chunk) => {
-      out += chunk;
-      const match = /^DORVEX_LOOPBACK_URL (\S+)$/m.exec(out);
-      if (match) {
-        clearTimeout(timer);
-        resolve(match[1]);
-      }
-    });
-    child.on('exit', (code) => {
-      clearTimeout(timer);
-      reject(new Error(`player exited with ${code}; stderr: ${stderr}`));
-    });
-  });
-  return {
-    url,
-    async stop() {
-      if (child.exitCode === null) {
-        child.kill('SIGTERM');
-        await Promise.race([new Promise((resolve) => child.once('exit', resolve)), sleep(5000)]);
-        if (child.exitCode === null) child.kill('SIGKILL');
-      }
-      rmSync(data, { recursive: true, force: true });
-    },
-  };
-}
 
 const button = (page, name) => page.getByRole('button', { name, exact: true });
 const status = (page) => page.locator('[role="status"]').first();
@@ -88,7 +36,7 @@ describe('page against the player loopback host', { skip }, () => {
   const disk = new FakeDisk();
 
   before(async () => {
-    player = await startPlayer();
+    player = await startPlayer(build);
     browser = await openBrowser();
     page = browser.context.pages()[0] ?? (await browser.context.newPage());
     await disk.install(page);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app_config.h"
+#include "support/virtual_display.h"
 #include "asset_table.h"
 #include "desktop_app.h"
 #include "lib/commands.h"
@@ -61,41 +62,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kPictureOffset = 8;
 constexpr std::size_t kPictureBytes = 160 * 144 * 4;
-
-pid_t xvfb_pid = -1;
-
-// A private Xvfb so the test never touches the user's desktop; no fallback to
-// $DISPLAY, whose window would show up on someone's screen.
-std::optional<std::string> start_display() {
-  int fds[2];
-  if (pipe(fds) != 0) return "no pipe for Xvfb";
-  xvfb_pid = fork();
-  if (xvfb_pid == 0) {
-    close(fds[0]);
-    int devnull = open("/dev/null", O_RDWR);
-    dup2(devnull, 0);
-    dup2(devnull, 1);
-    dup2(devnull, 2);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  if (xvfb_pid > 0) {
-    char ch;
-    while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
-  }
-  close(fds[0]);
-  if (number.empty()) {
-    if (xvfb_pid > 0) waitpid(xvfb_pid, nullptr, 0);
-    xvfb_pid = -1;
-    return "Xvfb could not be started";
-  }
-  setenv("DISPLAY", (":" + number).c_str(), 1);
-  return std::nullopt;
-}
 
 bool pump_until(const std::function<bool()>& done, int timeout_ms) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -214,7 +180,7 @@ class WindowPage : public ::testing::Test {
       skip_reason = std::string("the test cartridge is not built: ") + DORVEX_TESTCART_IMAGE;
       return;
     }
-    if (auto err = start_display()) {
+    if (auto err = virtual_display::start(false)) {
       skip_reason = "no display: " + *err;
       return;
     }
@@ -248,10 +214,7 @@ class WindowPage : public ::testing::Test {
   static void TearDownTestSuite() {
     app.reset();
     if (!home_dir.empty()) fs::remove_all(home_dir);
-    if (xvfb_pid > 0) {
-      kill(xvfb_pid, SIGTERM);
-      waitpid(xvfb_pid, nullptr, 0);
-    }
+    virtual_display::stop();
   }
 
   void SetUp() override {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app_config.h"
+#include "support/virtual_display.h"
 #include "asset_table.h"
 #include "desktop_app.h"
 
@@ -44,43 +45,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
-
-pid_t xvfb_pid = -1;
-
-// Starts a private Xvfb so the test never touches the user's desktop; falls
-// back to $DISPLAY when Xvfb is not there. An explanation when neither works.
-std::optional<std::string> ensure_display() {
-  int fds[2];
-  if (pipe(fds) != 0) return "no pipe for Xvfb";
-  xvfb_pid = fork();
-  if (xvfb_pid == 0) {
-    close(fds[0]);
-    int devnull = open("/dev/null", O_RDWR);
-    dup2(devnull, 0);
-    dup2(devnull, 1);
-    dup2(devnull, 2);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  if (xvfb_pid > 0) {
-    char ch;
-    while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
-  }
-  close(fds[0]);
-  if (!number.empty()) {
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return std::nullopt;
-  }
-  if (xvfb_pid > 0) waitpid(xvfb_pid, nullptr, 0);
-  xvfb_pid = -1;
-  const char* d = std::getenv("DISPLAY");
-  if (d && *d) return std::nullopt;
-  return "Xvfb could not be started and DISPLAY is not set";
-}
 
 bool pump_until(const std::function<bool()>& done, int timeout_ms = 10000) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -147,7 +111,7 @@ class Window : public ::testing::Test {
   }
 
   static void SetUpTestSuite() {
-    if (auto err = ensure_display()) {
+    if (auto err = virtual_display::start(true)) {
       skip_reason = *err;
       return;
     }
@@ -162,10 +126,7 @@ class Window : public ::testing::Test {
   static void TearDownTestSuite() {
     app.reset();
     if (!home_dir.empty()) std::filesystem::remove_all(home_dir);
-    if (xvfb_pid > 0) {
-      kill(xvfb_pid, SIGTERM);
-      waitpid(xvfb_pid, nullptr, 0);
-    }
+    virtual_display::stop();
   }
   void SetUp() override {
     if (!skip_reason.empty()) GTEST_SKIP() << "no display: " << skip_reason;

@@ -8,67 +8,15 @@
 //
 // The build is found like the player test finds it (DORVEX_BUILD_DIR or a
 // build*/ folder with the player and the test cartridge).
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { CHROMIUM, FakeDisk, REPO, openBrowser, sleep, until } from '../harness.mjs';
+import { CHROMIUM, FakeDisk, REPO, findPlayerBuild, openBrowser, sleep, startPlayer, until } from '../harness.mjs';
 
 const FRAME_MS = (70224 / 4194304) * 1000;
 const SECONDS = Number(process.env.DORVEX_BENCH_SECONDS ?? 10);
 
-function findBuild() {
-  const candidates = process.env.DORVEX_BUILD_DIR
-    ? [process.env.DORVEX_BUILD_DIR]
-    : readdirSync(REPO)
-        .filter((name) => name === 'build' || name.startsWith('build-'))
-        .map((name) => path.join(REPO, name));
-  for (const dir of candidates) {
-    const player = path.join(dir, 'src', 'platform', 'dorvex-player');
-    const cartridge = ['testcart.gbc', 'dorvex-testcart.gbc']
-      .map((name) => path.join(dir, 'tools', 'testcart', name))
-      .find((file) => existsSync(file));
-    if (existsSync(player) && cartridge) return { dir, player, cartridge };
-  }
-  return null;
-}
 
-async function startPlayer(build) {
-  const data = mkdtempSync(path.join(os.tmpdir(), 'dorvex-bench-'));
-  const child = spawn(build.player, ['--loopback-host'], {
-    env: { ...process.env, XDG_DATA_HOME: data },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  let stderr = '';
-  child.stderr.on('data', (chunk) => (stderr += chunk));
-  const url = await new Promise((resolve, reject) => {
-    let out = '';
-    const timer = setTimeout(() => reject(new Error(`no DORVEX_LOOPBACK_URL line; stderr: ${stderr}`)), 20000);
-    child.stdout.on('data', (chunk) => {
-      out += chunk;
-      const match = /^DORVEX_LOOPBACK_URL (\S+)$/m.exec(out);
-      if (match) {
-        clearTimeout(timer);
-        resolve(match[1]);
-      }
-    });
-    child.on('exit', (code) => {
-      clearTimeout(timer);
-      reject(new Error(`player exited with ${code}; stderr: ${stderr}`));
-    });
-  });
-  return {
-    url,
-    async stop() {
-      if (child.exitCode === null) {
-        child.kill('SIGTERM');
-        await Promise.race([new Promise((resolve) => child.once('exit', resolve)), sleep(5000)]);
-        if (child.exitCode === null) child.kill('SIGKILL');
-      }
-      rmSync(data, { recursive: true, force: true });
-    },
-  };
-}
 
 // Installed before the page's own scripts: timestamps of every tick request and
 // answer, every picture drawn on a canvas (WebGL or 2D), every animation frame,
@@ -154,7 +102,7 @@ function intervals(times) {
 const ms = (value) => `${value.toFixed(2)} ms`;
 
 async function main() {
-  const build = findBuild();
+  const build = findPlayerBuild();
   if (!existsSync(CHROMIUM)) {
     console.log(`frame pacing: skipped, needs ${CHROMIUM}`);
     return;
