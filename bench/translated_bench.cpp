@@ -45,9 +45,10 @@ double seconds_for(Machine& m, int frames) {
 }
 
 void BM_TranslatedVersusInterpreted(benchmark::State& state) {
-    std::string dir = romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS);
-    auto image = romtools::read_file(dir + "/" + DORVEX_BENCH_ROM);
-    if (std::string(DORVEX_BENCH_ROM).empty() || !image || gbrt_region_count() == 0) {
+    const std::string rom = DORVEX_BENCH_ROM;
+    const std::string dir = romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS);
+    auto image = rom.empty() || dir.empty() ? std::nullopt : romtools::read_file(dir + "/" + rom);
+    if (!image || gbrt_region_count() == 0) {
         state.SkipWithError("no ROM or no translation linked into this binary");
         return;
     }

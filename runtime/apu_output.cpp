@@ -224,6 +224,7 @@ void gb_audio_div_reset(gb_apu* apu, u16 old_divider, bool double_speed) {
 
 void gbrt_audio_sync(gb_context* ctx) {
     if (!ctx || !ctx->apu || ctx->audio_pending_cycles == 0) return;
+    ctx->clock_quiet = 0; // the clock must start a new pending span
     gb_audio_step_timed(ctx, ctx->audio_divider_start, ctx->audio_pending_cycles, ctx->audio_speed_start != 0,
                         ctx->audio_carry_start);
     ctx->audio_pending_cycles = 0;

@@ -115,6 +115,10 @@ u8 io_read(gb_context* ctx, u16 addr) {
 }
 
 void io_write(gb_context* ctx, u16 addr, u8 value) {
+    // Registers such as OPRI, VBK and HDMA5 change what a drawing line that
+    // the clock left behind would still draw: bring it up to this cycle.
+    gb_ppu_catch_up(ctx);
+    ctx->clock_quiet = 0; // timer, interrupt, sound and DMA registers change what the clock must do
     u8* io = ctx->io;
     const u8 index = static_cast<u8>(addr - 0xFF00);
     const bool native = gb_is_cgb_native(ctx);
@@ -308,6 +312,7 @@ void gb_bus_write(gb_context* ctx, u16 addr, u8 value, bool oam_model) {
         ctx->hram[addr - 0xFF80] = value;
     } else {
         ctx->io[GB_IO_IE] = value;
+        ctx->clock_quiet = 0;
     }
 }
 

@@ -343,7 +343,13 @@ namespace {
             ctx->ppu_synced_cycles = ctx->cycles;
             return;
         }
-        if (dots < ppu_quiet_dots(ppu, ctx)) {
+        if (ppu->mode == PPU_MODE_DRAW) {
+            // A drawing line is left behind until its end could be near or
+            // something looks at it: every access that can see the picture
+            // unit (its registers, video memory, OAM, any I/O write) catches
+            // it up first. Not while an OAM DMA rewrites the objects it draws.
+            if (dots < ppu_draw_quiet_dots(ppu, ctx) && !ctx->oam_dma_active && !ctx->oam_dma_pending) return;
+        } else if (dots < ppu_quiet_dots(ppu, ctx)) {
             ppu->dot += dots;
             ctx->ppu_synced_cycles = ctx->cycles;
             return;
@@ -366,7 +372,79 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// How many CPU cycles can pass from now with nothing for the clock to do but
+// count them (see clock_quiet in gb.h). Each bound below is the distance to
+// the first cycle at which the full step would act: the run budget, the
+// picture unit's next event (counting the dots it is already owed) and the
+// next sound sample, all in single-speed cycles, and a TIMA edge in CPU
+// cycles. 0 when a device needs every step.
+u32 quiet_cycles(gb_context* ctx) {
+    if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending ||
+        ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
+        (ctx->stall_cycles != 0 && !ctx->stall_guard) || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) ||
+        gbrt_trace_enabled == 1 || gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 ||
+        (ctx->rtc_running == 1 && has_cart_clock(ctx)))
+        return 0;
+    u32 quiet = 0x7FFFFFFFu; // single-speed cycles
+    if (ctx->run_budget != 0) {
+        const u32 used = ctx->cycles - ctx->run_start;
+        if (used >= ctx->run_budget) return 0;
+        quiet = ctx->run_budget - used;
+    }
+    if (const gb_ppu* ppu = ctx->ppu; ppu && (ppu->lcdc & 0x80)) {
+        const u32 owed = ctx->cycles - ctx->ppu_synced_cycles;
+        const u32 ahead = ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx) : ppu_quiet_dots(ppu, ctx);
+        if (ahead <= owed) return 0;
+        if (ahead - owed < quiet) quiet = ahead - owed;
+    }
+    if (ctx->apu) {
+        if (ctx->audio_pending_cycles == 0 || ctx->audio_speed_start != ctx->double_speed) return 0;
+        if (ctx->audio_cycles_to_sample < quiet) quiet = ctx->audio_cycles_to_sample;
+    }
+    // At double speed a step of n CPU cycles is (n + carry) / 2 single-speed
+    // cycles, so fewer than 2 * quiet - carry CPU cycles stay below quiet.
+    if (ctx->double_speed) quiet = 2 * quiet - (ctx->speed_carry & 1);
+    const u8 tac = ctx->io[IO_TAC];
+    if (timer_enabled(tac)) {
+        const u32 period = 2u * selected_bit(tac);
+        const u32 to_edge = period - (ctx->divider & (period - 1));
+        if (to_edge < quiet) quiet = to_edge;
+    }
+    return quiet;
+}
+
+} // namespace
+
 void gb_tick(gb_context* ctx, u32 n) {
+    // The short path: everything the full step below would do comes down to
+    // counting. The picture unit is left behind (its catch-up settles the
+    // owed dots later, and everything that looks at it catches it up).
+    if (n < ctx->clock_quiet && !ctx->ei_pending) {
+        ctx->clock_quiet -= n;
+        u32 h = n;
+        if (ctx->double_speed) {
+            const u32 carried = n + (ctx->speed_carry & 1);
+            h = carried >> 1;
+            ctx->speed_carry = static_cast<u8>(carried & 1);
+        }
+        ctx->cycles += h;
+        ctx->total_cycles += h;
+        ctx->frame_cycles += h;
+        if (ctx->lcd_off) {
+            ctx->frame_lcd_off_cycles += h;
+            ctx->lcd_off_cycles += h;
+        }
+        ctx->divider = static_cast<u16>(ctx->divider + n);
+        sync_div_register(ctx);
+        if (ctx->apu) {
+            ctx->audio_pending_cycles += n;
+            ctx->audio_cycles_to_sample -= h;
+        }
+        return;
+    }
+    ctx->clock_quiet = 0;
     if (gbrt_benchmark_fast_tick_enabled && !ctx->double_speed) [[unlikely]] {
         ctx->speed_carry = 0;
         benchmark_tick(ctx, n);
@@ -397,4 +475,5 @@ void gb_tick(gb_context* ctx, u32 n) {
     if (n > 0 && ctx->apu) account_audio(ctx, n, h, divider_before, carry_in);
 
     complete_ei(ctx);
+    ctx->clock_quiet = quiet_cycles(ctx);
 }

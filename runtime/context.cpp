@@ -243,6 +243,7 @@ void gb_context_reset(gb_context* ctx, bool full) {
     ctx->double_speed = 0;
     ctx->speed_carry = 0;
 
+    ctx->clock_quiet = 0;
     ctx->audio_pending_cycles = 0;
     ctx->audio_cycles_to_sample = 0;
     ctx->audio_divider_start = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bus.h"
+#include "clock.h"
 #include "ppu.h"
 
 // ---------------------------------------------------------------------------
@@ -184,6 +185,7 @@ static void oam_bug_trace(const gb_context* ctx, const char* access, u16 addr, b
 
 void gb_oam_bug_write(gb_context* ctx, u16 addr) {
     if (addr < 0xFE00 || addr > 0xFEFF) return;
+    gb_ppu_catch_up(ctx); // the row depends on the picture unit's dot
     u32 r = 0;
     bool scanned = gb_oam_bug_row(ctx, &r);
     oam_bug_trace(ctx, "write", addr, scanned, r);
@@ -196,6 +198,7 @@ void gb_oam_bug_write(gb_context* ctx, u16 addr) {
 
 void gb_oam_bug_read(gb_context* ctx, u16 addr) {
     if (addr < 0xFE00 || addr > 0xFEFF) return;
+    gb_ppu_catch_up(ctx); // the row depends on the picture unit's dot
     u32 r = 0;
     bool scanned = gb_oam_bug_row(ctx, &r);
     oam_bug_trace(ctx, "read", addr, scanned, r);

@@ -315,6 +315,14 @@ struct gb_context {
     // image: 1 = the region's source bytes differ and it is switched off.
     // Indexed by the generated region number; sized by the generated code.
     u8* region_off;
+
+    // Cycles that can still pass, counted from the last full clock step,
+    // with nothing for the clock to do but count them: no device event, no
+    // interrupt to raise, no run budget reached. gb_tick takes its short path
+    // while a step stays below it; anything that can change those facts
+    // from outside the clock (an I/O or IE write, a sound sync, a new run,
+    // a speed switch, a loaded state) sets it to 0. Never saved.
+    u32 clock_quiet;
 };
 
 // Key offsets that translated code relies on.

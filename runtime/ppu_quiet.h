@@ -45,3 +45,12 @@ static inline u32 ppu_quiet_dots(const gb_ppu* ppu, const gb_context* ctx) {
     }
     return boundary > dot ? boundary - dot : 0;
 }
+
+// Dots of mode 3 that can pass from the current dot with nothing visible
+// outside the picture unit happening: its end (and the h-blank interrupt and
+// DMA with it) comes no sooner than one dot per pixel still to draw after the
+// delays already known. 0 before STAT shows mode 3 or while tracing.
+static inline u32 ppu_draw_quiet_dots(const gb_ppu* ppu, const gb_context* ctx) {
+    if (ppu->visible_mode != 3 || ctx->ppu_trace_file || ppu->pixel_x >= 160) return 0;
+    return ppu->fetch_delay + ppu->stall_dots + (160u - ppu->pixel_x);
+}

@@ -191,6 +191,7 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
         return 1;
     case 0xFB:
         ctx->ime = 1;
+        ctx->clock_quiet = 0; // an interrupt may be waiting for IME
         finish(ctx, static_cast<u16>(pc + 1), 4);
         return 1;
     default:

@@ -107,8 +107,7 @@ static u32 quiet_idle_steps(gb_context* ctx, bool limited, u32 start, u32 budget
         const gb_ppu* ppu = ctx->ppu;
         // In mode 3 only its end raises anything, and every pixel still to
         // come takes at least one dot after the delays already known.
-        const u32 quiet = ppu->mode == PPU_MODE_DRAW ? ppu->fetch_delay + ppu->stall_dots + (160u - ppu->pixel_x)
-                                                     : ppu_quiet_dots(ppu, ctx);
+        const u32 quiet = ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx) : ppu_quiet_dots(ppu, ctx);
         if (quiet <= dots) return 1;
         if ((quiet - 1) / dots < steps) steps = (quiet - 1) / dots;
     }
@@ -145,6 +144,7 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
         ctx->run_budget = budget;
         ctx->run_start = start;
     }
+    ctx->clock_quiet = 0; // a new budget, and inputs may have changed between runs
 
     if (!ctx->frame_ready) {
         for (;;) {
@@ -166,6 +166,10 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
             if (!step_done) {
                 if (!ctx->halted) {
                     gb_step(ctx);
+                } else if (ctx->cycles != ctx->ppu_synced_cycles) {
+                    // The clock left a drawing line behind; the idle steps
+                    // below plan from the picture unit's current state.
+                    catch_up_picture_unit(ctx);
                 } else if (halt_idle_coarse(ctx)) {
                     gb_tick(ctx, halt_idle_cycles(ctx));
                 } else {
@@ -180,6 +184,10 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
         ctx->run_budget = caller_budget;
         ctx->run_start = caller_start;
     }
+    ctx->clock_quiet = 0;
+    // Whoever looks at the machine between runs sees the picture unit where
+    // the CPU is, however the clock stepped it.
+    catch_up_picture_unit(ctx);
     return ctx->cycles - start;
 }
 
@@ -275,6 +283,7 @@ void gbrt_execute_halt(gb_context* ctx, u16 next_pc, u32 cycles) {
 
 void gb_stop(gb_context* ctx) {
     if (!ctx) return;
+    ctx->clock_quiet = 0;
     if (gb_is_cgb_native(ctx) && (ctx->io[IO_KEY1] & 0x01)) {
         gbrt_audio_sync(ctx);
         ctx->io[IO_KEY1] &= static_cast<u8>(~0x01);

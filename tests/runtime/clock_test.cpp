@@ -486,8 +486,12 @@ TEST(ClockBenchmarkMode, ShortTicksKeepCountersAndTimerExact) {
         EXPECT_EQ(quick.ctx->divider, full.ctx->divider);
         EXPECT_EQ(quick.ctx->io[IO_TIMA], full.ctx->io[IO_TIMA]);
         EXPECT_EQ(quick.ctx->io[IO_IF] & INT_TIMER, full.ctx->io[IO_IF] & INT_TIMER);
-        // Second round with the timer running.
-        for (gb_context* c : {full.ctx, quick.ctx}) c->io[IO_TAC] = 0x05;
+        // Second round with the timer running (set behind the clock's back, so
+        // it must forget the quiet span it planned).
+        for (gb_context* c : {full.ctx, quick.ctx}) {
+            c->io[IO_TAC] = 0x05;
+            c->clock_quiet = 0;
+        }
     }
     EXPECT_NE(full.ctx->io[IO_TIMA], 0);
 }
@@ -537,6 +541,7 @@ TEST(ClockLazyAudio, CyclesAreCollectedUntilASampleIsDue) {
     ASSERT_NE(ctx->audio_pending_cycles, 0u);
     ctx->double_speed = 1;
     ctx->speed_carry = 0;
+    ctx->clock_quiet = 0; // changed behind the clock's back
     gb_tick(ctx, 8);
     EXPECT_EQ(ctx->audio_speed_start, 1);
     EXPECT_EQ(ctx->audio_pending_cycles, 8u); // only the new run's cycles are pending
