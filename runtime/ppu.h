@@ -131,8 +131,8 @@ void ppu_refresh_stat(gb_ppu* ppu, gb_context* ctx);
 // ---------------------------------------------------------------------------
 u16 ppu_bg_color(const gb_ppu* ppu, const gb_context* ctx, u8 palette, u8 color, u8 dmg_palette);
 u16 ppu_obj_color(const gb_ppu* ppu, const gb_context* ctx, u8 palette, u8 color, u8 dmg_palette);
-// n (<= 8) background or window pixels of one tile row from pixel_x on line
-// LY; no counter changes.
+// n background or window pixels from pixel_x on line LY, with the registers
+// as they stand; no counter changes.
 void ppu_render_run(gb_ppu* ppu, gb_context* ctx, u32 n);
 void ppu_clear_frame_ready(gb_ppu* ppu);
 const u32* ppu_get_framebuffer(const gb_ppu* ppu);

@@ -33,8 +33,10 @@ struct TileRow {
     bool xflip;
 };
 
-// Fetches the tile row under pixel (pixel_x, LY) and returns its column.
-[[gnu::always_inline]] inline u32 fetch_bg_row(const gb_ppu* ppu, const gb_context* ctx, Model model, TileRow* row) {
+// Fetches the tile row under pixel (pixel_x + ahead, LY), `ahead` pixels
+// further along the same background or window line, and returns its column.
+[[gnu::always_inline]] inline u32 fetch_bg_row(const gb_ppu* ppu, const gb_context* ctx, Model model, TileRow* row,
+                                               u32 ahead = 0) {
     row->lo = row->hi = row->attr = 0;
     row->xflip = false;
     row->blank = false;
@@ -45,11 +47,11 @@ struct TileRow {
     u32 px, py;
     bool high_map;
     if (ppu->window_active) {
-        px = ppu->window_x;
+        px = ppu->window_x + ahead;
         py = ppu->window_line;
         high_map = ppu->lcdc & 0x40;
     } else {
-        px = (ppu->scx + ppu->pixel_x) & 0xFFu;
+        px = (ppu->scx + ppu->pixel_x + ahead) & 0xFFu;
         py = (ppu->scy + ppu->ly) & 0xFFu;
         high_map = ppu->lcdc & 0x08;
     }
@@ -68,6 +70,12 @@ struct TileRow {
     row->lo = vram_byte(ctx, bank, addr);
     row->hi = vram_byte(ctx, bank, addr + 1);
     return px & 7;
+}
+
+inline u32 reverse_bits(u32 b) {
+    b = ((b & 0xF0u) >> 4) | ((b & 0x0Fu) << 4);
+    b = ((b & 0xCCu) >> 2) | ((b & 0x33u) << 2);
+    return ((b & 0xAAu) >> 1) | ((b & 0x55u) << 1);
 }
 
 inline u8 row_color(const TileRow& row, u32 column) {
@@ -191,13 +199,69 @@ u16 ppu_obj_color(const gb_ppu* ppu, const gb_context* ctx, u8 palette, u8 color
 
 namespace {
 
+// Up to the end of one tile row (column + n <= 8): the colours come
+// straight from the two bit planes. Everything the loop needs is read into
+// locals first: the byte stores below could otherwise alias any field.
+// The two bit planes of a tile row interleaved: bits 2k and 2k+1 hold the
+// colour of the pixel at bit k.
+struct PlaneSpread {
+    u16 v[256];
+    constexpr PlaneSpread() : v() {
+        for (u32 b = 0; b < 256; b++) {
+            u32 s = 0;
+            for (u32 k = 0; k < 8; k++) s |= ((b >> k) & 1u) << (2 * k);
+            v[b] = (u16)s;
+        }
+    }
+};
+constexpr PlaneSpread kSpread;
+
+template <Model M>
+void render_tile_span(gb_ppu* ppu, gb_context* ctx, u32 ahead, u32 n, u8* index_out, u16* colour_out) {
+    TileRow row;
+    const u32 column = fetch_bg_row(ppu, ctx, M, &row, ahead);
+    if (n > 8 - column) n = 8 - column;
+    u32 lo = row.blank ? 0 : row.lo, hi = row.blank ? 0 : row.hi;
+    if (row.xflip) { // mirror the planes so that bit 7 - column is always the pixel
+        lo = reverse_bits(lo);
+        hi = reverse_bits(hi);
+    }
+    const u32 pairs = kSpread.v[lo] | (u32)(kSpread.v[hi] << 1);
+    if (M == MODEL_CGB) {
+        const u8* palette = ppu->bg_palette_ram + (row.attr & 7u) * 8;
+        for (u32 k = 0; k < n; k++) {
+            const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
+            index_out[k] = (u8)color;
+            colour_out[k] = palette_word(palette, color * 2);
+        }
+        return;
+    }
+    u16 colours[4];
+    u8 indices[4];
+    for (u32 c = 0; c < 4; c++) {
+        const u8 shade = (u8)((ppu->bgp >> (2 * c)) & 3);
+        indices[c] = shade;
+        colours[c] = M == MODEL_COMPAT ? palette_word(ppu->bg_palette_ram, shade * 2u) : kDmgShades[shade];
+    }
+    for (u32 k = 0; k < n; k++) {
+        const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
+        index_out[k] = indices[color];
+        colour_out[k] = colours[color];
+    }
+}
+
 template <Model M>
 void render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
-    TileRow row;
-    const u32 column = fetch_bg_row(ppu, ctx, M, &row);
-    for (u32 k = 0; k < n; k++) {
-        const u8 color = row_color(row, (column + k) & 7);
-        store_bg_pixel(ppu, ctx, M, ppu->pixel_x + k, color, row.attr);
+    const u32 first = (u32)ppu->ly * GB_SCREEN_WIDTH + ppu->pixel_x;
+    u8* index_out = ppu->color_index + first;
+    u16* colour_out = ppu->frame_bgr555 + first;
+    u32 done = 0;
+    while (done < n) {
+        const u32 x = ppu->window_active ? ppu->window_x + done : ppu->scx + ppu->pixel_x + done;
+        u32 span = 8 - (x & 7);
+        if (span > n - done) span = n - done;
+        render_tile_span<M>(ppu, ctx, done, span, index_out + done, colour_out + done);
+        done += span;
     }
 }
 

@@ -139,9 +139,6 @@ u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
         return 0;
     u32 n = dots;
     if (n > 159u - ppu->pixel_x) n = 159u - ppu->pixel_x;
-    u32 p = ppu->window_active ? ppu->window_x : (u32)(ppu->scx + ppu->pixel_x);
-    u32 to_tile_end = 8 - (p & 7);
-    if (n > to_tile_end) n = to_tile_end;
     if (window_eligible(ppu, ctx)) {
         u32 w = window_column(ppu);
         if (w == ppu->pixel_x) return 0;
