@@ -415,13 +415,17 @@ u32 quiet_cycles(gb_context* ctx) {
     return quiet;
 }
 
+// The full clock step, kept out of line so that the short path in gb_tick
+// needs no stack frame.
+[[gnu::noinline]] void full_tick(gb_context* ctx, u32 n);
+
 } // namespace
 
 void gb_tick(gb_context* ctx, u32 n) {
-    // The short path: everything the full step below would do comes down to
+    // The short path: everything the full step would do comes down to
     // counting. The picture unit is left behind (its catch-up settles the
     // owed dots later, and everything that looks at it catches it up).
-    if (n < ctx->clock_quiet && !ctx->ei_pending) {
+    if (n < ctx->clock_quiet && !ctx->ei_pending) [[likely]] {
         ctx->clock_quiet -= n;
         u32 h = n;
         if (ctx->double_speed) {
@@ -444,6 +448,12 @@ void gb_tick(gb_context* ctx, u32 n) {
         }
         return;
     }
+    full_tick(ctx, n);
+}
+
+namespace {
+
+void full_tick(gb_context* ctx, u32 n) {
     ctx->clock_quiet = 0;
     if (gbrt_benchmark_fast_tick_enabled && !ctx->double_speed) [[unlikely]] {
         ctx->speed_carry = 0;
@@ -477,3 +487,5 @@ void gb_tick(gb_context* ctx, u32 n) {
     complete_ei(ctx);
     ctx->clock_quiet = quiet_cycles(ctx);
 }
+
+} // namespace
