@@ -63,9 +63,24 @@ void autosave_on_exit(app_handle& app, run_event& event) {
   platform::guard_exit_with_autosave(autosave_failure, app, event);
 }
 
+// The one standard-error line after a fatal error on the configuration
+// thread; a multi-line reason is folded onto that line. Allocates nothing, so
+// it also works when the failure was running out of memory.
+void report_context_failure(const char* reason) {
+  std::fputs("Creating the generated application context failed fatally", stderr);
+  if (reason) {
+    std::fputs(": ", stderr);
+    for (const char* p = reason; *p; ++p) std::fputc(*p == '\n' || *p == '\r' ? ' ' : *p, stderr);
+  }
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 }  // namespace
 
-void run() {
+void run() { run(config::build_app_context); }
+
+void run(context_builder build) {
   platform::app_builder builder;
   builder.plugin(platform::plugin_kind::dialog);
   builder.plugin(platform::plugin_kind::fs);
@@ -76,12 +91,12 @@ void run() {
   bool failed = false;
   auto thread_error = platform::run_on_thread_with_stack(config_thread_stack, "gen-app-context", [&] {
     try {
-      context = config::build_app_context(platform::asset_table(platform::embedded_assets()));
+      context = build(platform::asset_table(platform::embedded_assets()));
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "Creating the generated application context failed fatally: %s\n", e.what());
+      report_context_failure(e.what());
       failed = true;
     } catch (...) {
-      std::fprintf(stderr, "Creating the generated application context failed fatally\n");
+      report_context_failure(nullptr);
       failed = true;
     }
   });

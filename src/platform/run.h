@@ -1,10 +1,21 @@
 // Process start: assembles the desktop application and runs it.
 #pragma once
 
+#include "app_config.h"
+#include "asset_table.h"
+
 namespace dorvex {
 
 // Never returns: the application's event loop owns the main thread until the
 // process ends.
 [[noreturn]] void run();
+
+// What builds the application context on the configuration thread from the
+// embedded asset table; `run()` uses config::build_app_context.
+using context_builder = config::app_context (*)(platform::asset_table);
+
+// The same start with another context builder, so tests can make the
+// configuration step fail for real. The program itself never calls it.
+[[noreturn]] void run(context_builder build);
 
 }  // namespace dorvex
