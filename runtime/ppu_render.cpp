@@ -352,12 +352,26 @@ void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx) {
 // Frames
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Every 15-bit colour already converted (128 KiB, built on first use; a frame
+// touches only the few entries of its own colours).
+const u32* rgba_of_bgr555() {
+    static const u32* table = [] {
+        static u32 values[0x8000];
+        for (u32 c = 0; c < 0x8000; c++) values[c] = ppu_bgr555_to_rgba((u16)c);
+        return values;
+    }();
+    return table;
+}
+
+} // namespace
+
 void ppu_convert_frame(gb_ppu* ppu) {
+    const u32* table = rgba_of_bgr555();
     const u16* src = ppu->frame_bgr555;
     u32* dst = ppu->frame_rgba;
-    for (u32 i = 0; i < PPU_PIXELS; i += 8) {
-        for (u32 k = 0; k < 8; k++) dst[i + k] = ppu_bgr555_to_rgba(src[i + k]);
-    }
+    for (u32 i = 0; i < PPU_PIXELS; i++) dst[i] = table[src[i] & 0x7FFFu];
 }
 
 void ppu_clear_frame_ready(gb_ppu* ppu) { ppu->frame_done = 0; }

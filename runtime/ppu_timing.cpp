@@ -521,21 +521,24 @@ void ppu_update_stat_irq(gb_ppu* ppu, gb_context* ctx, const char* reason) {
 void ppu_select_sprites(gb_ppu* ppu, gb_context* ctx) {
     const u8 latch[8] = {ppu->lcdc, ppu->scy, ppu->scx, ppu->bgp, ppu->obp0, ppu->obp1, ppu->wy, ppu->wx};
     std::memcpy(ppu->line_latch, latch, sizeof(latch));
-    ppu->sprite_height = (ppu->lcdc & 0x04) ? 16 : 8;
-    ppu->sprites = 0;
+    const u32 height = (ppu->lcdc & 0x04) ? 16 : 8;
+    ppu->sprite_height = (u8)height;
+    u32 found = 0;
     if (ctx && ctx->oam) {
-        const i32 ly = ppu->ly;
-        for (u32 i = 0; i < 40 && ppu->sprites < PPU_MAX_SPRITES; i++) {
-            const u8* entry = ctx->oam + i * 4;
-            i32 top = (i32)entry[0] - 16;
-            if (top <= ly && ly < top + ppu->sprite_height) {
-                ppu->sprite_oam_index[ppu->sprites] = (u8)i;
-                ppu->sprite_x[ppu->sprites] = entry[1];
-                ppu->sprite_y[ppu->sprites] = entry[0];
-                ppu->sprites++;
+        const u8* oam = ctx->oam;
+        // An object is on line LY when LY - (Y - 16) lies in 0 .. height - 1.
+        const u32 line = (u32)ppu->ly + 16;
+        for (u32 i = 0; i < 40 && found < PPU_MAX_SPRITES; i++) {
+            const u32 y = oam[i * 4];
+            if (line - y < height) {
+                ppu->sprite_oam_index[found] = (u8)i;
+                ppu->sprite_x[found] = oam[i * 4 + 1];
+                ppu->sprite_y[found] = (u8)y;
+                found++;
             }
         }
     }
+    ppu->sprites = (u8)found;
     ppu->dot = 0;
     ppu->mode3_dots = 0;
     ppu->pixel_x = 0;
