@@ -3,6 +3,7 @@
 // Pixels are produced during mode 3, one per dot or a run of background
 // pixels of one tile row at once; both paths share the tile fetch below and
 // give the same result.
+#include <bit>
 #include <cstring>
 
 #include "ppu.h"
@@ -23,7 +24,15 @@ const u16 kDmgShades[4] = {0x67DC, 0x32EE, 0x2A66, 0x0841};
     return ctx->vram[bank * 0x2000u + (offset & 0x1FFFu)];
 }
 
-inline u16 palette_word(const u8* ram, u32 offset) { return (u16)(ram[offset] | (ram[offset + 1] << 8)); }
+// A little-endian colour word of palette memory.
+inline u16 palette_word(const u8* ram, u32 offset) {
+    if constexpr (std::endian::native == std::endian::little) {
+        u16 word;
+        std::memcpy(&word, ram + offset, sizeof word);
+        return word;
+    }
+    return (u16)(ram[offset] | (ram[offset + 1] << 8));
+}
 
 // One background or window tile row, ready for column lookups.
 struct TileRow {
