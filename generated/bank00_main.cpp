@@ -2277,6 +2277,31 @@ void func_022a(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region home_bank_register_tail: bank 0x00, 0x040E-0x0411, 2 instruction(s).
+// ---------------------------------------------------------------------------
+void func_040e(gb_context* ctx) {
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x040E: L_040E: {
+        // LD (0x2000),A
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0411;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_resolve_rom_bank(ctx, 0x0411) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0411: L_0411: {
+        // RET
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Region home_far_read_0463: bank 0x00, 0x0463-0x0473, 10 instruction(s).
 // ---------------------------------------------------------------------------
 void func_0463(gb_context* ctx) {

@@ -9,6 +9,7 @@ void func_0150(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
+void func_040e(gb_context* ctx);
 void func_0463(gb_context* ctx);
 void func_0978(gb_context* ctx);
 void func_097b(gb_context* ctx);
@@ -83,74 +84,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (off && !off[32]) return rst_00(ctx);
+            if (off && !off[33]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (off && !off[33]) return rst_08(ctx);
+            if (off && !off[34]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (off && !off[34]) return rst_10(ctx);
+            if (off && !off[35]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (off && !off[35]) return rst_18(ctx);
+            if (off && !off[36]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (off && !off[36]) return rst_20(ctx);
+            if (off && !off[37]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (off && !off[37]) return rst_28(ctx);
+            if (off && !off[38]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (off && !off[38]) return rst_30(ctx);
+            if (off && !off[39]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (off && !off[39]) return int_vblank(ctx);
+            if (off && !off[40]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (off && !off[40]) return int_lcd_stat(ctx);
+            if (off && !off[41]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (off && !off[41]) return int_timer(ctx);
+            if (off && !off[42]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (off && !off[42]) return int_serial(ctx);
+            if (off && !off[43]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (off && !off[43]) return int_joypad(ctx);
+            if (off && !off[44]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -178,14 +179,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_016c(ctx);
+            if (off && !off[24]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (off && !off[24]) return func_0185(ctx);
+            if (off && !off[25]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -214,10 +215,16 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
     switch (pc) {
+    case 0x040E: case 0x0411:
+        if (bank == 0x00) {
+            if (off && !off[12]) return func_040e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (off && !off[12]) return func_0463(ctx);
+            if (off && !off[13]) return func_0463(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -258,14 +265,14 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09A8: case 0x09AA: case 0x09AB: case 0x09AD: case 0x09AF: case 0x09B2:
     case 0x09B5: case 0x09B6:
         if (bank == 0x00) {
-            if (off && !off[17]) return func_09a8(ctx);
+            if (off && !off[18]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE: case 0x09C0: case 0x09C3:
     case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (off && !off[17]) return func_09b9(ctx);
+            if (off && !off[18]) return func_09b9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -377,7 +384,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (off && !off[31]) return func_13d1(ctx);
+            if (off && !off[32]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -391,28 +398,28 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (off && !off[31]) return func_13d1(ctx);
+            if (off && !off[32]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1402: case 0x1404: case 0x1405: case 0x1407: case 0x1409: case 0x140C:
     case 0x140F: case 0x1410:
         if (bank == 0x00) {
-            if (off && !off[18]) return func_1402(ctx);
+            if (off && !off[19]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1413: case 0x1415: case 0x1416: case 0x1418: case 0x141A: case 0x141D:
     case 0x1420: case 0x1421:
         if (bank == 0x00) {
-            if (off && !off[18]) return func_1413(ctx);
+            if (off && !off[19]) return func_1413(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1424: case 0x1426: case 0x1427: case 0x1429: case 0x142B: case 0x142E:
     case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (off && !off[18]) return func_1424(ctx);
+            if (off && !off[19]) return func_1424(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -486,7 +493,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (off && !off[25]) return func_1548(ctx);
+            if (off && !off[26]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -504,7 +511,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (off && !off[26]) return func_17de(ctx);
+            if (off && !off[27]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -518,13 +525,13 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8:
         if (bank == 0x00) {
-            if (off && !off[16]) return func_18e0(ctx);
+            if (off && !off[17]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x18E9: case 0x18EB: case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (off && !off[16]) return func_18e9(ctx);
+            if (off && !off[17]) return func_18e9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -539,26 +546,26 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (off && !off[15]) return func_1958(ctx);
+            if (off && !off[16]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19E0: case 0x19E1: case 0x19E2: case 0x19E4: case 0x19E7: case 0x19E8:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_19e0(ctx);
+            if (off && !off[23]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_19e9(ctx);
+            if (off && !off[23]) return func_19e9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_19fa(ctx);
+            if (off && !off[23]) return func_19fa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -572,91 +579,91 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1A01: case 0x1A04: case 0x1A07: case 0x1A08:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_19fa(ctx);
+            if (off && !off[23]) return func_19fa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A0B: case 0x1A0D: case 0x1A0E: case 0x1A10: case 0x1A12: case 0x1A15:
     case 0x1A18: case 0x1A19:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a0b(ctx);
+            if (off && !off[23]) return func_1a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A1C: case 0x1A1E: case 0x1A1F: case 0x1A21: case 0x1A23: case 0x1A26:
     case 0x1A29: case 0x1A2A:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a1c(ctx);
+            if (off && !off[23]) return func_1a1c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A2D: case 0x1A2F: case 0x1A30: case 0x1A32: case 0x1A34: case 0x1A37:
     case 0x1A3A: case 0x1A3B:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a2d(ctx);
+            if (off && !off[23]) return func_1a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A3E: case 0x1A40: case 0x1A41: case 0x1A43: case 0x1A45: case 0x1A48:
     case 0x1A4B: case 0x1A4C:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a3e(ctx);
+            if (off && !off[23]) return func_1a3e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A4F: case 0x1A51: case 0x1A52: case 0x1A54: case 0x1A56: case 0x1A59:
     case 0x1A5C: case 0x1A5D:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a4f(ctx);
+            if (off && !off[23]) return func_1a4f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A60: case 0x1A62: case 0x1A63: case 0x1A65: case 0x1A67: case 0x1A6A:
     case 0x1A6D: case 0x1A6E:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a60(ctx);
+            if (off && !off[23]) return func_1a60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A71: case 0x1A73: case 0x1A74: case 0x1A76: case 0x1A78: case 0x1A7B:
     case 0x1A7E: case 0x1A7F:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a71(ctx);
+            if (off && !off[23]) return func_1a71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A82: case 0x1A84: case 0x1A85: case 0x1A87: case 0x1A89: case 0x1A8C:
     case 0x1A8F: case 0x1A90:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a82(ctx);
+            if (off && !off[23]) return func_1a82(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A93: case 0x1A95: case 0x1A96: case 0x1A98: case 0x1A9A: case 0x1A9D:
     case 0x1AA0: case 0x1AA1:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1a93(ctx);
+            if (off && !off[23]) return func_1a93(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AA4: case 0x1AA6: case 0x1AA7: case 0x1AA9: case 0x1AAB: case 0x1AAE:
     case 0x1AB1: case 0x1AB2:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1aa4(ctx);
+            if (off && !off[23]) return func_1aa4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AB5: case 0x1AB7: case 0x1AB8: case 0x1ABA: case 0x1ABC: case 0x1ABF:
     case 0x1AC2: case 0x1AC3:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1ab5(ctx);
+            if (off && !off[23]) return func_1ab5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB: case 0x1ACD: case 0x1AD0:
     case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_1ac6(ctx);
+            if (off && !off[23]) return func_1ac6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -692,7 +699,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (off && !off[27]) return func_225e(ctx);
+            if (off && !off[28]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -734,14 +741,14 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CDE: case 0x2CE0: case 0x2CE1: case 0x2CE3: case 0x2CE5: case 0x2CE8:
     case 0x2CEB: case 0x2CEC:
         if (bank == 0x00) {
-            if (off && !off[19]) return func_2cde(ctx);
+            if (off && !off[20]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4: case 0x2CF6: case 0x2CF9:
     case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (off && !off[19]) return func_2cef(ctx);
+            if (off && !off[20]) return func_2cef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -756,7 +763,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (off && !off[19]) return func_2d00(ctx);
+            if (off && !off[20]) return func_2d00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -774,21 +781,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F12: case 0x2F14: case 0x2F15: case 0x2F17: case 0x2F19: case 0x2F1C:
     case 0x2F1F: case 0x2F20:
         if (bank == 0x00) {
-            if (off && !off[20]) return func_2f12(ctx);
+            if (off && !off[21]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F23: case 0x2F25: case 0x2F26: case 0x2F28: case 0x2F2A: case 0x2F2D:
     case 0x2F30: case 0x2F31:
         if (bank == 0x00) {
-            if (off && !off[20]) return func_2f23(ctx);
+            if (off && !off[21]) return func_2f23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F34: case 0x2F36: case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E:
     case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (off && !off[20]) return func_2f34(ctx);
+            if (off && !off[21]) return func_2f34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -814,7 +821,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (off && !off[14]) return func_3359(ctx);
+            if (off && !off[15]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -829,14 +836,14 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (off && !off[21]) return func_34da(ctx);
+            if (off && !off[22]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (off && !off[28]) return func_34eb(ctx);
+            if (off && !off[29]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -857,14 +864,14 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (off && !off[29]) return func_370a(ctx);
+            if (off && !off[30]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (off && !off[13]) return func_371e(ctx);
+            if (off && !off[14]) return func_371e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -900,7 +907,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (off && !off[30]) return func_3f7e(ctx);
+            if (off && !off[31]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

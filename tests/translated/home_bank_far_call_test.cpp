@@ -296,6 +296,12 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->flag_z, 1);
          }},
+        {"bank-register tail (0x040E)", 0x040E, [](gb_context* c) { c->a = 7; },
+         [](gb_context* c) {
+             EXPECT_EQ(c->rom_bank, 7);
+             EXPECT_EQ(hram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
+             EXPECT_EQ(c->a, 7);
+         }},
         {"bank 6 by the register alone (0x18E0)", 0x18E0, [](gb_context*) {},
          [](gb_context* c) {
              EXPECT_EQ(c->rom_bank, 6);
@@ -309,7 +315,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     };
     // Which routines put the caller's bank back (the tail and the bank-6 calls
     // select a bank on purpose).
-    const bool restores[] = {true, true, true, true, true, true, true, true, false, false, false};
+    const bool restores[] = {true, true, true, true, true, true, true, true, false, false, false, false};
     ASSERT_EQ(std::size(restores), std::size(cases));
     for (size_t k = 0; k < std::size(cases); k++) {
         const Case& c = cases[k];
