@@ -223,8 +223,11 @@ void gb_audio_div_reset(gb_apu* apu, u16 old_divider, bool double_speed) {
 }
 
 void gbrt_audio_sync(gb_context* ctx) {
-    if (!ctx || !ctx->apu || ctx->audio_pending_cycles == 0) return;
-    ctx->clock_quiet = 0; // the clock must start a new pending span
+    if (!ctx) return;
+    // The sound unit is about to be brought up to date (and usually then
+    // changed): the clock plans its quiet span afresh.
+    ctx->clock_quiet = 0;
+    if (!ctx->apu || ctx->audio_pending_cycles == 0) return;
     gb_audio_step_timed(ctx, ctx->audio_divider_start, ctx->audio_pending_cycles, ctx->audio_speed_start != 0,
                         ctx->audio_carry_start);
     ctx->audio_pending_cycles = 0;

@@ -381,6 +381,7 @@ namespace {
 // next sound sample, all in single-speed cycles, and a TIMA edge in CPU
 // cycles. 0 when a device needs every step.
 u32 quiet_cycles(gb_context* ctx) {
+    ctx->audio_next_until = 0;
     if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending ||
         ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
         (ctx->stall_cycles != 0 && !ctx->stall_guard) || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) ||
@@ -400,8 +401,18 @@ u32 quiet_cycles(gb_context* ctx) {
         if (ahead - owed < quiet) quiet = ahead - owed;
     }
     if (ctx->apu) {
-        if (ctx->audio_pending_cycles == 0 || ctx->audio_speed_start != ctx->double_speed) return 0;
-        if (ctx->audio_cycles_to_sample < quiet) quiet = ctx->audio_cycles_to_sample;
+        if (ctx->audio_pending_cycles == 0) {
+            // The short path opens the next run itself; the sound unit does
+            // not change before it does (powered off: nothing to collect).
+            const u32 until = gb_audio_cycles_until_sample(ctx->apu);
+            if (until != GB_AUDIO_NO_SAMPLE) {
+                ctx->audio_next_until = until;
+                if (until < quiet) quiet = until;
+            }
+        } else {
+            if (ctx->audio_speed_start != ctx->double_speed) return 0;
+            if (ctx->audio_cycles_to_sample < quiet) quiet = ctx->audio_cycles_to_sample;
+        }
     }
     // At double speed a step of n CPU cycles is (n + carry) / 2 single-speed
     // cycles, so fewer than 2 * quiet - carry CPU cycles stay below quiet.
@@ -427,9 +438,10 @@ void gb_tick(gb_context* ctx, u32 n) {
     // owed dots later, and everything that looks at it catches it up).
     if (n < ctx->clock_quiet && !ctx->ei_pending) [[likely]] {
         ctx->clock_quiet -= n;
+        const u8 carry_in = ctx->speed_carry;
         u32 h = n;
         if (ctx->double_speed) {
-            const u32 carried = n + (ctx->speed_carry & 1);
+            const u32 carried = n + (carry_in & 1);
             h = carried >> 1;
             ctx->speed_carry = static_cast<u8>(carried & 1);
         }
@@ -440,11 +452,19 @@ void gb_tick(gb_context* ctx, u32 n) {
             ctx->frame_lcd_off_cycles += h;
             ctx->lcd_off_cycles += h;
         }
-        ctx->divider = static_cast<u16>(ctx->divider + n);
+        const u16 divider_before = ctx->divider;
+        ctx->divider = static_cast<u16>(divider_before + n);
         sync_div_register(ctx);
-        if (ctx->apu) {
+        if (ctx->audio_pending_cycles != 0) {
             ctx->audio_pending_cycles += n;
             ctx->audio_cycles_to_sample -= h;
+        } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
+            ctx->audio_divider_start = divider_before;
+            ctx->audio_carry_start = carry_in;
+            ctx->audio_speed_start = ctx->double_speed;
+            ctx->audio_pending_cycles = n;
+            ctx->audio_cycles_to_sample = ctx->audio_next_until - h;
+            ctx->audio_next_until = 0;
         }
         return;
     }

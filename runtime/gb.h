@@ -323,6 +323,9 @@ struct gb_context {
     // from outside the clock (an I/O or IE write, a sound sync, a new run,
     // a speed switch, a loaded state) sets it to 0. Never saved.
     u32 clock_quiet;
+    // While no sound run is open: the cycles until the next sample, for the
+    // short path to open the run with (0: none). Set with clock_quiet.
+    u32 audio_next_until;
 };
 
 // Key offsets that translated code relies on.

@@ -570,6 +570,7 @@ int gb_context_load_state_file(gb_context* ctx, const char* path) {
     // A restored configuration obeys the same rule as a created one.
     if (ctx->config.model != GB_MODEL_CGB) ctx->config.cgb_compat = 0;
     ctx->clock_quiet = 0;
+    ctx->audio_next_until = 0;
     ctx->audio_pending_cycles = 0;
     ctx->audio_cycles_to_sample = 0;
     ctx->audio_divider_start = ctx->divider;
