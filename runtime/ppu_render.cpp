@@ -225,51 +225,82 @@ struct PlaneSpread {
 };
 constexpr PlaneSpread kSpread;
 
-template <Model M>
-void render_tile_span(gb_ppu* ppu, gb_context* ctx, u32 ahead, u32 n, u8* index_out, u16* colour_out) {
-    TileRow row;
-    const u32 column = fetch_bg_row(ppu, ctx, M, &row, ahead);
-    if (n > 8 - column) n = 8 - column;
-    u32 lo = row.blank ? 0 : row.lo, hi = row.blank ? 0 : row.hi;
-    if (row.xflip) { // mirror the planes so that bit 7 - column is always the pixel
-        lo = reverse_bits(lo);
-        hi = reverse_bits(hi);
-    }
-    const u32 pairs = kSpread.v[lo] | (u32)(kSpread.v[hi] << 1);
-    if (M == MODEL_CGB) {
-        const u8* palette = ppu->bg_palette_ram + (row.attr & 7u) * 8;
-        for (u32 k = 0; k < n; k++) {
-            const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
-            index_out[k] = (u8)color;
-            colour_out[k] = palette_word(palette, color * 2);
-        }
-        return;
-    }
-    u16 colours[4];
-    u8 indices[4];
-    for (u32 c = 0; c < 4; c++) {
-        const u8 shade = (u8)((ppu->bgp >> (2 * c)) & 3);
-        indices[c] = shade;
-        colours[c] = M == MODEL_COMPAT ? palette_word(ppu->bg_palette_ram, shade * 2u) : kDmgShades[shade];
-    }
-    for (u32 k = 0; k < n; k++) {
-        const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
-        index_out[k] = indices[color];
-        colour_out[k] = colours[color];
-    }
-}
-
+// n background or window pixels from pixel_x: the registers cannot change
+// inside a run, so everything that stays the same is read once into locals
+// (the byte stores below could otherwise alias any field), then each tile
+// costs one map read (two in colour), two pattern bytes and its pixels.
 template <Model M>
 void render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
     const u32 first = (u32)ppu->ly * GB_SCREEN_WIDTH + ppu->pixel_x;
     u8* index_out = ppu->color_index + first;
     u16* colour_out = ppu->frame_bgr555 + first;
+    const u8* vram = ctx ? ctx->vram : nullptr;
+    const u8 lcdc = ppu->lcdc;
+    const bool blank = M != MODEL_CGB && !(lcdc & 0x01);
+    u32 px, py, map_base;
+    if (ppu->window_active) {
+        px = ppu->window_x;
+        py = ppu->window_line;
+        map_base = (lcdc & 0x40) ? 0x1C00u : 0x1800u;
+    } else {
+        px = ppu->scx + ppu->pixel_x;
+        py = (ppu->scy + ppu->ly) & 0xFFu;
+        map_base = (lcdc & 0x08) ? 0x1C00u : 0x1800u;
+    }
+    const u32 row_base = map_base + (py / 8) * 32;
+    const u32 fine_y = py & 7;
+    const bool unsigned_tiles = lcdc & 0x10;
+    u16 colours[4];
+    u8 indices[4];
+    if (M != MODEL_CGB) {
+        for (u32 c = 0; c < 4; c++) {
+            const u8 shade = (u8)((ppu->bgp >> (2 * c)) & 3);
+            indices[c] = shade;
+            colours[c] = M == MODEL_COMPAT ? palette_word(ppu->bg_palette_ram, shade * 2u) : kDmgShades[shade];
+        }
+    }
     u32 done = 0;
     while (done < n) {
-        const u32 x = ppu->window_active ? ppu->window_x + done : ppu->scx + ppu->pixel_x + done;
-        u32 span = 8 - (x & 7);
+        const u32 x = (px + done) & 0xFFu;
+        const u32 column = x & 7;
+        u32 span = 8 - column;
         if (span > n - done) span = n - done;
-        render_tile_span<M>(ppu, ctx, done, span, index_out + done, colour_out + done);
+        u32 lo = 0, hi = 0, attr = 0;
+        if (!blank) {
+            const u32 map = row_base + x / 8;
+            const u32 tile = vram ? vram[map] : 0xFFu;
+            u32 r = fine_y;
+            u32 bank = 0;
+            if (M == MODEL_CGB) {
+                attr = vram ? vram[0x2000u + map] : 0xFFu;
+                if (attr & 0x40) r = 7 - r;
+                if (attr & 0x08) bank = 0x2000u;
+            }
+            const u32 addr = (unsigned_tiles ? tile * 16u : (u32)(0x1000 + (i8)tile * 16)) + r * 2;
+            lo = vram ? vram[bank + (addr & 0x1FFFu)] : 0xFFu;
+            hi = vram ? vram[bank + ((addr + 1) & 0x1FFFu)] : 0xFFu;
+            if (M == MODEL_CGB && (attr & 0x20)) { // mirror the planes: bit 7 - column is the pixel
+                lo = reverse_bits(lo);
+                hi = reverse_bits(hi);
+            }
+        }
+        const u32 pairs = kSpread.v[lo] | (u32)(kSpread.v[hi] << 1);
+        u8* indices_out = index_out + done;
+        u16* colours_out = colour_out + done;
+        if (M == MODEL_CGB) {
+            const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
+            for (u32 k = 0; k < span; k++) {
+                const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
+                indices_out[k] = (u8)color;
+                colours_out[k] = palette_word(palette, color * 2);
+            }
+        } else {
+            for (u32 k = 0; k < span; k++) {
+                const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
+                indices_out[k] = indices[color];
+                colours_out[k] = colours[color];
+            }
+        }
         done += span;
     }
 }
