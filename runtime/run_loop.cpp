@@ -166,6 +166,10 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
             if (!step_done) {
                 if (!ctx->halted) {
                     gb_step(ctx);
+                } else if (ctx->clock_quiet > 4 && !ctx->ei_pending) {
+                    // The clock knows that nothing happens for a while: idle
+                    // through it in one step of whole 4-cycle steps.
+                    gb_tick(ctx, (ctx->clock_quiet - 1) & ~3u);
                 } else if (ctx->cycles != ctx->ppu_synced_cycles) {
                     // The clock left a drawing line behind; the idle steps
                     // below plan from the picture unit's current state.
