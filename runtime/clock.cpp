@@ -386,7 +386,7 @@ u32 quiet_cycles(gb_context* ctx) {
         ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
         (ctx->stall_cycles != 0 && !ctx->stall_guard) || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) ||
         gbrt_trace_enabled == 1 || gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 ||
-        (ctx->rtc_running == 1 && has_cart_clock(ctx)))
+        gbrt_force_full_tick == 1 || (ctx->rtc_running == 1 && has_cart_clock(ctx)))
         return 0;
     u32 quiet = 0x7FFFFFFFu; // single-speed cycles
     if (ctx->run_budget != 0) {
