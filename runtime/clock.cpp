@@ -396,7 +396,7 @@ u32 quiet_cycles(gb_context* ctx) {
     }
     if (const gb_ppu* ppu = ctx->ppu; ppu && (ppu->lcdc & 0x80)) {
         const u32 owed = ctx->cycles - ctx->ppu_synced_cycles;
-        const u32 ahead = ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx) : ppu_quiet_dots(ppu, ctx);
+        const u32 ahead = ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx) : ppu_unseen_dots(ppu, ctx);
         if (ahead <= owed) return 0;
         if (ahead - owed < quiet) quiet = ahead - owed;
     }

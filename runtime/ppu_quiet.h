@@ -54,3 +54,34 @@ static inline u32 ppu_draw_quiet_dots(const gb_ppu* ppu, const gb_context* ctx) 
     if (ppu->visible_mode != 3 || ctx->ppu_trace_file || ppu->pixel_x >= 160) return 0;
     return ppu->fetch_delay + ppu->stall_dots + (160u - ppu->pixel_x);
 }
+
+// Dots from the current dot until the picture unit next does something that
+// can be seen without catching it up first: an interrupt request, the h-blank
+// DMA and the end of the line's drawing, the end of a frame. The events in
+// between (STAT's mode bits, LY, the line's set-up) only change what its
+// registers and memories read, and every access to those catches the unit up
+// first. Only the clock's quiet span uses this; stepping the unit itself goes
+// event by event. Never less than ppu_quiet_dots.
+static inline u32 ppu_unseen_dots(const gb_ppu* ppu, const gb_context* ctx) {
+    const u32 base = ppu_quiet_dots(ppu, ctx);
+    if (ppu->lcd_startup != 0 || ctx->ppu_trace_file) return base;
+    const u32 dot = ppu->dot;
+    constexpr u32 kShortestDraw = 12 + 160; // the first fetch, then a dot per pixel
+    switch (ppu->mode) {
+    // Only without the LYC and mode-2 STAT sources: the mode-2 request comes
+    // at dot 3, and the coincidence flag is refreshed at several events (the
+    // start of mode 3 among them), each of which can raise the LYC request.
+    case PPU_MODE_OAM:
+        if (ppu->stat & 0x60) return base;
+        return dot < 80 ? 80 - dot + kShortestDraw : base;
+    case PPU_MODE_HBLANK: {
+        // The next line's LY change and mode 2 then request nothing either;
+        // line 143 leads into v-blank.
+        if (ppu->line >= 143 || (ppu->stat & 0x60) || dot >= ppu->hblank_dots) return base;
+        const u32 unseen = ppu->hblank_dots - dot + 80 + kShortestDraw;
+        return unseen > base ? unseen : base;
+    }
+    default:
+        return base;
+    }
+}
