@@ -460,6 +460,16 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
         u32 boundary = ppu->mode == PPU_MODE_DRAW ? 0 : settle(ppu, ctx);
         if (dots == 0) return;
         if (ppu->mode == PPU_MODE_DRAW) {
+            if (ppu->visible_mode == 3 && (ppu->fetch_delay || ppu->stall_dots)) {
+                // Waiting dots (the first fetch, a window start, object
+                // fetches) only count down.
+                u8& wait = ppu->fetch_delay ? ppu->fetch_delay : ppu->stall_dots;
+                const u32 k = wait < dots ? wait : dots;
+                wait = (u8)(wait - k);
+                ppu->dot += k;
+                dots -= k;
+                continue;
+            }
             u32 n = ppu->sprites ? mode3_run_length_objects(ppu, ctx, dots) : mode3_run_length(ppu, ctx, dots);
             if (n) {
                 ppu_render_run(ppu, ctx, n);
