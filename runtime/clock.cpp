@@ -426,54 +426,14 @@ u32 quiet_cycles(gb_context* ctx) {
     return quiet;
 }
 
-// The full clock step, kept out of line so that the short path in gb_tick
-// needs no stack frame.
-[[gnu::noinline]] void full_tick(gb_context* ctx, u32 n);
-
 } // namespace
 
-void gb_tick(gb_context* ctx, u32 n) {
-    // The short path: everything the full step would do comes down to
-    // counting. The picture unit is left behind (its catch-up settles the
-    // owed dots later, and everything that looks at it catches it up).
-    if (n < ctx->clock_quiet && !ctx->ei_pending) [[likely]] {
-        ctx->clock_quiet -= n;
-        const u8 carry_in = ctx->speed_carry;
-        u32 h = n;
-        if (ctx->double_speed) {
-            const u32 carried = n + (carry_in & 1);
-            h = carried >> 1;
-            ctx->speed_carry = static_cast<u8>(carried & 1);
-        }
-        ctx->cycles += h;
-        ctx->total_cycles += h;
-        ctx->frame_cycles += h;
-        if (ctx->lcd_off) {
-            ctx->frame_lcd_off_cycles += h;
-            ctx->lcd_off_cycles += h;
-        }
-        const u16 divider_before = ctx->divider;
-        ctx->divider = static_cast<u16>(divider_before + n);
-        sync_div_register(ctx);
-        if (ctx->audio_pending_cycles != 0) {
-            ctx->audio_pending_cycles += n;
-            ctx->audio_cycles_to_sample -= h;
-        } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
-            ctx->audio_divider_start = divider_before;
-            ctx->audio_carry_start = carry_in;
-            ctx->audio_speed_start = ctx->double_speed;
-            ctx->audio_pending_cycles = n;
-            ctx->audio_cycles_to_sample = ctx->audio_next_until - h;
-            ctx->audio_next_until = 0;
-        }
-        return;
-    }
-    full_tick(ctx, n);
-}
+void gb_tick(gb_context* ctx, u32 n) { gb_tick_inline(ctx, n); }
 
-namespace {
 
-void full_tick(gb_context* ctx, u32 n) {
+
+// The full clock step, out of line so that the short path needs no frame.
+void gb_tick_full(gb_context* ctx, u32 n) {
     ctx->clock_quiet = 0;
     if (gbrt_benchmark_fast_tick_enabled && !ctx->double_speed) [[unlikely]] {
         ctx->speed_carry = 0;
@@ -508,4 +468,4 @@ void full_tick(gb_context* ctx, u32 n) {
     ctx->clock_quiet = quiet_cycles(ctx);
 }
 
-} // namespace
+

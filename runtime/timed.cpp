@@ -1,6 +1,7 @@
 // Cycle-timed instruction helpers (see timed.h).
 #include "timed.h"
 
+#include "clock.h"
 #include "dma.h"
 
 namespace {
@@ -23,25 +24,25 @@ void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target
         gb_bus_write(ctx, low_at, static_cast<u8>(value), false);
         ctx->sp = low_at;
         if (set_pc) ctx->pc = target;
-        gb_tick(ctx, lead + 8);
+        gb_tick_inline(ctx, lead + 8);
         return;
     }
     // A lead of 4 gives a zero-cycle step, which still runs the clock's
     // yield test and completes a pending EI.
-    gb_tick(ctx, lead - 4);
+    gb_tick_inline(ctx, lead - 4);
     gb_oam_bug_write(ctx, ctx->sp);
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
     ctx->sp = static_cast<u16>(ctx->sp - 1);
     gb_oam_bug_write(ctx, ctx->sp);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
     gb_bus_write(ctx, ctx->sp, static_cast<u8>(value >> 8), false);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     ctx->sp = static_cast<u16>(ctx->sp - 1);
     gb_oam_bug_write(ctx, ctx->sp);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
     gb_bus_write(ctx, ctx->sp, static_cast<u8>(value), false);
     if (set_pc) ctx->pc = target;
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
 }
 
 u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
@@ -50,22 +51,22 @@ u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
         const u16 value = static_cast<u16>(gb_bus_read(ctx, low_at, false) | (gb_bus_read(ctx, high_at, false) << 8));
         ctx->sp = static_cast<u16>(high_at + 1);
         if (set_pc) ctx->pc = value;
-        gb_tick(ctx, lead + 8);
+        gb_tick_inline(ctx, lead + 8);
         return value;
     }
-    gb_tick(ctx, lead);
+    gb_tick_inline(ctx, lead);
     gb_oam_bug_read(ctx, ctx->sp);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
     const u8 low = gb_bus_read(ctx, ctx->sp, false);
     ctx->sp = static_cast<u16>(ctx->sp + 1);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     gb_oam_bug_read(ctx, ctx->sp);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
     const u8 high = gb_bus_read(ctx, ctx->sp, false);
     ctx->sp = static_cast<u16>(ctx->sp + 1);
     const u16 value = static_cast<u16>(low | (high << 8));
     if (set_pc) ctx->pc = value;
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     return value;
 }
 
@@ -87,12 +88,12 @@ void gbrt_timed_rst(gb_context* ctx, u16 vector, u16 return_address) {
 
 void gbrt_timed_ret(gb_context* ctx) {
     gb_timed_pop(ctx, 4, true);
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
 }
 
 void gbrt_timed_ret_cc(gb_context* ctx) {
     gb_timed_pop(ctx, 8, true);
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
 }
 
 void gbrt_timed_reti(gb_context* ctx) {
@@ -107,23 +108,23 @@ void gbrt_timed_jump(gb_context* ctx, u16 target, u32 cycles) {
         ctx->pc = target;
         return;
     }
-    gb_tick(ctx, cycles - 1);
+    gb_tick_inline(ctx, cycles - 1);
     ctx->pc = target;
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
 }
 
 void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
     gb_oam_bug_write(ctx, *reg);
     *reg = static_cast<u16>(*reg + 1);
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
 }
 
 void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
     gb_oam_bug_write(ctx, *reg);
     *reg = static_cast<u16>(*reg - 1);
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
 }
 
 u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
@@ -131,16 +132,16 @@ u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
         const u8 value = gb_bus_read(ctx, addr, false);
-        gb_tick(ctx, 8);
+        gb_tick_inline(ctx, 8);
         return value;
     }
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
     const u16 addr = ctx->hl;
     ctx->hl = static_cast<u16>(addr + delta);
     gb_oam_bug_read(ctx, addr);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
     const u8 value = gb_bus_read(ctx, addr, false);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     return value;
 }
 
@@ -149,16 +150,16 @@ void gbrt_timed_hl_write_auto(gb_context* ctx, u8 value, i16 delta) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
         gb_bus_write(ctx, addr, value, false);
-        gb_tick(ctx, 8);
+        gb_tick_inline(ctx, 8);
         return;
     }
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
     const u16 addr = ctx->hl;
     ctx->hl = static_cast<u16>(addr + delta);
     gb_oam_bug_write(ctx, addr);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
     gb_bus_write(ctx, addr, value, false);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
 }
 
 // Flags of ADD SP,e and LD HL,SP+e, from sp before the change; returns the
@@ -173,15 +174,15 @@ static u16 sp_offset(gb_context* ctx, u8 e) {
 }
 
 void gbrt_timed_add_sp(gb_context* ctx, u16 operand_addr) {
-    gb_tick(ctx, 7);
+    gb_tick_inline(ctx, 7);
     const u8 e = gb_bus_read(ctx, operand_addr, true);
-    gb_tick(ctx, 9);
+    gb_tick_inline(ctx, 9);
     ctx->sp = sp_offset(ctx, e);
 }
 
 void gbrt_timed_ld_hl_sp_n(gb_context* ctx, u16 operand_addr) {
-    gb_tick(ctx, 7);
+    gb_tick_inline(ctx, 7);
     const u8 e = gb_bus_read(ctx, operand_addr, true);
-    gb_tick(ctx, 5);
+    gb_tick_inline(ctx, 5);
     ctx->hl = sp_offset(ctx, e);
 }
