@@ -8,7 +8,10 @@
 //     loaded (skipped when the cartridge is not built).
 //   BM_TickRoundTrip/window: the frame-sized answer through the window's
 //     custom scheme, timed inside the page from fetch() to the last byte
-//     (on a private Xvfb; skipped when none can be started).
+//     (on a private Xvfb; skipped when none can be started). The page's
+//     clock counts whole milliseconds: mean_us is the finer figure.
+//   BM_TickRoundTrip/window_floor: the same with an empty answer: what a
+//     round trip through the window costs before any frame bytes move.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <gtk/gtk.h>
@@ -35,12 +38,33 @@ namespace {
 
 constexpr std::size_t frame_bytes = 8 + 160 * 144 * 4 + 738 * 4;
 
+// A frame-sized answer shaped like a real one: the header, opaque pixels of
+// every colour value, then the samples. (The bytes matter to encodings that
+// treat some byte values differently from others.)
+std::string sample_frame() {
+  std::string f(frame_bytes, '\0');
+  f[0] = static_cast<char>(738 & 0xff);
+  f[1] = static_cast<char>(738 >> 8);
+  std::uint32_t x = 12345;
+  for (std::size_t i = 8; i < frame_bytes; ++i) {
+    x = x * 1103515245u + 12345u;
+    const bool alpha = i < 8 + 160 * 144 * 4 && (i - 8) % 4 == 3;
+    f[i] = static_cast<char>(alpha ? 0xff : (x >> 16) & 0xff);
+  }
+  return f;
+}
+
 void report(benchmark::State& state, std::vector<double>& us) {
   if (us.empty()) return;
   std::sort(us.begin(), us.end());
   state.counters["median_us"] = us[us.size() / 2];
   state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
   state.counters["max_us"] = us.back();
+  // The page's clock ticks in whole milliseconds; the mean of many samples is
+  // still finer than that.
+  double sum = 0;
+  for (double x : us) sum += x;
+  state.counters["mean_us"] = sum / static_cast<double>(us.size());
 }
 
 void round_trips(benchmark::State& state, loopback_host& host, std::size_t expect_bytes) {
@@ -90,7 +114,7 @@ struct host_fixture {
 };
 
 void BM_TickRoundTripStub(benchmark::State& state) {
-  const std::string frame(frame_bytes, '\x5a');
+  const std::string frame = sample_frame();
   app_commands commands;
   commands.route = [](std::string_view n) { return n == "tick" ? command_route::worker : command_route::unknown; };
   commands.run = [&frame](const std::string&, command_input) { return command_output::raw(frame); };
@@ -170,8 +194,24 @@ bool pump_until(const std::function<bool()>& done, int timeout_ms) {
   return true;
 }
 
-void BM_TickRoundTripWindow(benchmark::State& state) {
-  pid_t xvfb = start_xvfb();
+// Runs `count` ticks inside the page of a real window, each answered with
+// `frame`: `setup` is script text run once, `call` an expression giving a
+// promise of the answer as [status, bytes]. Records each round trip.
+void window_round_trips(benchmark::State& state, const std::string& setup, const std::string& call,
+                        const std::string& frame) {
+  // One display for every window case: GTK keeps its connection to the first
+  // display for the life of the process.
+  static pid_t xvfb = [] {
+    pid_t pid = start_xvfb();
+    if (pid > 0) {
+      static pid_t running = pid;
+      std::atexit([] {
+        kill(running, SIGTERM);
+        waitpid(running, nullptr, 0);
+      });
+    }
+    return pid;
+  }();
   if (xvfb < 0) {
     state.SkipWithError("no Xvfb to open the window on");
     return;
@@ -181,7 +221,6 @@ void BM_TickRoundTripWindow(benchmark::State& state) {
   setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
   std::filesystem::create_directories(scratch / "cache");
   setenv("GSETTINGS_BACKEND", "memory", 1);
-  const std::string frame(frame_bytes, '\x5a');
   app_commands commands;
   commands.route = [](std::string_view n) { return n == "tick" ? command_route::worker : command_route::unknown; };
   commands.run = [&frame](const std::string&, command_input) { return command_output::raw(frame); };
@@ -193,17 +232,16 @@ void BM_TickRoundTripWindow(benchmark::State& state) {
     auto& app = std::get<0>(built);
     pump_until([&] { return !webkit_web_view_is_loading(app->web_view()); }, 120000);
     const int count = static_cast<int>(state.max_iterations);
-    const std::string script =
-        "const out = [];"
-        "for (let i = 0; i < " + std::to_string(count) + "; ++i) {"
-        "  const t0 = performance.now();"
-        "  const r = await fetch('/ipc/tick', {method: 'POST', headers: {'Content-Type': 'application/json'},"
-        "    body: '{\"buttons\":0}'});"
-        "  const b = await r.arrayBuffer();"
-        "  if (b.byteLength !== " + std::to_string(frame_bytes) + ") return 'bad answer ' + r.status;"
-        "  out.push((performance.now() - t0) * 1000);"
-        "}"
-        "return out;";
+    const std::string script = setup +
+                               "const out = [];"
+                               "for (let i = 0; i < " + std::to_string(count) + "; ++i) {"
+                               "  const t0 = performance.now();"
+                               "  const [status, bytes] = await " + call + ";"
+                               "  if (status !== 200 || bytes.byteLength !== " + std::to_string(frame.size()) + ")"
+                               "    return 'bad answer ' + status;"
+                               "  out.push((performance.now() - t0) * 1000);"
+                               "}"
+                               "return out;";
     struct result {
       bool done = false;
       std::string json;
@@ -214,12 +252,16 @@ void BM_TickRoundTripWindow(benchmark::State& state) {
             app->web_view(), script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
             [](GObject* source, GAsyncResult* r, gpointer p) {
               auto* out = static_cast<result*>(p);
-              JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), r, nullptr);
+              GError* error = nullptr;
+              JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), r, &error);
               if (v) {
                 char* text = jsc_value_to_json(v, 0);
                 out->json = text ? text : "";
                 g_free(text);
                 g_object_unref(v);
+              } else if (error) {
+                out->json = error->message;
+                g_error_free(error);
               }
               out->done = true;
             },
@@ -237,13 +279,27 @@ void BM_TickRoundTripWindow(benchmark::State& state) {
     state.SkipWithError(("the window could not be opened: " + std::get<1>(built)).c_str());
   }
   built = std::string();
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
   std::filesystem::remove_all(scratch);
   report(state, us);
+}
+
+// The page's own way to a command in the window (frontend/src/platform/host.ts).
+const char* const fetch_tick =
+    "const tick = async () => {"
+    "  const r = await fetch('/ipc/tick', {method: 'POST', headers: {'Content-Type': 'application/json'},"
+    "    body: '{\"buttons\":0}', cache: 'no-store'});"
+    "  return [r.status, await r.arrayBuffer()]; };";
+
+void BM_TickRoundTripWindow(benchmark::State& state) {
+  window_round_trips(state, fetch_tick, "tick()", sample_frame());
 }
 // One timed pass of 1,000 ticks inside the page; the counters carry the
 // per-tick figures.
 BENCHMARK(BM_TickRoundTripWindow)->Name("BM_TickRoundTrip/window")->Iterations(1000)->UseRealTime();
+
+void BM_TickRoundTripWindowFloor(benchmark::State& state) {
+  window_round_trips(state, fetch_tick, "tick()", std::string());
+}
+BENCHMARK(BM_TickRoundTripWindowFloor)->Name("BM_TickRoundTrip/window_floor")->Iterations(1000)->UseRealTime();
 
 }  // namespace
