@@ -1,6 +1,7 @@
 // The run loop: runs a machine for a cycle budget or until a frame is done,
 // serving interrupts, waking from HALT and STOP, and idling while halted.
 #include "apu.h"
+#include "clock.h"
 #include "gb.h"
 #include "persistence.h"
 #include "ppu.h"
@@ -23,7 +24,7 @@ static void catch_up_picture_unit(gb_context* ctx) {
         u32 owed = ctx->stall_cycles;
         ctx->stall_cycles = 0;
         ctx->stall_guard = 1;
-        gb_tick(ctx, owed);
+        gb_tick_inline(ctx, owed);
         ctx->stall_guard = 0;
     }
 }
@@ -158,7 +159,7 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
                 if (stop_wake_pending(ctx)) {
                     ctx->stopped = 0;
                 } else {
-                    gb_tick(ctx, 4);
+                    gb_tick_inline(ctx, 4);
                     catch_up_picture_unit(ctx);
                     step_done = true;
                 }
@@ -169,15 +170,15 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
                 } else if (ctx->clock_quiet > 4 && !ctx->ei_pending) {
                     // The clock knows that nothing happens for a while: idle
                     // through it in one step of whole 4-cycle steps.
-                    gb_tick(ctx, (ctx->clock_quiet - 1) & ~3u);
+                    gb_tick_inline(ctx, (ctx->clock_quiet - 1) & ~3u);
                 } else if (ctx->cycles != ctx->ppu_synced_cycles) {
                     // The clock left a drawing line behind; the idle steps
                     // below plan from the picture unit's current state.
                     catch_up_picture_unit(ctx);
                 } else if (halt_idle_coarse(ctx)) {
-                    gb_tick(ctx, halt_idle_cycles(ctx));
+                    gb_tick_inline(ctx, halt_idle_cycles(ctx));
                 } else {
-                    gb_tick(ctx, 4 * quiet_idle_steps(ctx, limited, start, budget));
+                    gb_tick_inline(ctx, 4 * quiet_idle_steps(ctx, limited, start, budget));
                 }
             }
             if (ctx->frame_ready) break;
@@ -227,20 +228,20 @@ void gb_handle_interrupts(gb_context* ctx) {
     ctx->ime = 0;
     ctx->halted = 0;
     ctx->stopped = 0;
-    gb_tick(ctx, 11);
+    gb_tick_inline(ctx, 11);
 
     ctx->sp--;
     gb_bus_write(ctx, ctx->sp, static_cast<u8>(pc >> 8), true);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     const u8 ie_after_high_push = gb_read8(ctx, 0xFFFF);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
 
     ctx->sp--;
     u8 if_now = gb_read8(ctx, 0xFF0F);
     gb_bus_write(ctx, ctx->sp, static_cast<u8>(pc), true);
     if (ctx->sp != 0xFF0F) if_now = gb_read8(ctx, 0xFF0F);
     const u8 pending = ie_after_high_push & if_now & 0x1F;
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
 
     const interrupt_source* chosen = nullptr;
     for (const interrupt_source& source : interrupt_sources) {
@@ -260,9 +261,9 @@ void gb_handle_interrupts(gb_context* ctx) {
                                    pc, static_cast<u16>(ctx->sp + 2));
     }
 
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 3);
     ctx->pc = vector;
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     ctx->yield_flag = 1;
 }
 
@@ -282,7 +283,7 @@ void gbrt_execute_halt(gb_context* ctx, u16 next_pc, u32 cycles) {
             ctx->halted = 1;
         }
     }
-    gb_tick(ctx, cycles);
+    gb_tick_inline(ctx, cycles);
 }
 
 void gb_stop(gb_context* ctx) {
