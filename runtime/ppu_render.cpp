@@ -287,7 +287,15 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
         const u32 pairs = kSpread.v[lo] | (u32)(kSpread.v[hi] << 1);
         u8* indices_out = index_out + done;
         u16* colours_out = colour_out + done;
-        if (M == MODEL_CGB) {
+        if (M == MODEL_CGB && span == 8) { // a whole tile row: the usual case
+            const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
+#pragma GCC unroll 8
+            for (u32 k = 0; k < 8; k++) {
+                const u32 color = (pairs >> (2 * (7 - k))) & 3;
+                indices_out[k] = (u8)color;
+                colours_out[k] = palette_word(palette, color * 2);
+            }
+        } else if (M == MODEL_CGB) {
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
             for (u32 k = 0; k < span; k++) {
                 const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
@@ -411,6 +419,7 @@ void ppu_convert_frame(gb_ppu* ppu) {
     const u32* table = rgba_of_bgr555();
     const u16* src = ppu->frame_bgr555;
     u32* dst = ppu->frame_rgba;
+#pragma GCC unroll 8
     for (u32 i = 0; i < PPU_PIXELS; i++) dst[i] = table[src[i] & 0x7FFFu];
 }
 
