@@ -6,6 +6,20 @@ gb_cart_family gb_cart_family_of(u8 cart_type) { return gb_cart_family_inline(ca
 
 u32 gb_resolve_rom_bank(gb_context* ctx, u16 addr) { return gb_rom_bank_of(ctx, addr); }
 
+void gb_rom_view_make(const gb_context* ctx, gb_rom_view* view) {
+    view->key = gb_rom_view_key(ctx);
+    view->rom_bank = ctx->rom_bank;
+    view->rom = ctx->rom;
+    view->rom_size = ctx->rom_size;
+    view->data_mod = ctx->data_mod;
+    for (u16 half = 0; half < 2; half++) {
+        view->bank[half] = gb_rom_bank_of(ctx, static_cast<u16>(half * 0x4000));
+        const u64 base = static_cast<u64>(view->bank[half]) * 0x4000;
+        const bool direct = ctx->rom != nullptr && ctx->data_mod == nullptr && base + 0x4000 <= ctx->rom_size;
+        view->window[half] = direct ? ctx->rom + base : nullptr;
+    }
+}
+
 static void recompute_rom_bank(gb_context* ctx) {
     ctx->rom_bank = static_cast<u16>(gb_resolve_rom_bank(ctx, 0x4000));
 }

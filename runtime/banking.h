@@ -73,6 +73,48 @@ static inline u32 gb_rom_bank_of(const gb_context* ctx, u16 addr) {
     return static_cast<u32>(bank % banks);
 }
 
+// A direct view of the two ROM windows (0000-3FFF and 4000-7FFF) as the
+// controller maps them, for reads that would otherwise resolve the bank on
+// every byte. A window is null when its bytes must come through the patch
+// table (a table is attached) or lie partly beyond the image. The view holds
+// while the controller state, the image and the patch table it was made from
+// are unchanged; gb_rom_view_current tells. A view depends on nothing else,
+// so one made for any context serves every context in the same state.
+struct gb_rom_view {
+    const u8* window[2];
+    u32 bank[2]; // the mapped bank numbers (gb_resolve_rom_bank)
+    u64 key;
+    u16 rom_bank;
+    const u8* rom;
+    u64 rom_size;
+    const gb_data_mod* data_mod;
+};
+
+// The controller state the mapping depends on: the eight controller bytes
+// from cart_type to rtc_register as one word (the RAM and clock bytes among
+// them only cost a needless remake when they change), and the plain bank
+// register of unknown controller types.
+static_assert(offsetof(gb_context, rtc_register) == offsetof(gb_context, cart_type) + 7,
+              "the controller bytes are contiguous");
+static inline u64 gb_rom_view_key(const gb_context* ctx) {
+    u64 word;
+    __builtin_memcpy(&word, &ctx->cart_type, sizeof word);
+    return word;
+}
+
+// The controller part of gb_rom_view_current, and the image copy (which
+// tells one context's view from another's): enough while the context's image
+// and patch table are known to be the same (guest code changes neither).
+static inline bool gb_rom_view_banks_current(const gb_context* ctx, const gb_rom_view& view) {
+    return view.key == gb_rom_view_key(ctx) && view.rom_bank == ctx->rom_bank && view.rom == ctx->rom;
+}
+
+static inline bool gb_rom_view_current(const gb_context* ctx, const gb_rom_view& view) {
+    return gb_rom_view_banks_current(ctx, view) && view.rom_size == ctx->rom_size && view.data_mod == ctx->data_mod;
+}
+
+// Fills the view for the context's current state.
+void gb_rom_view_make(const gb_context* ctx, gb_rom_view* view);
 
 // A write to 0000-7FFF: the controller's register decode.
 void gb_cart_write_register(gb_context* ctx, u16 addr, u8 value);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "banking.h"
 #include "dispatchers.h"
 #include "gb.h"
 #include "trace.h"
@@ -64,7 +65,7 @@ static bool oam_dma_routine_in_place(gb_context* ctx) {
 // One dispatch pass at the context's pc.
 static void dispatch_pass(gb_context* ctx) {
     const u16 pc = ctx->pc;
-    const u32 bank = gb_resolve_rom_bank(ctx, pc);
+    const u32 bank = gb_rom_bank_of(ctx, pc);
 
     if (gbrt_instruction_limit != 0) {
         if (gbrt_instruction_count >= gbrt_instruction_limit) {
@@ -77,9 +78,12 @@ static void dispatch_pass(gb_context* ctx) {
     if (ctx->entry_trace_enabled == 1) gbrt_log_trace(ctx, bank, pc);
     if (gbrt_trace_enabled == 1) std::fprintf(stderr, "[TRACE] Dispatch 0x%04X (Bank %d)\n", pc, static_cast<int>(bank));
 
-    if (gbrt_try_execute_hram_stub(ctx, pc)) return;
-    if (gbrt_try_execute_highmem_stub(ctx, pc)) return;
-    if (gbrt_try_execute_ram_stub(ctx, pc)) return;
+    // The RAM-code executors take only addresses from C000 up.
+    if (pc >= 0xC000) {
+        if (gbrt_try_execute_hram_stub(ctx, pc)) return;
+        if (gbrt_try_execute_highmem_stub(ctx, pc)) return;
+        if (gbrt_try_execute_ram_stub(ctx, pc)) return;
+    }
 
     if (pc >= 0xFF80 && pc <= 0xFF89) {
         if (is_oam_dma_routine_address(pc) && oam_dma_routine_in_place(ctx)) {
@@ -162,6 +166,9 @@ void gbrt_execute_dispatch_fallback(gb_context* ctx, u32 bank, u16 pc, u32 reaso
     site->last_frame = ctx->frame_count + 1;
 }
 
+static_assert(offsetof(gb_interpreter_session, used) == 0, "used, bank and pc lead the record");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the record head is read as a little-endian word");
+
 // Order of the session table: used records first, then by more cycles, more
 // calls, more instructions, lower bank, lower PC.
 [[gnu::always_inline]] static inline bool session_sorts_before(const gb_interpreter_session& x,
@@ -183,33 +190,49 @@ void gbrt_note_interpreter_session(gb_context* ctx, u32 bank, u16 pc, u32 instru
     ctx->interpreted_cycles += cycles;
     ctx->frame_interpreted_cycles += cycles;
 
+    // The table is sorted (see below): used records come first, so a used
+    // final record means a full table, and the record that sorts last is the
+    // final one. Bank and PC identify a used record, so the first record that
+    // is unused or has them is the one. A record's first eight bytes hold
+    // used, bank and pc, so one load tests it; a bank beyond 16 bits can
+    // match no record.
     gb_interpreter_session* table = ctx->session_table;
-    gb_interpreter_session* record = nullptr;
-    gb_interpreter_session* last = nullptr;
-    for (int i = 0; i < GB_SESSION_TABLE_SIZE; i++) {
-        gb_interpreter_session& s = table[i];
-        if (!s.used) {
-            std::memset(&s, 0, sizeof s);
-            s.used = 1;
-            s.bank = static_cast<u16>(bank);
-            s.pc = pc;
-            record = &s;
-            break;
+    const u16 key_bank = static_cast<u16>(bank);
+    const u64 key = bank <= 0xFFFF ? (static_cast<u64>(bank) | static_cast<u64>(pc) << 16) : ~0ull;
+    int i = 0;
+    if (table[GB_SESSION_TABLE_SIZE - 1].used) {
+        // A full table (the common case once many stretches have run): only
+        // a record with this bank and PC avoids an eviction.
+#pragma GCC unroll 16
+        for (; i < GB_SESSION_TABLE_SIZE; i++) {
+            u32 bank_and_pc;
+            std::memcpy(&bank_and_pc, reinterpret_cast<const u8*>(&table[i]) + offsetof(gb_interpreter_session, bank),
+                        sizeof bank_and_pc);
+            if (bank_and_pc == key) break;
         }
-        if (s.bank == bank && s.pc == pc) {
-            record = &s;
-            break;
+    } else {
+        for (; i < GB_SESSION_TABLE_SIZE; i++) {
+            u64 head;
+            std::memcpy(&head, &table[i], sizeof head);
+            if ((head & 0xFF) == 0 || ((head >> 16) & 0xFFFFFFFFu) == key) break;
         }
     }
-    if (!record) {
-        // Every record is in use: the one that sorts last gives way.
-        for (int i = 0; i < GB_SESSION_TABLE_SIZE; i++) {
-            if (!last || session_sorts_before(*last, table[i])) last = &table[i];
+    gb_interpreter_session* record;
+    if (i < GB_SESSION_TABLE_SIZE) {
+        record = &table[i];
+        if (!record->used) {
+            std::memset(record, 0, sizeof *record);
+            record->used = 1;
+            record->bank = key_bank;
+            record->pc = pc;
         }
-        record = last;
+    } else {
+        // Every record is in use: the one that sorts last gives way.
+        i = GB_SESSION_TABLE_SIZE - 1;
+        record = &table[i];
         std::memset(record, 0, sizeof *record);
         record->used = 1;
-        record->bank = static_cast<u16>(bank);
+        record->bank = key_bank;
         record->pc = pc;
     }
     record->calls++;
@@ -221,10 +244,14 @@ void gbrt_note_interpreter_session(gb_context* ctx, u32 bank, u16 pc, u32 instru
     // record changed, so moving it into place gives the table a full stable
     // sort would (used records are ordered strictly: bank and PC are unique,
     // and unused records are all zero).
-    int i = static_cast<int>(record - table);
-    while (i > 0 && session_sorts_before(table[i], table[i - 1])) {
-        std::swap(table[i], table[i - 1]);
-        i--;
+    if (i > 0 && session_sorts_before(table[i], table[i - 1])) {
+        const gb_interpreter_session moving = table[i];
+        do {
+            table[i] = table[i - 1];
+            i--;
+        } while (i > 0 && session_sorts_before(moving, table[i - 1]));
+        table[i] = moving;
+        return;
     }
     while (i + 1 < GB_SESSION_TABLE_SIZE && session_sorts_before(table[i + 1], table[i])) {
         std::swap(table[i], table[i + 1]);

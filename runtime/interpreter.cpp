@@ -8,9 +8,13 @@
 // accessed in the last cycle of their machine cycle, as on the console, and
 // the stack, jump, call and return instructions use the timed helpers shared
 // with the translated code.
+#include <array>
+#include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 
 #include "alu.h"
+#include "banking.h"
 #include "host_api.h"
 #include "opcodes.h"
 #include "timed.h"
@@ -24,10 +28,79 @@ constexpr u16 k_hook_start_scene = 0x0A58;    // LDH A,(0xE8)
 constexpr u16 k_hook_intro_previous = 0x0A5E; // LD (0xDFCA),A
 constexpr u16 k_hook_initial_lives = 0x0A8A;  // LD A,(HL)
 
+#define GB_INTERP_INLINE [[gnu::always_inline]] inline
+
+// gb_read8 and gb_write8 without the extra call.
+GB_INTERP_INLINE u8 gb_bus_read8(gb_context* ctx, u16 addr) { return gb_bus_read(ctx, addr, true); }
+GB_INTERP_INLINE void gb_bus_write8(gb_context* ctx, u16 addr, u8 value) { gb_bus_write(ctx, addr, value, true); }
+
+// No OAM DMA running or starting: the two flags read as one word.
+static_assert(offsetof(gb_context, oam_dma_pending) == offsetof(gb_context, oam_dma_active) + 1,
+              "the OAM DMA flags are adjacent");
+GB_INTERP_INLINE bool oam_dma_idle(const gb_context* ctx) {
+    u16 flags;
+    __builtin_memcpy(&flags, &ctx->oam_dma_active, sizeof flags);
+    return flags == 0;
+}
+
+// The view lasts from one interpreted stretch to the next (a view fits every
+// context whose mapping state matches it).
+thread_local gb_rom_view t_fetch_view = {};
+
+// Instruction fetches. While no OAM DMA runs or is about to start, a fetch
+// from the cartridge ROM has no side effects and no bus conflict, so it reads
+// the mapped bank straight from the image through the view; everything else
+// takes the full bus read. Fetches charge no cycles either way.
+struct gb_fetcher {
+    gb_rom_view& view = t_fetch_view;
+
+    explicit gb_fetcher(const gb_context* ctx) {
+        if (!gb_rom_view_current(ctx, view)) gb_rom_view_make(ctx, &view);
+    }
+
+    // Brings the view up to date after a bank switch; called before each
+    // instruction, whose operand fetches all come before any write it makes.
+    // Guest code changes only the controller state, never the image or the
+    // patch table, so the full test at the start of the stretch covers those
+    // (the image test here only guards against another machine having used
+    // the view meanwhile).
+    GB_INTERP_INLINE void refresh(const gb_context* ctx) {
+        if (!gb_rom_view_banks_current(ctx, view)) gb_rom_view_make(ctx, &view);
+    }
+
+    GB_INTERP_INLINE u8 byte(gb_context* ctx, u16 addr) const {
+        if (addr < 0x8000 && oam_dma_idle(ctx)) {
+            const u8* window = view.window[addr >> 14];
+            if (window) return window[addr & 0x3FFF];
+        }
+        return gb_bus_read8(ctx, addr);
+    }
+
+    GB_INTERP_INLINE u16 word(gb_context* ctx, u16 addr) const {
+        const u8 low = byte(ctx, addr);
+        const u8 high = byte(ctx, static_cast<u16>(addr + 1));
+        return static_cast<u16>(low | (high << 8));
+    }
+
+    // The byte at pc; pc moves past it.
+    GB_INTERP_INLINE u8 next(gb_context* ctx) const {
+        const u8 value = byte(ctx, ctx->pc);
+        ctx->pc = static_cast<u16>(ctx->pc + 1);
+        return value;
+    }
+
+    // The word at pc; pc moves past it.
+    GB_INTERP_INLINE u16 next16(gb_context* ctx) const {
+        const u16 value = word(ctx, ctx->pc);
+        ctx->pc = static_cast<u16>(ctx->pc + 2);
+        return value;
+    }
+};
+
 // Timed read: the access falls in the last cycle of the pending ones.
 u8 gb_interp_read(gb_context* ctx, u16 addr, u32& pending) {
     gb_tick(ctx, pending - 1);
-    const u8 value = gb_read8(ctx, addr);
+    const u8 value = gb_bus_read8(ctx, addr);
     gb_tick(ctx, 1);
     pending = 0;
     return value;
@@ -35,54 +108,47 @@ u8 gb_interp_read(gb_context* ctx, u16 addr, u32& pending) {
 
 void gb_interp_write(gb_context* ctx, u16 addr, u8 value, u32& pending) {
     gb_tick(ctx, pending - 1);
-    gb_write8(ctx, addr, value);
+    gb_bus_write8(ctx, addr, value);
     gb_tick(ctx, 1);
     pending = 0;
 }
 
 // Timed fetch of the 16-bit target of JP and CALL (12 cycles).
-u16 gb_interp_fetch16(gb_context* ctx) {
+u16 gb_interp_fetch16(gb_context* ctx, const gb_fetcher& fetch) {
     gb_tick(ctx, 7);
-    const u8 low = gb_read8(ctx, ctx->pc);
-    ctx->pc = static_cast<u16>(ctx->pc + 1);
+    const u8 low = fetch.next(ctx);
     gb_tick(ctx, 1);
     gb_tick(ctx, 3);
-    const u8 high = gb_read8(ctx, ctx->pc);
-    ctx->pc = static_cast<u16>(ctx->pc + 1);
+    const u8 high = fetch.next(ctx);
     gb_tick(ctx, 1);
     return static_cast<u16>(low | (high << 8));
 }
 
 // Register index of the SM83 encoding: 0 B, 1 C, 2 D, 3 E, 4 H, 5 L,
-// 6 (HL), 7 A. Index 6 reads or writes memory without cycles.
-u8 gb_interp_load_reg(gb_context* ctx, u32 index) {
-    switch (index) {
-    case 0: return ctx->b;
-    case 1: return ctx->c;
-    case 2: return ctx->d;
-    case 3: return ctx->e;
-    case 4: return ctx->h;
-    case 5: return ctx->l;
-    case 6: return gb_read8(ctx, ctx->hl);
-    default: return ctx->a;
-    }
+// 6 (HL), 7 A. Index 6 reads or writes memory without cycles. The registers
+// are bytes of the context, found through their offsets.
+constexpr size_t k_reg_offset[8] = {
+    offsetof(gb_context, b), offsetof(gb_context, c), offsetof(gb_context, d), offsetof(gb_context, e),
+    offsetof(gb_context, h), offsetof(gb_context, l), 0, offsetof(gb_context, a),
+};
+
+// A register other than (HL).
+GB_INTERP_INLINE u8& gb_interp_reg(gb_context* ctx, u32 index) {
+    return reinterpret_cast<u8*>(ctx)[k_reg_offset[index]];
 }
 
-void gb_interp_store_reg(gb_context* ctx, u32 index, u8 value) {
-    switch (index) {
-    case 0: ctx->b = value; break;
-    case 1: ctx->c = value; break;
-    case 2: ctx->d = value; break;
-    case 3: ctx->e = value; break;
-    case 4: ctx->h = value; break;
-    case 5: ctx->l = value; break;
-    case 6: gb_write8(ctx, ctx->hl, value); break;
-    default: ctx->a = value; break;
-    }
+GB_INTERP_INLINE u8 gb_interp_load_reg(gb_context* ctx, u32 index) {
+    if (index == 6) return gb_bus_read8(ctx, ctx->hl);
+    return gb_interp_reg(ctx, index);
+}
+
+GB_INTERP_INLINE void gb_interp_store_reg(gb_context* ctx, u32 index, u8 value) {
+    if (index == 6) gb_bus_write8(ctx, ctx->hl, value);
+    else gb_interp_reg(ctx, index) = value;
 }
 
 // Pair index of the 16-bit loads and arithmetic: 0 BC, 1 DE, 2 HL, 3 SP.
-u16* gb_interp_pair(gb_context* ctx, u32 index) {
+GB_INTERP_INLINE u16* gb_interp_pair(gb_context* ctx, u32 index) {
     switch (index) {
     case 0: return &ctx->bc;
     case 1: return &ctx->de;
@@ -91,7 +157,7 @@ u16* gb_interp_pair(gb_context* ctx, u32 index) {
     }
 }
 
-bool gb_interp_condition(const gb_context* ctx, u32 cc) {
+GB_INTERP_INLINE bool gb_interp_condition(const gb_context* ctx, u32 cc) {
     switch (cc & 3) {
     case 0: return ctx->flag_z == 0;
     case 1: return ctx->flag_z != 0;
@@ -100,11 +166,12 @@ bool gb_interp_condition(const gb_context* ctx, u32 cc) {
     }
 }
 
-void gb_interp_trace_target(gb_context* ctx, u16 target) {
-    gbrt_log_trace(ctx, target >= 0x4000 ? ctx->rom_bank : 0, target);
+GB_INTERP_INLINE void gb_interp_trace_target(gb_context* ctx, u16 target) {
+    // gbrt_log_trace writes nothing unless entry tracing is on.
+    if (ctx->entry_trace_enabled == 1) gbrt_log_trace(ctx, target >= 0x4000 ? ctx->rom_bank : 0, target);
 }
 
-void gb_interp_alu(gb_context* ctx, u32 operation, u8 value) {
+GB_INTERP_INLINE void gb_interp_alu(gb_context* ctx, u32 operation, u8 value) {
     switch (operation) {
     case 0: gb_add8(ctx, value); break;
     case 1: gb_adc8(ctx, value); break;
@@ -139,7 +206,7 @@ bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
     if (gb_resolve_rom_bank(ctx, addr) != 0) return false;
     switch (addr) {
     case k_hook_start_scene:
-        return opcode == 0xF0 && gb_read8(ctx, static_cast<u16>(addr + 1)) == 0xE8;
+        return opcode == 0xF0 && gb_bus_read8(ctx, static_cast<u16>(addr + 1)) == 0xE8;
     case k_hook_intro_previous:
         return opcode == 0xEA && gb_read16(ctx, static_cast<u16>(addr + 1)) == 0xDFCA;
     default:
@@ -148,9 +215,8 @@ bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
 }
 
 // Runs the CB-prefixed instruction whose second byte is at pc.
-void gb_interp_cb(gb_context* ctx, u32& pending) {
-    const u8 op = gb_read8(ctx, ctx->pc);
-    ctx->pc = static_cast<u16>(ctx->pc + 1);
+void gb_interp_cb(gb_context* ctx, const gb_fetcher& fetch, u32& pending) {
+    const u8 op = fetch.next(ctx);
     pending = gb_cb_opcodes[op].cycles;
     const u32 operand = op & 7;
     const u32 field = (op >> 3) & 7;
@@ -158,7 +224,7 @@ void gb_interp_cb(gb_context* ctx, u32& pending) {
     u8 value;
     if (operand == 6) {
         gb_tick(ctx, 11);
-        value = gb_read8(ctx, ctx->hl);
+        value = gb_bus_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
         pending = 0;
     } else {
@@ -174,22 +240,167 @@ void gb_interp_cb(gb_context* ctx, u32& pending) {
     }
 
     if (operand == 6) {
-        gb_write8(ctx, ctx->hl, result);
+        gb_bus_write8(ctx, ctx->hl, result);
         pending = 4;
     } else {
         gb_interp_store_reg(ctx, operand, result);
     }
 }
 
+// The instruction kinds of the main switch.
+enum gb_interp_kind : u8 {
+    K_LD_R_D8,
+    K_LD_HL_D8,
+    K_LD_BC_A,
+    K_LD_DE_A,
+    K_LD_A_BC,
+    K_LD_A_DE,
+    K_LD_HLI_A,
+    K_LD_A_HLI,
+    K_LDH_A8_A,
+    K_LDH_A_A8,
+    K_LDH_C_A,
+    K_LDH_A_C,
+    K_LD_A16_A,
+    K_LD_A_A16,
+    K_LD_RR_D16,
+    K_LD_A16_SP,
+    K_LD_SP_HL,
+    K_INC_RR,
+    K_DEC_RR,
+    K_ADD_HL_RR,
+    K_ADD_SP_R8,
+    K_LD_HL_SP_R8,
+    K_PUSH_RR,
+    K_PUSH_AF,
+    K_POP_RR,
+    K_POP_AF,
+    K_INC_R,
+    K_DEC_R,
+    K_INC_DEC_HL,
+    K_ALU_D8,
+    K_RLCA,
+    K_RRCA,
+    K_RLA,
+    K_RRA,
+    K_DAA,
+    K_CPL,
+    K_SCF,
+    K_CCF,
+    K_NOP,
+    K_DI,
+    K_EI,
+    K_STOP,
+    K_HALT,
+    K_PREFIX_CB,
+    K_JR,
+    K_JP,
+    K_CALL,
+    K_JP_HL,
+    K_RET,
+    K_RETI,
+    K_RET_CC,
+    K_RST,
+    K_LD_B_B,
+    K_LD_R_HL,
+    K_LD_HL_R,
+    K_LD_R_R,
+    K_ALU_HL,
+    K_ALU_R,
+    K_UNUSED,
+};
+
+// What each opcode does, as one dense switch value, so the main switch
+// becomes a single table jump.
+constexpr std::array<u8, 256> k_opcode_kind = [] {
+    std::array<u8, 256> kinds{};
+    kinds.fill(K_UNUSED);
+    const auto set = [&kinds](gb_interp_kind kind, std::initializer_list<u8> opcodes) {
+        for (u8 op : opcodes) kinds[op] = kind;
+    };
+    set(K_LD_R_D8, {0x06, 0x0E, 0x16, 0x1E, 0x26, 0x2E, 0x3E});
+    set(K_LD_HL_D8, {0x36});
+    set(K_LD_BC_A, {0x02});
+    set(K_LD_DE_A, {0x12});
+    set(K_LD_A_BC, {0x0A});
+    set(K_LD_A_DE, {0x1A});
+    set(K_LD_HLI_A, {0x22, 0x32});
+    set(K_LD_A_HLI, {0x2A, 0x3A});
+    set(K_LDH_A8_A, {0xE0});
+    set(K_LDH_A_A8, {0xF0});
+    set(K_LDH_C_A, {0xE2});
+    set(K_LDH_A_C, {0xF2});
+    set(K_LD_A16_A, {0xEA});
+    set(K_LD_A_A16, {0xFA});
+    set(K_LD_RR_D16, {0x01, 0x11, 0x21, 0x31});
+    set(K_LD_A16_SP, {0x08});
+    set(K_LD_SP_HL, {0xF9});
+    set(K_INC_RR, {0x03, 0x13, 0x23, 0x33});
+    set(K_DEC_RR, {0x0B, 0x1B, 0x2B, 0x3B});
+    set(K_ADD_HL_RR, {0x09, 0x19, 0x29, 0x39});
+    set(K_ADD_SP_R8, {0xE8});
+    set(K_LD_HL_SP_R8, {0xF8});
+    set(K_PUSH_RR, {0xC5, 0xD5, 0xE5});
+    set(K_PUSH_AF, {0xF5});
+    set(K_POP_RR, {0xC1, 0xD1, 0xE1});
+    set(K_POP_AF, {0xF1});
+    set(K_INC_R, {0x04, 0x0C, 0x14, 0x1C, 0x24, 0x2C, 0x3C});
+    set(K_DEC_R, {0x05, 0x0D, 0x15, 0x1D, 0x25, 0x2D, 0x3D});
+    set(K_INC_DEC_HL, {0x34, 0x35});
+    set(K_ALU_D8, {0xC6, 0xCE, 0xD6, 0xDE, 0xE6, 0xEE, 0xF6, 0xFE});
+    set(K_RLCA, {0x07});
+    set(K_RRCA, {0x0F});
+    set(K_RLA, {0x17});
+    set(K_RRA, {0x1F});
+    set(K_DAA, {0x27});
+    set(K_CPL, {0x2F});
+    set(K_SCF, {0x37});
+    set(K_CCF, {0x3F});
+    set(K_NOP, {0x00});
+    set(K_DI, {0xF3});
+    set(K_EI, {0xFB});
+    set(K_STOP, {0x10});
+    set(K_HALT, {0x76});
+    set(K_PREFIX_CB, {0xCB});
+    set(K_JR, {0x18, 0x20, 0x28, 0x30, 0x38});
+    set(K_JP, {0xC3, 0xC2, 0xCA, 0xD2, 0xDA});
+    set(K_CALL, {0xCD, 0xC4, 0xCC, 0xD4, 0xDC});
+    set(K_JP_HL, {0xE9});
+    set(K_RET, {0xC9});
+    set(K_RETI, {0xD9});
+    set(K_RET_CC, {0xC0, 0xC8, 0xD0, 0xD8});
+    set(K_RST, {0xC7, 0xCF, 0xD7, 0xDF, 0xE7, 0xEF, 0xF7, 0xFF});
+    set(K_LD_B_B, {0x40});
+    set(K_LD_R_HL, {0x46, 0x4E, 0x56, 0x5E, 0x66, 0x6E, 0x7E});
+    set(K_LD_HL_R, {0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x77});
+    set(K_LD_R_R, {0x41, 0x42, 0x43, 0x44, 0x45, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4F, 0x50, 0x51, 0x52,
+        0x53, 0x54, 0x55, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x67,
+        0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6F, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7F});
+    set(K_ALU_HL, {0x86, 0x8E, 0x96, 0x9E, 0xA6, 0xAE, 0xB6, 0xBE});
+    set(K_ALU_R, {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8F, 0x90, 0x91,
+        0x92, 0x93, 0x94, 0x95, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9F, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5,
+        0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAF, 0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB7, 0xB8, 0xB9, 0xBA,
+        0xBB, 0xBC, 0xBD, 0xBF});
+    return kinds;
+}();
+
+// Exactly the eleven opcodes without an instruction are left over.
+static_assert([] {
+    int unused = 0;
+    for (u8 kind : k_opcode_kind) unused += kind == K_UNUSED;
+    return unused;
+}() == 11);
+
 } // namespace
 
 void gb_interpret(gb_context* ctx, u16 pc) {
     ctx->pc = pc;
-    const u32 bank = gb_resolve_rom_bank(ctx, pc);
+    gb_fetcher fetch(ctx);
+    const u32 bank = pc < 0x8000 ? fetch.view.bank[pc >> 14] : 0;
     const u32 start_cycles = ctx->cycles;
     u32 rounds = 0;
 
-    gbrt_log_trace(ctx, bank, pc);
+    if (ctx->entry_trace_enabled == 1) gbrt_log_trace(ctx, bank, pc);
 
     while (!ctx->yield_flag) {
         // The debug instruction limit is counted once per dispatch pass by
@@ -206,13 +417,17 @@ void gb_interpret(gb_context* ctx, u16 pc) {
         u8 op;
         if (ctx->halt_bug) {
             // The HALT bug: this byte is read again as the next one.
-            op = gb_read8(ctx, at);
+            fetch.refresh(ctx);
+            op = fetch.byte(ctx, at);
             ctx->halt_bug = 0;
         } else {
-            if ((at & 0xFF80) == 0xFF00 && gbrt_try_execute_highmem_stub(ctx, at)) goto next;
-            if (at >= 0xFF80 && at <= 0xFFFE && gbrt_try_execute_hram_stub(ctx, at)) goto next;
-            if (at >= 0xC000 && at <= 0xFFFE && gbrt_try_execute_ram_stub(ctx, at)) goto next;
-            op = gb_read8(ctx, at);
+            if (at >= 0xC000) {
+                if ((at & 0xFF80) == 0xFF00 && gbrt_try_execute_highmem_stub(ctx, at)) goto next;
+                if (at >= 0xFF80 && at <= 0xFFFE && gbrt_try_execute_hram_stub(ctx, at)) goto next;
+                if (at <= 0xFFFE && gbrt_try_execute_ram_stub(ctx, at)) goto next;
+            }
+            fetch.refresh(ctx);
+            op = fetch.byte(ctx, at);
             ctx->pc = static_cast<u16>(at + 1);
         }
 
@@ -220,52 +435,47 @@ void gb_interpret(gb_context* ctx, u16 pc) {
             u32 pending = gb_opcodes[op].cycles;
             bool ends = false;
 
-            switch (op) {
+            switch (k_opcode_kind[op]) {
             // --- 8-bit loads ---------------------------------------------------
-            case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E: {
-                const u8 n = gb_read8(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
+            case K_LD_R_D8: {
+                const u8 n = fetch.next(ctx);
                 gb_interp_store_reg(ctx, (op >> 3) & 7, n);
                 break;
             }
-            case 0x36: {
-                const u8 n = gb_read8(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
+            case K_LD_HL_D8: {
+                const u8 n = fetch.next(ctx);
                 gb_interp_write(ctx, ctx->hl, n, pending);
                 break;
             }
-            case 0x02: gb_interp_write(ctx, ctx->bc, ctx->a, pending); break;
-            case 0x12: gb_interp_write(ctx, ctx->de, ctx->a, pending); break;
-            case 0x0A: ctx->a = gb_interp_read(ctx, ctx->bc, pending); break;
-            case 0x1A: ctx->a = gb_interp_read(ctx, ctx->de, pending); break;
-            case 0x22: case 0x32:
+            case K_LD_BC_A: gb_interp_write(ctx, ctx->bc, ctx->a, pending); break;
+            case K_LD_DE_A: gb_interp_write(ctx, ctx->de, ctx->a, pending); break;
+            case K_LD_A_BC: ctx->a = gb_interp_read(ctx, ctx->bc, pending); break;
+            case K_LD_A_DE: ctx->a = gb_interp_read(ctx, ctx->de, pending); break;
+            case K_LD_HLI_A:
                 gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
                 pending = 0;
                 break;
-            case 0x2A: case 0x3A:
+            case K_LD_A_HLI:
                 ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
                 pending = 0;
                 break;
-            case 0xE0: {
-                const u8 n = gb_read8(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
+            case K_LDH_A8_A: {
+                const u8 n = fetch.next(ctx);
                 gb_interp_write(ctx, static_cast<u16>(0xFF00 + n), ctx->a, pending);
                 break;
             }
-            case 0xF0: {
-                const u8 n = gb_read8(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
+            case K_LDH_A_A8: {
+                const u8 n = fetch.next(ctx);
                 ctx->a = gb_interp_read(ctx, static_cast<u16>(0xFF00 + n), pending);
                 if (at == k_hook_start_scene && gb_interp_hook_site(ctx, at, op)) {
                     ctx->a = dorvex_apply_start_scene(ctx, ctx->a);
                 }
                 break;
             }
-            case 0xE2: gb_interp_write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending); break;
-            case 0xF2: ctx->a = gb_interp_read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending); break;
-            case 0xEA: {
-                const u16 addr = gb_read16(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 2);
+            case K_LDH_C_A: gb_interp_write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending); break;
+            case K_LDH_A_C: ctx->a = gb_interp_read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending); break;
+            case K_LD_A16_A: {
+                const u16 addr = fetch.next16(ctx);
                 u8 value = ctx->a;
                 if (at == k_hook_intro_previous && gb_interp_hook_site(ctx, at, op)) {
                     value = dorvex_scene_intro_previous(value);
@@ -273,62 +483,59 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 gb_interp_write(ctx, addr, value, pending);
                 break;
             }
-            case 0xFA: {
-                const u16 addr = gb_read16(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 2);
+            case K_LD_A_A16: {
+                const u16 addr = fetch.next16(ctx);
                 ctx->a = gb_interp_read(ctx, addr, pending);
                 break;
             }
 
             // --- 16-bit loads and arithmetic -------------------------------------
-            case 0x01: case 0x11: case 0x21: case 0x31:
-                *gb_interp_pair(ctx, op >> 4) = gb_read16(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 2);
+            case K_LD_RR_D16:
+                *gb_interp_pair(ctx, op >> 4) = fetch.next16(ctx);
                 break;
-            case 0x08: {
-                const u16 addr = gb_read16(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 2);
+            case K_LD_A16_SP: {
+                const u16 addr = fetch.next16(ctx);
                 gb_write16(ctx, addr, ctx->sp);
                 break;
             }
-            case 0xF9: ctx->sp = ctx->hl; break;
-            case 0x03: case 0x13: case 0x23: case 0x33:
+            case K_LD_SP_HL: ctx->sp = ctx->hl; break;
+            case K_INC_RR:
                 gbrt_timed_inc16(ctx, gb_interp_pair(ctx, op >> 4));
                 pending = 0;
                 break;
-            case 0x0B: case 0x1B: case 0x2B: case 0x3B:
+            case K_DEC_RR:
                 gbrt_timed_dec16(ctx, gb_interp_pair(ctx, op >> 4));
                 pending = 0;
                 break;
-            case 0x09: case 0x19: case 0x29: case 0x39:
+            case K_ADD_HL_RR:
                 gb_add16(ctx, *gb_interp_pair(ctx, op >> 4));
                 break;
-            case 0xE8:
+            case K_ADD_SP_R8:
                 gbrt_timed_add_sp(ctx, ctx->pc);
                 ctx->pc = static_cast<u16>(ctx->pc + 1);
                 pending = 0;
                 break;
-            case 0xF8:
+            case K_LD_HL_SP_R8:
                 gbrt_timed_ld_hl_sp_n(ctx, ctx->pc);
                 ctx->pc = static_cast<u16>(ctx->pc + 1);
                 pending = 0;
                 break;
 
             // --- stack -------------------------------------------------------------
-            case 0xC5: case 0xD5: case 0xE5:
+            case K_PUSH_RR:
                 gbrt_timed_push16(ctx, *gb_interp_pair(ctx, (op >> 4) & 3));
                 pending = 0;
                 break;
-            case 0xF5:
+            case K_PUSH_AF:
                 ctx->f = gb_flags_byte(ctx);
                 gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
                 pending = 0;
                 break;
-            case 0xC1: case 0xD1: case 0xE1:
+            case K_POP_RR:
                 *gb_interp_pair(ctx, (op >> 4) & 3) = gbrt_timed_pop16(ctx);
                 pending = 0;
                 break;
-            case 0xF1: {
+            case K_POP_AF: {
                 const u16 value = gbrt_timed_pop16(ctx);
                 ctx->a = static_cast<u8>(value >> 8);
                 gb_set_flags_byte(ctx, static_cast<u8>(value));
@@ -337,74 +544,72 @@ void gb_interpret(gb_context* ctx, u16 pc) {
             }
 
             // --- 8-bit arithmetic ------------------------------------------------
-            case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C: {
+            case K_INC_R: {
                 const u32 r = (op >> 3) & 7;
                 gb_interp_store_reg(ctx, r, gb_inc8(ctx, gb_interp_load_reg(ctx, r)));
                 break;
             }
-            case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D: {
+            case K_DEC_R: {
                 const u32 r = (op >> 3) & 7;
                 gb_interp_store_reg(ctx, r, gb_dec8(ctx, gb_interp_load_reg(ctx, r)));
                 break;
             }
-            case 0x34: case 0x35: {
+            case K_INC_DEC_HL: {
                 pending = 8;
                 const u8 value = gb_interp_read(ctx, ctx->hl, pending);
-                gb_write8(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
+                gb_bus_write8(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
                 pending = 4;
                 break;
             }
-            case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE: {
-                const u8 n = gb_read8(ctx, ctx->pc);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
+            case K_ALU_D8: {
+                const u8 n = fetch.next(ctx);
                 gb_interp_alu(ctx, (op >> 3) & 7, n);
                 break;
             }
 
             // --- accumulator and flag operations -------------------------------
-            case 0x07: gb_rlca(ctx); break;
-            case 0x0F: gb_rrca(ctx); break;
-            case 0x17: gb_rla(ctx); break;
-            case 0x1F: gb_rra(ctx); break;
-            case 0x27: gb_daa(ctx); break;
-            case 0x2F:
+            case K_RLCA: gb_rlca(ctx); break;
+            case K_RRCA: gb_rrca(ctx); break;
+            case K_RLA: gb_rla(ctx); break;
+            case K_RRA: gb_rra(ctx); break;
+            case K_DAA: gb_daa(ctx); break;
+            case K_CPL:
                 ctx->a = static_cast<u8>(~ctx->a);
                 ctx->flag_n = 1;
                 ctx->flag_h = 1;
                 break;
-            case 0x37:
+            case K_SCF:
                 ctx->flag_n = 0;
                 ctx->flag_h = 0;
                 ctx->flag_c = 1;
                 break;
-            case 0x3F:
+            case K_CCF:
                 ctx->flag_n = 0;
                 ctx->flag_h = 0;
                 ctx->flag_c = ctx->flag_c ? 0 : 1;
                 break;
 
             // --- CPU control -------------------------------------------------------
-            case 0x00: break;
-            case 0xF3:
+            case K_NOP: break;
+            case K_DI:
                 ctx->ime = 0;
                 ctx->ei_pending = 0;
                 break;
-            case 0xFB: ctx->ei_pending = 1; break;
-            case 0x10:
+            case K_EI: ctx->ei_pending = 1; break;
+            case K_STOP:
                 gb_stop(ctx);
                 ctx->pc = static_cast<u16>(ctx->pc + 1);
                 break;
-            case 0x76:
+            case K_HALT:
                 gbrt_execute_halt(ctx, ctx->pc, pending);
                 pending = 0;
                 ends = true;
                 break;
-            case 0xCB: gb_interp_cb(ctx, pending); break;
+            case K_PREFIX_CB: gb_interp_cb(ctx, fetch, pending); break;
 
             // --- jumps, calls, returns ---------------------------------------------
-            case 0x18: case 0x20: case 0x28: case 0x30: case 0x38: {
-                const i8 e = static_cast<i8>(gb_read8(ctx, ctx->pc));
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
+            case K_JR: {
+                const i8 e = static_cast<i8>(fetch.next(ctx));
                 if (op == 0x18 || gb_interp_condition(ctx, (op >> 3) & 3)) {
                     const u16 target = static_cast<u16>(ctx->pc + e);
                     gb_interp_trace_target(ctx, target);
@@ -414,8 +619,8 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 }
                 break;
             }
-            case 0xC3: case 0xC2: case 0xCA: case 0xD2: case 0xDA: {
-                const u16 target = gb_interp_fetch16(ctx);
+            case K_JP: {
+                const u16 target = gb_interp_fetch16(ctx, fetch);
                 pending = 0;
                 if (op == 0xC3 || gb_interp_condition(ctx, (op >> 3) & 3)) {
                     gb_interp_trace_target(ctx, target);
@@ -424,8 +629,8 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 }
                 break;
             }
-            case 0xCD: case 0xC4: case 0xCC: case 0xD4: case 0xDC: {
-                const u16 target = gb_interp_fetch16(ctx);
+            case K_CALL: {
+                const u16 target = gb_interp_fetch16(ctx, fetch);
                 pending = 0;
                 if (op == 0xCD || gb_interp_condition(ctx, (op >> 3) & 3)) {
                     gb_interp_trace_target(ctx, target);
@@ -434,62 +639,63 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 }
                 break;
             }
-            case 0xE9:
+            case K_JP_HL:
                 gb_interp_trace_target(ctx, ctx->hl);
                 gbrt_timed_jump(ctx, ctx->hl, 4);
                 pending = 0;
                 ends = true;
                 break;
-            case 0xC9:
+            case K_RET:
                 gbrt_timed_ret(ctx);
                 pending = 0;
                 ends = true;
                 break;
-            case 0xD9:
+            case K_RETI:
                 gbrt_timed_reti(ctx);
                 pending = 0;
                 ends = true;
                 break;
-            case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+            case K_RET_CC:
                 if (gb_interp_condition(ctx, (op >> 3) & 3)) {
                     gbrt_timed_ret_cc(ctx);
                     pending = 0;
                     ends = true;
                 }
                 break;
-            case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF:
+            case K_RST:
                 gbrt_timed_rst(ctx, op & 0x38, ctx->pc);
                 pending = 0;
                 ends = true;
                 break;
 
             // --- register to register loads (0x40-0x7F) and ALU (0x80-0xBF) -------
-            default:
-                if (op == 0x40) {
-                    if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
-                } else if (op >= 0x40 && op < 0x80) {
-                    const u32 dst = (op >> 3) & 7;
-                    const u32 src = op & 7;
-                    if (src == 6) {
-                        u8 value = gb_interp_read(ctx, ctx->hl, pending);
-                        if (at == k_hook_initial_lives && gb_interp_hook_site(ctx, at, op)) {
-                            const u8 lives = dorvex_initial_lives();
-                            if (lives != 0) value = lives;
-                        }
-                        gb_interp_store_reg(ctx, dst, value);
-                    } else if (dst == 6) {
-                        gb_interp_write(ctx, ctx->hl, gb_interp_load_reg(ctx, src), pending);
-                    } else {
-                        gb_interp_store_reg(ctx, dst, gb_interp_load_reg(ctx, src));
-                    }
-                } else if (op >= 0x80 && op < 0xC0) {
-                    const u32 src = op & 7;
-                    const u8 value = src == 6 ? gb_interp_read(ctx, ctx->hl, pending) : gb_interp_load_reg(ctx, src);
-                    gb_interp_alu(ctx, (op >> 3) & 7, value);
-                } else {
-                    // One of the opcodes without an instruction.
-                    std::fprintf(stderr, "[GB] Interpreter (0x%04X): Executed unused opcode 0x%02X\n", at, op);
+            case K_LD_B_B:
+                if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
+                break;
+            case K_LD_R_HL: {
+                u8 value = gb_interp_read(ctx, ctx->hl, pending);
+                if (at == k_hook_initial_lives && gb_interp_hook_site(ctx, at, op)) {
+                    const u8 lives = dorvex_initial_lives();
+                    if (lives != 0) value = lives;
                 }
+                gb_interp_reg(ctx, (op >> 3) & 7) = value;
+                break;
+            }
+            case K_LD_HL_R:
+                gb_interp_write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
+                break;
+            case K_LD_R_R:
+                gb_interp_reg(ctx, (op >> 3) & 7) = gb_interp_reg(ctx, op & 7);
+                break;
+            case K_ALU_HL:
+                gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_read(ctx, ctx->hl, pending));
+                break;
+            case K_ALU_R:
+                gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_reg(ctx, op & 7));
+                break;
+            default:
+                // One of the opcodes without an instruction.
+                std::fprintf(stderr, "[GB] Interpreter (0x%04X): Executed unused opcode 0x%02X\n", at, op);
                 break;
             }
 
