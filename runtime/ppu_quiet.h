@@ -68,16 +68,17 @@ static inline u32 ppu_unseen_dots(const gb_ppu* ppu, const gb_context* ctx) {
     const u32 dot = ppu->dot;
     constexpr u32 kShortestDraw = 12 + 160; // the first fetch, then a dot per pixel
     switch (ppu->mode) {
-    // Only without the LYC and mode-2 STAT sources: the mode-2 request comes
-    // at dot 3, and the coincidence flag is refreshed at several events (the
-    // start of mode 3 among them), each of which can raise the LYC request.
+    // Not with the mode-2 STAT source (its request comes at dot 3), nor with
+    // the LYC source on a line whose LY matches LYC: the coincidence flag is
+    // refreshed at several events (the start of mode 3 among them), each of
+    // which can raise the LYC request.
     case PPU_MODE_OAM:
-        if (ppu->stat & 0x60) return base;
+        if ((ppu->stat & 0x20) || ((ppu->stat & 0x40) && ppu->ly == ppu->lyc)) return base;
         return dot < 80 ? 80 - dot + kShortestDraw : base;
     case PPU_MODE_HBLANK: {
-        // The next line's LY change and mode 2 then request nothing either;
-        // line 143 leads into v-blank.
-        if (ppu->line >= 143 || (ppu->stat & 0x60) || dot >= ppu->hblank_dots) return base;
+        // The same for the next line; line 143 leads into v-blank.
+        if (ppu->line >= 143 || (ppu->stat & 0x20) || dot >= ppu->hblank_dots) return base;
+        if ((ppu->stat & 0x40) && (ppu->ly == ppu->lyc || ppu->line + 1u == ppu->lyc)) return base;
         const u32 unseen = ppu->hblank_dots - dot + 80 + kShortestDraw;
         return unseen > base ? unseen : base;
     }
