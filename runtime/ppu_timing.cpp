@@ -537,16 +537,20 @@ void ppu_select_sprites(gb_ppu* ppu, gb_context* ctx) {
     if (ctx && ctx->oam) {
         const u8* oam = ctx->oam;
         // An object is on line LY when LY - (Y - 16) lies in 0 .. height - 1.
+        // Found into locals: stores into the record could alias OAM.
         const u32 line = (u32)ppu->ly + 16;
-        for (u32 i = 0; i < 40 && found < PPU_MAX_SPRITES; i++) {
+        u8 index[PPU_MAX_SPRITES], xs[PPU_MAX_SPRITES], ys[PPU_MAX_SPRITES];
+        for (u32 i = 0; i < 40; i++) {
             const u32 y = oam[i * 4];
-            if (line - y < height) {
-                ppu->sprite_oam_index[found] = (u8)i;
-                ppu->sprite_x[found] = oam[i * 4 + 1];
-                ppu->sprite_y[found] = (u8)y;
-                found++;
-            }
+            if (line - y >= height) continue;
+            index[found] = (u8)i;
+            xs[found] = oam[i * 4 + 1];
+            ys[found] = (u8)y;
+            if (++found == PPU_MAX_SPRITES) break;
         }
+        std::memcpy(ppu->sprite_oam_index, index, found);
+        std::memcpy(ppu->sprite_x, xs, found);
+        std::memcpy(ppu->sprite_y, ys, found);
     }
     ppu->sprites = (u8)found;
     ppu->dot = 0;
