@@ -13,6 +13,7 @@
 #include "gb.h"
 #include "ppu.h"
 #include "romtools.h"
+#include "support/machine_difference.h"
 #include "runtime/support/test_image.h"
 
 namespace {
@@ -29,22 +30,6 @@ void run_frame(gb_context* ctx, u32 cap) {
     }
 }
 
-// The machine's state, statistics left out: the step counts differ.
-std::string difference(const gb_context* a, const gb_context* b) {
-    if (std::memcmp(a, b, 24) != 0) return "CPU registers and flags";
-    if (a->cycles != b->cycles) return "cycles " + std::to_string(a->cycles) + " vs " + std::to_string(b->cycles);
-    if (a->divider != b->divider || a->tima_reload != b->tima_reload) return "timer";
-    if (a->ppu_synced_cycles != b->ppu_synced_cycles) return "picture-unit sync point";
-    if (a->audio_pending_cycles != b->audio_pending_cycles || a->audio_cycles_to_sample != b->audio_cycles_to_sample)
-        return "sound accounting";
-    if (std::memcmp(a->io, b->io, GB_IO_SIZE) != 0) return "I/O registers";
-    if (std::memcmp(a->hram, b->hram, GB_HRAM_SIZE) != 0) return "high RAM";
-    if (std::memcmp(a->wram, b->wram, GB_WRAM_SIZE) != 0) return "work RAM";
-    if (std::memcmp(a->ppu, b->ppu, sizeof(gb_ppu)) != 0) return "picture unit";
-    if ((a->apu == nullptr) != (b->apu == nullptr) || (a->apu && std::memcmp(a->apu, b->apu, sizeof(gb_apu)) != 0))
-        return "sound unit";
-    return "";
-}
 
 // A program that sets up one interrupt source, enables only it and halts
 // in a loop; the handlers count in high RAM (timer FF80, STAT FF81).
@@ -77,7 +62,7 @@ void expect_same_frames(gb_context* whole, gb_context* fine, int frames) {
     for (int frame = 0; frame < frames; frame++) {
         run_frame(whole, 0);
         run_frame(fine, 4);
-        const std::string d = difference(whole, fine);
+        const std::string d = machine_difference(whole, fine);
         ASSERT_TRUE(d.empty()) << "frame " << frame << ": " << d;
     }
 }
@@ -92,7 +77,7 @@ void expect_same_slices(gb_context* sliced, gb_context* fine, int slices) {
             if (fine->frame_ready) gb_reset_frame(fine);
             gb_run_cycles(fine, 4);
         }
-        const std::string d = difference(sliced, fine);
+        const std::string d = machine_difference(sliced, fine);
         ASSERT_TRUE(d.empty()) << "slice " << slice << ": " << d;
     }
 }
