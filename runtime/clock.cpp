@@ -414,6 +414,7 @@ u32 quiet_cycles(gb_context* ctx) {
             if (ctx->audio_cycles_to_sample < quiet) quiet = ctx->audio_cycles_to_sample;
         }
     }
+    if (quiet == 0) return 0;
     // At double speed a step of n CPU cycles is (n + carry) / 2 single-speed
     // cycles, so fewer than 2 * quiet - carry CPU cycles stay below quiet.
     if (ctx->double_speed) quiet = 2 * quiet - (ctx->speed_carry & 1);
@@ -429,8 +430,6 @@ u32 quiet_cycles(gb_context* ctx) {
 } // namespace
 
 void gb_tick(gb_context* ctx, u32 n) { gb_tick_inline(ctx, n); }
-
-
 
 // The full clock step, out of line so that the short path needs no frame.
 void gb_tick_full(gb_context* ctx, u32 n) {
@@ -467,5 +466,3 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     complete_ei(ctx);
     ctx->clock_quiet = quiet_cycles(ctx);
 }
-
-
