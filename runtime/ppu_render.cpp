@@ -229,8 +229,10 @@ constexpr PlaneSpread kSpread;
 // inside a run, so everything that stays the same is read once into locals
 // (the byte stores below could otherwise alias any field), then each tile
 // costs one map read (two in colour), two pattern bytes and its pixels.
-template <Model M>
-void render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
+// With Capture, the raw colour and the colour attribute of each pixel also
+// go to raw_out and attr_out, for the objects drawn over the run.
+template <Model M, bool Capture = false>
+void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* attr_out = nullptr) {
     const u32 first = (u32)ppu->ly * GB_SCREEN_WIDTH + ppu->pixel_x;
     u8* index_out = ppu->color_index + first;
     u16* colour_out = ppu->frame_bgr555 + first;
@@ -294,6 +296,7 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
                 const u32 color = (pairs >> (2 * (7 - k))) & 3;
                 indices_out[k] = (u8)color;
                 colours_out[k] = palette_word(palette, color * 2);
+                if (Capture) raw_out[done + k] = (u8)color;
             }
         } else if (M == MODEL_CGB) {
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
@@ -301,29 +304,74 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
                 const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
                 indices_out[k] = (u8)color;
                 colours_out[k] = palette_word(palette, color * 2);
+                if (Capture) raw_out[done + k] = (u8)color;
             }
         } else {
             for (u32 k = 0; k < span; k++) {
                 const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
                 indices_out[k] = indices[color];
                 colours_out[k] = colours[color];
+                if (Capture) raw_out[done + k] = (u8)color;
             }
         }
+        if (Capture)
+            for (u32 k = 0; k < span; k++) attr_out[done + k] = (u8)attr;
         done += span;
     }
 }
 
-} // namespace
-
-void ppu_render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
-    switch (model_of(ctx)) {
-    case MODEL_CGB: render_run<MODEL_CGB>(ppu, ctx, n); break;
-    case MODEL_COMPAT: render_run<MODEL_COMPAT>(ppu, ctx, n); break;
-    default: render_run<MODEL_DMG>(ppu, ctx, n); break;
+// The object pixel that shows over a background pixel of raw colour bg (and
+// colour attribute bg_attr) at column x of line LY, written to the frame;
+// false when the background pixel stays.
+template <Model model>
+[[gnu::always_inline]] inline bool draw_object_pixel(gb_ppu* ppu, gb_context* ctx, u32 x, u8 bg, u8 bg_attr) {
+    // Objects: the winning non-transparent pixel among the selected ones.
+    int winner = -1;
+    u8 obj_color = 0, obj_attr = 0;
+    const bool oam_order = model == MODEL_CGB && !(ppu->opri & 1);
+    int best_left = 0;
+    for (u32 n = 0; n < ppu->sprites; n++) {
+        const int left = (int)ppu->sprite_x[n] - 8;
+        const int col = (int)x - left;
+        if (col < 0 || col > 7) continue;
+        const u8* entry = ctx->oam + ppu->sprite_oam_index[n] * 4u;
+        const u8 attr = entry[3];
+        u8 tile = entry[2];
+        int r = (int)ppu->ly + 16 - (int)ppu->sprite_y[n];
+        if (attr & 0x40) r = ppu->sprite_height - 1 - r;
+        if (r < 0 || r >= ppu->sprite_height) continue;
+        if (ppu->sprite_height == 16) tile &= 0xFE;
+        const u32 bank = (model == MODEL_CGB && (attr & 0x08)) ? 1 : 0;
+        const u32 addr = tile * 16u + (u32)r * 2;
+        const u8 lo = vram_byte(ctx, bank, addr), hi = vram_byte(ctx, bank, addr + 1);
+        const u32 bit = (attr & 0x20) ? (u32)col : 7u - (u32)col;
+        const u8 color = (u8)(((lo >> bit) & 1) | (((hi >> bit) & 1) << 1));
+        if (color == 0) continue;
+        if (winner < 0 || (!oam_order && left < best_left)) {
+            winner = (int)n;
+            best_left = left;
+            obj_color = color;
+            obj_attr = attr;
+            if (oam_order) break;
+        }
     }
+    if (winner < 0) return false;
+    if (bg != 0) {
+        const bool behind = model == MODEL_CGB ? (ppu->lcdc & 0x01) && ((bg_attr & 0x80) || (obj_attr & 0x80))
+                                               : (obj_attr & 0x80) != 0;
+        if (behind) return false;
+    }
+    const u32 i = (u32)ppu->ly * GB_SCREEN_WIDTH + x;
+    const u8 palette = model == MODEL_CGB ? (obj_attr & 7) : ((obj_attr >> 4) & 1);
+    const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
+    ppu->color_index[i] = model == MODEL_CGB ? obj_color : (u8)((dmg_palette >> (2 * obj_color)) & 3);
+    ppu->frame_bgr555[i] = ppu_obj_color(ppu, ctx, palette, obj_color, dmg_palette);
+    return true;
 }
 
-namespace {
+inline bool objects_drawn(const gb_ppu* ppu, const gb_context* ctx) {
+    return ppu->sprites > 0 && (ppu->lcdc & 0x02) && ctx && ctx->oam;
+}
 
 template <Model model>
 void render_pixel(gb_ppu* ppu, gb_context* ctx) {
@@ -331,62 +379,46 @@ void render_pixel(gb_ppu* ppu, gb_context* ctx) {
     TileRow row;
     const u32 column = fetch_bg_row(ppu, ctx, model, &row);
     const u8 bg = row_color(row, column);
+    if (objects_drawn(ppu, ctx) && draw_object_pixel<model>(ppu, ctx, x, bg, row.attr)) return;
+    store_bg_pixel(ppu, ctx, model, x, bg, row.attr);
+}
 
-    // Objects: the winning non-transparent pixel among the selected ones.
-    int winner = -1;
-    u8 obj_color = 0, obj_attr = 0;
-    if (ppu->sprites > 0 && (ppu->lcdc & 0x02) && ctx && ctx->oam) {
-        const bool oam_order = model == MODEL_CGB && !(ppu->opri & 1);
-        int best_left = 0;
-        for (u32 n = 0; n < ppu->sprites; n++) {
-            const int left = (int)ppu->sprite_x[n] - 8;
-            const int col = (int)x - left;
-            if (col < 0 || col > 7) continue;
-            const u8* entry = ctx->oam + ppu->sprite_oam_index[n] * 4u;
-            const u8 attr = entry[3];
-            u8 tile = entry[2];
-            int r = (int)ppu->ly + 16 - (int)ppu->sprite_y[n];
-            if (attr & 0x40) r = ppu->sprite_height - 1 - r;
-            if (r < 0 || r >= ppu->sprite_height) continue;
-            if (ppu->sprite_height == 16) tile &= 0xFE;
-            const u32 bank = (model == MODEL_CGB && (attr & 0x08)) ? 1 : 0;
-            const u32 addr = tile * 16u + (u32)r * 2;
-            const u8 lo = vram_byte(ctx, bank, addr), hi = vram_byte(ctx, bank, addr + 1);
-            const u32 bit = (attr & 0x20) ? (u32)col : 7u - (u32)col;
-            const u8 color = (u8)(((lo >> bit) & 1) | (((hi >> bit) & 1) << 1));
-            if (color == 0) continue;
-            if (winner < 0 || (!oam_order && left < best_left)) {
-                winner = (int)n;
-                best_left = left;
-                obj_color = color;
-                obj_attr = attr;
-                if (oam_order) break;
-            }
-        }
+// A run with objects on the line: the background first, then the objects
+// over each of its pixels, exactly as the single-pixel path draws them.
+template <Model M>
+void render_run_objects(gb_ppu* ppu, gb_context* ctx, u32 n) {
+    u8 raw[GB_SCREEN_WIDTH], attr[GB_SCREEN_WIDTH];
+    render_run<M, true>(ppu, ctx, n, raw, attr);
+    // Only the pixels some object's columns reach can change.
+    const u32 first = ppu->pixel_x;
+    bool covered[GB_SCREEN_WIDTH] = {};
+    for (u32 s = 0; s < ppu->sprites; s++) {
+        const int left = (int)ppu->sprite_x[s] - 8;
+        const int from = left > (int)first ? left : (int)first;
+        const int to = left + 8 < (int)(first + n) ? left + 8 : (int)(first + n);
+        for (int x = from; x < to; x++) covered[x - first] = true;
     }
+    for (u32 k = 0; k < n; k++)
+        if (covered[k]) draw_object_pixel<M>(ppu, ctx, first + k, raw[k], attr[k]);
+}
 
-    bool show_obj = false;
-    if (winner >= 0) {
-        if (bg == 0) {
-            show_obj = true;
-        } else if (model == MODEL_CGB) {
-            show_obj = !((ppu->lcdc & 0x01) && ((row.attr & 0x80) || (obj_attr & 0x80)));
-        } else {
-            show_obj = !(obj_attr & 0x80);
-        }
-    }
-    if (!show_obj) {
-        store_bg_pixel(ppu, ctx, model, x, bg, row.attr);
-        return;
-    }
-    const u32 i = (u32)ppu->ly * GB_SCREEN_WIDTH + x;
-    const u8 palette = model == MODEL_CGB ? (obj_attr & 7) : ((obj_attr >> 4) & 1);
-    const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
-    ppu->color_index[i] = model == MODEL_CGB ? obj_color : (u8)((dmg_palette >> (2 * obj_color)) & 3);
-    ppu->frame_bgr555[i] = ppu_obj_color(ppu, ctx, palette, obj_color, dmg_palette);
+template <Model M>
+void render_any_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
+    if (objects_drawn(ppu, ctx))
+        render_run_objects<M>(ppu, ctx, n);
+    else
+        render_run<M>(ppu, ctx, n);
 }
 
 } // namespace
+
+void ppu_render_run(gb_ppu* ppu, gb_context* ctx, u32 n) {
+    switch (model_of(ctx)) {
+    case MODEL_CGB: render_any_run<MODEL_CGB>(ppu, ctx, n); break;
+    case MODEL_COMPAT: render_any_run<MODEL_COMPAT>(ppu, ctx, n); break;
+    default: render_any_run<MODEL_DMG>(ppu, ctx, n); break;
+    }
+}
 
 void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx) {
     switch (model_of(ctx)) {

@@ -148,14 +148,13 @@ u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
 }
 
 // mode3_run_length on a line with objects: the run also stops before the
-// next object fetch and before any pixel an object may cover.
+// next object fetch (the run draws the objects over its pixels).
 u32 mode3_run_length_objects(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
     if (dots < 1 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ctx->ppu_trace_file ||
         ppu->pixel_x > 158)
         return 0;
     const u32 first = ppu->pixel_x;
     u32 n = dots;
-    const bool drawn = (ppu->lcdc & 0x02) && ctx->oam;
     for (u32 s = 0; s < ppu->sprites; s++) {
         const u32 x = ppu->sprite_x[s];
         if (x > 167) continue; // never fetched, never on screen
@@ -163,10 +162,6 @@ u32 mode3_run_length_objects(const gb_ppu* ppu, const gb_context* ctx, u32 dots)
         if (!(ppu->sprite_fetched & (1u << s)) && left >= first) {
             if (left == first) return 0;
             if (n > left - first) n = left - first;
-        }
-        if (drawn && x >= 1 + first) { // covers pixels x-8 .. x-1
-            if (x <= 8 + first) return 0;
-            if (n > x - 8 - first) n = x - 8 - first;
         }
     }
     // The background and window limits of the object-free case.
