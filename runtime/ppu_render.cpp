@@ -320,38 +320,57 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
     }
 }
 
+// One selected object's row on line LY, as the objects' pixels need it.
+struct ObjectRow {
+    int left;  // screen column of its first pixel
+    u8 lo, hi; // the row's bit planes
+    u8 attr;
+    bool on_line; // false when its row is not on this line after all
+};
+
+template <Model model>
+void fetch_object_rows(const gb_ppu* ppu, const gb_context* ctx, ObjectRow* rows) {
+    for (u32 n = 0; n < ppu->sprites; n++) {
+        ObjectRow& row = rows[n];
+        row.left = (int)ppu->sprite_x[n] - 8;
+        const u8* entry = ctx->oam + ppu->sprite_oam_index[n] * 4u;
+        row.attr = entry[3];
+        u8 tile = entry[2];
+        int r = (int)ppu->ly + 16 - (int)ppu->sprite_y[n];
+        if (row.attr & 0x40) r = ppu->sprite_height - 1 - r;
+        row.on_line = r >= 0 && r < ppu->sprite_height;
+        if (!row.on_line) continue;
+        if (ppu->sprite_height == 16) tile &= 0xFE;
+        const u32 bank = (model == MODEL_CGB && (row.attr & 0x08)) ? 1 : 0;
+        const u32 addr = tile * 16u + (u32)r * 2;
+        row.lo = vram_byte(ctx, bank, addr);
+        row.hi = vram_byte(ctx, bank, addr + 1);
+    }
+}
+
 // The object pixel that shows over a background pixel of raw colour bg (and
 // colour attribute bg_attr) at column x of line LY, written to the frame;
 // false when the background pixel stays.
 template <Model model>
-[[gnu::always_inline]] inline bool draw_object_pixel(gb_ppu* ppu, gb_context* ctx, u32 x, u8 bg, u8 bg_attr) {
+[[gnu::always_inline]] inline bool draw_object_pixel(gb_ppu* ppu, gb_context* ctx, u32 x, u8 bg, u8 bg_attr,
+                                                     const ObjectRow* rows) {
     // Objects: the winning non-transparent pixel among the selected ones.
     int winner = -1;
     u8 obj_color = 0, obj_attr = 0;
     const bool oam_order = model == MODEL_CGB && !(ppu->opri & 1);
     int best_left = 0;
     for (u32 n = 0; n < ppu->sprites; n++) {
-        const int left = (int)ppu->sprite_x[n] - 8;
-        const int col = (int)x - left;
-        if (col < 0 || col > 7) continue;
-        const u8* entry = ctx->oam + ppu->sprite_oam_index[n] * 4u;
-        const u8 attr = entry[3];
-        u8 tile = entry[2];
-        int r = (int)ppu->ly + 16 - (int)ppu->sprite_y[n];
-        if (attr & 0x40) r = ppu->sprite_height - 1 - r;
-        if (r < 0 || r >= ppu->sprite_height) continue;
-        if (ppu->sprite_height == 16) tile &= 0xFE;
-        const u32 bank = (model == MODEL_CGB && (attr & 0x08)) ? 1 : 0;
-        const u32 addr = tile * 16u + (u32)r * 2;
-        const u8 lo = vram_byte(ctx, bank, addr), hi = vram_byte(ctx, bank, addr + 1);
-        const u32 bit = (attr & 0x20) ? (u32)col : 7u - (u32)col;
-        const u8 color = (u8)(((lo >> bit) & 1) | (((hi >> bit) & 1) << 1));
+        const ObjectRow& row = rows[n];
+        const int col = (int)x - row.left;
+        if (col < 0 || col > 7 || !row.on_line) continue;
+        const u32 bit = (row.attr & 0x20) ? (u32)col : 7u - (u32)col;
+        const u8 color = (u8)(((row.lo >> bit) & 1) | (((row.hi >> bit) & 1) << 1));
         if (color == 0) continue;
-        if (winner < 0 || (!oam_order && left < best_left)) {
+        if (winner < 0 || (!oam_order && row.left < best_left)) {
             winner = (int)n;
-            best_left = left;
+            best_left = row.left;
             obj_color = color;
-            obj_attr = attr;
+            obj_attr = row.attr;
             if (oam_order) break;
         }
     }
@@ -379,7 +398,11 @@ void render_pixel(gb_ppu* ppu, gb_context* ctx) {
     TileRow row;
     const u32 column = fetch_bg_row(ppu, ctx, model, &row);
     const u8 bg = row_color(row, column);
-    if (objects_drawn(ppu, ctx) && draw_object_pixel<model>(ppu, ctx, x, bg, row.attr)) return;
+    if (objects_drawn(ppu, ctx)) {
+        ObjectRow rows[PPU_MAX_SPRITES];
+        fetch_object_rows<model>(ppu, ctx, rows);
+        if (draw_object_pixel<model>(ppu, ctx, x, bg, row.attr, rows)) return;
+    }
     store_bg_pixel(ppu, ctx, model, x, bg, row.attr);
 }
 
@@ -398,8 +421,10 @@ void render_run_objects(gb_ppu* ppu, gb_context* ctx, u32 n) {
         const int to = left + 8 < (int)(first + n) ? left + 8 : (int)(first + n);
         for (int x = from; x < to; x++) covered[x - first] = true;
     }
+    ObjectRow rows[PPU_MAX_SPRITES];
+    fetch_object_rows<M>(ppu, ctx, rows);
     for (u32 k = 0; k < n; k++)
-        if (covered[k]) draw_object_pixel<M>(ppu, ctx, first + k, raw[k], attr[k]);
+        if (covered[k]) draw_object_pixel<M>(ppu, ctx, first + k, raw[k], attr[k], rows);
 }
 
 template <Model M>
