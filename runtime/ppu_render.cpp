@@ -1,7 +1,7 @@
 // Picture unit: pixels, palettes and the frame buffers.
 //
-// Pixels are produced during mode 3, one per dot or a run of background
-// pixels of one tile row at once; both paths share the tile fetch below and
+// Pixels are produced during mode 3, one per dot or a run of pixels at once
+// (the background, then the objects over the pixels they reach); both paths
 // give the same result.
 #include <bit>
 #include <cstring>

@@ -3,7 +3,8 @@
 // A line is 456 dots: mode 2 (80 dots), mode 3 (172 dots or more) and
 // h-blank (the rest). Lines 144-153 are v-blank. The machine consumes whole
 // spans of dots up to the next event, except in mode 3, where it steps one
-// dot at a time or renders a run of background pixels at once.
+// dot at a time, counts down waiting dots at once or renders a run of pixels
+// at once.
 #include <cstring>
 
 #include "dma.h"
