@@ -225,6 +225,20 @@ struct PlaneSpread {
 };
 constexpr PlaneSpread kSpread;
 
+// A bit plane spread over eight bytes: byte k holds the bit of pixel k
+// (bit 7 - k), so two planes give a tile row's eight colours in one word.
+struct PlaneBytes {
+    u64 v[256];
+    constexpr PlaneBytes() : v() {
+        for (u32 b = 0; b < 256; b++) {
+            u64 s = 0;
+            for (u32 k = 0; k < 8; k++) s |= (u64)((b >> (7 - k)) & 1u) << (8 * k);
+            v[b] = s;
+        }
+    }
+};
+constexpr PlaneBytes kPlaneBytes;
+
 // n background or window pixels from pixel_x: the registers cannot change
 // inside a run, so everything that stays the same is read once into locals
 // (the byte stores below could otherwise alias any field), then each tile
@@ -289,15 +303,16 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
         const u32 pairs = kSpread.v[lo] | (u32)(kSpread.v[hi] << 1);
         u8* indices_out = index_out + done;
         u16* colours_out = colour_out + done;
-        if (M == MODEL_CGB && span == 8) { // a whole tile row: the usual case
+        if (M == MODEL_CGB && span == 8 && std::endian::native == std::endian::little) {
+            // A whole tile row, the usual case: all eight colours at once.
+            const u64 colors = kPlaneBytes.v[lo] | (kPlaneBytes.v[hi] << 1);
+            std::memcpy(indices_out, &colors, 8);
+            if (Capture) std::memcpy(raw_out + done, &colors, 8);
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
+            const u16 words[4] = {palette_word(palette, 0), palette_word(palette, 2), palette_word(palette, 4),
+                                  palette_word(palette, 6)};
 #pragma GCC unroll 8
-            for (u32 k = 0; k < 8; k++) {
-                const u32 color = (pairs >> (2 * (7 - k))) & 3;
-                indices_out[k] = (u8)color;
-                colours_out[k] = palette_word(palette, color * 2);
-                if (Capture) raw_out[done + k] = (u8)color;
-            }
+            for (u32 k = 0; k < 8; k++) colours_out[k] = words[(colors >> (8 * k)) & 3];
         } else if (M == MODEL_CGB) {
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
             for (u32 k = 0; k < span; k++) {
