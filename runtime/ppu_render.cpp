@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "ppu.h"
 
 namespace {
@@ -472,27 +476,29 @@ void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx) {
 // Frames
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// Every 15-bit colour already converted (128 KiB, built on first use; a frame
-// touches only the few entries of its own colours).
-const u32* rgba_of_bgr555() {
-    static const u32* table = [] {
-        static u32 values[0x8000];
-        for (u32 c = 0; c < 0x8000; c++) values[c] = ppu_bgr555_to_rgba((u16)c);
-        return values;
-    }();
-    return table;
-}
-
-} // namespace
-
 void ppu_convert_frame(gb_ppu* ppu) {
-    const u32* table = rgba_of_bgr555();
     const u16* src = ppu->frame_bgr555;
     u32* dst = ppu->frame_rgba;
-#pragma GCC unroll 8
-    for (u32 i = 0; i < PPU_PIXELS; i++) dst[i] = table[src[i] & 0x7FFFu];
+#if defined(__SSE2__)
+    // Eight pixels at a time. A 5-bit component c becomes c * 255 / 31
+    // rounded down, which is (c * 1053) >> 7 for every c in 0-31.
+    static_assert(PPU_PIXELS % 8 == 0, "whole groups of eight");
+    const __m128i five_bits = _mm_set1_epi16(31);
+    const __m128i scale = _mm_set1_epi16(1053);
+    const __m128i alpha = _mm_set1_epi16(static_cast<short>(0xFF00));
+    for (u32 i = 0; i < PPU_PIXELS; i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i r = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(c, five_bits), scale), 7);
+        const __m128i g = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 5), five_bits), scale), 7);
+        const __m128i b = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 10), five_bits), scale), 7);
+        const __m128i green_blue = _mm_or_si128(_mm_slli_epi16(g, 8), b); // low halves: G << 8 | B
+        const __m128i alpha_red = _mm_or_si128(alpha, r);                 // high halves: 0xFF << 8 | R
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi16(green_blue, alpha_red));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), _mm_unpackhi_epi16(green_blue, alpha_red));
+    }
+#else
+    for (u32 i = 0; i < PPU_PIXELS; i++) dst[i] = ppu_bgr555_to_rgba(src[i]);
+#endif
 }
 
 void ppu_clear_frame_ready(gb_ppu* ppu) { ppu->frame_done = 0; }

@@ -39,6 +39,17 @@ TEST(PpuConvert, ComponentsAndWholeFrame) {
                          kExpanded[(c >> 10) & 31];
         ASSERT_EQ(p->frame_rgba[i], want) << "pixel " << i;
     }
+    // Every colour once, with and without bit 15, over two frames.
+    for (u32 base = 0; base < 0x8000; base += PPU_PIXELS) {
+        for (u32 i = 0; i < PPU_PIXELS; i++) p->frame_bgr555[i] = (u16)(((base + i) & 0x7FFF) | (i & 1) << 15);
+        ppu_convert_frame(p);
+        for (u32 i = 0; i < PPU_PIXELS; i++) {
+            const u16 c = p->frame_bgr555[i];
+            const u32 want = 0xFF000000u | (u32)kExpanded[c & 31] << 16 | (u32)kExpanded[(c >> 5) & 31] << 8 |
+                             kExpanded[(c >> 10) & 31];
+            ASSERT_EQ(p->frame_rgba[i], want) << "colour " << std::hex << c;
+        }
+    }
     // In memory: blue, green, red, 0xFF.
     p->frame_bgr555[0] = 0x001F | (8 << 5) | (1 << 10);
     ppu_convert_frame(p);
