@@ -536,6 +536,7 @@ void ppu_select_sprites(gb_ppu* ppu, gb_context* ctx) {
         // Found into locals: stores into the record could alias OAM.
         const u32 line = (u32)ppu->ly + 16;
         u8 index[PPU_MAX_SPRITES], xs[PPU_MAX_SPRITES], ys[PPU_MAX_SPRITES];
+#pragma GCC unroll 4
         for (u32 i = 0; i < 40; i++) {
             const u32 y = oam[i * 4];
             if (line - y >= height) continue;
