@@ -131,7 +131,6 @@ void io_write(gb_context* ctx, u16 addr, u8 value) {
     case 0xFF07: gb_write_tac(ctx, value); return;
     case 0xFF0F: io[IO_IF] = value & 0x1F; return;
     case 0xFF46:
-        gb_ppu_catch_up(ctx);
         gb_log_dma_start(ctx, value);
         gb_oam_dma_start(ctx, value);
         return;

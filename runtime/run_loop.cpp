@@ -5,7 +5,6 @@
 #include "gb.h"
 #include "persistence.h"
 #include "ppu.h"
-#include "ppu_quiet.h"
 #include "trace.h"
 
 static inline u8 pending_interrupts(const gb_context* ctx) {
@@ -90,52 +89,6 @@ static u32 halt_idle_cycles(gb_context* ctx) {
     return cut_to_budget(ctx, round_idle(end, ppu->dot));
 }
 
-// How many of the next 4-cycle idle steps of a halted CPU raise nothing: no
-// picture-unit stage event (mode 3 may draw), TIMA edge, sound sample, DMA,
-// serial or EI completion falls inside them, and they stay within the run's
-// budget. Such steps give the same machine as one step of their total
-// length, so the run loop takes them at once. 1 when the next step must run
-// alone.
-static u32 quiet_idle_steps(gb_context* ctx, bool limited, u32 start, u32 budget) {
-    if (ctx->oam_dma_pending || ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
-        ctx->ei_pending || ctx->stall_cycles != 0 || ctx->cycles != ctx->ppu_synced_cycles ||
-        gbrt_trace_enabled == 1 || gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 ||
-        gbrt_benchmark_fast_tick_enabled)
-        return 1;
-    const u32 dots = ctx->double_speed ? 2 : 4; // picture-unit dots per step
-    u32 steps = 1u << 20;
-    if (ctx->ppu && (ctx->ppu->lcdc & 0x80)) {
-        const gb_ppu* ppu = ctx->ppu;
-        // In mode 3 only its end raises anything, and every pixel still to
-        // come takes at least one dot after the delays already known.
-        const u32 quiet = ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx) : ppu_quiet_dots(ppu, ctx);
-        if (quiet <= dots) return 1;
-        if ((quiet - 1) / dots < steps) steps = (quiet - 1) / dots;
-    }
-    const u8 tac = ctx->io[IO_TAC];
-    if (tac & 4) {
-        static const u16 timer_bit[4] = {0x200, 0x08, 0x20, 0x80};
-        const u32 period = 2u * timer_bit[tac & 3];
-        const u32 to_edge = period - (ctx->divider & (period - 1));
-        if ((to_edge - 1) / 4 < steps) steps = (to_edge - 1) / 4;
-    }
-    if (ctx->apu) {
-        if (ctx->audio_pending_cycles != 0) {
-            if (ctx->audio_speed_start != ctx->double_speed) return 1;
-            const u32 to_sample = ctx->audio_cycles_to_sample;
-            if (to_sample == 0) return 1;
-            if ((to_sample - 1) / dots < steps) steps = (to_sample - 1) / dots;
-        } else if (gb_audio_cycles_until_sample(ctx->apu) != GB_AUDIO_NO_SAMPLE) {
-            return 1;
-        }
-    }
-    if (limited) {
-        const u32 rest = budget - (ctx->cycles - start);
-        if ((rest + 3) / 4 < steps) steps = (rest + 3) / 4;
-    }
-    return steps == 0 ? 1 : steps;
-}
-
 u32 gb_run_cycles(gb_context* ctx, u32 budget) {
     const u32 start = ctx->cycles;
     const bool limited = budget != 0 && budget != 0xFFFFFFFFu;
@@ -169,16 +122,15 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
                     gb_step(ctx);
                 } else if (ctx->clock_quiet > 4 && !ctx->ei_pending) {
                     // The clock knows that nothing happens for a while: idle
-                    // through it in one step of whole 4-cycle steps.
+                    // through it in one step of whole 4-cycle steps. (Each
+                    // full step plans the next such span.)
                     gb_tick_inline(ctx, (ctx->clock_quiet - 1) & ~3u);
                 } else if (ctx->cycles != ctx->ppu_synced_cycles) {
-                    // The clock left a drawing line behind; the idle steps
-                    // below plan from the picture unit's current state.
+                    // The clock left a drawing line behind; the coarse idle
+                    // step below plans from the picture unit's current state.
                     catch_up_picture_unit(ctx);
-                } else if (halt_idle_coarse(ctx)) {
-                    gb_tick_inline(ctx, halt_idle_cycles(ctx));
                 } else {
-                    gb_tick_inline(ctx, 4 * quiet_idle_steps(ctx, limited, start, budget));
+                    gb_tick_inline(ctx, halt_idle_cycles(ctx));
                 }
             }
             if (ctx->frame_ready) break;
