@@ -29,13 +29,19 @@ void gb_write_sc(gb_context* ctx, u8 value);
 // The full clock step (gb_tick's slow path).
 void gb_tick_full(gb_context* ctx, u32 n);
 
+// Whether the next n cycles lie inside the planned quiet span: every tick in
+// them would only count.
+[[gnu::always_inline]] inline bool gb_clock_quiet_for(const gb_context* ctx, u32 n) {
+    return n < ctx->clock_quiet && !ctx->ei_pending;
+}
+
 // gb_tick for the runtime's own hot paths, its short path inline. While a
 // step stays inside the planned quiet span, everything the full step would
 // do comes down to counting; the picture unit is left behind (its catch-up
 // settles the owed dots later, and everything that looks at it catches it
 // up first).
 [[gnu::always_inline]] inline void gb_tick_inline(gb_context* ctx, u32 n) {
-    if (n < ctx->clock_quiet && !ctx->ei_pending) [[likely]] {
+    if (gb_clock_quiet_for(ctx, n)) [[likely]] {
         ctx->clock_quiet -= n;
         const u8 carry_in = ctx->speed_carry;
         u32 h = n;

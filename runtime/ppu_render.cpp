@@ -212,23 +212,6 @@ u16 ppu_obj_color(const gb_ppu* ppu, const gb_context* ctx, u8 palette, u8 color
 
 namespace {
 
-// Up to the end of one tile row (column + n <= 8): the colours come
-// straight from the two bit planes. Everything the loop needs is read into
-// locals first: the byte stores below could otherwise alias any field.
-// The two bit planes of a tile row interleaved: bits 2k and 2k+1 hold the
-// colour of the pixel at bit k.
-struct PlaneSpread {
-    u16 v[256];
-    constexpr PlaneSpread() : v() {
-        for (u32 b = 0; b < 256; b++) {
-            u32 s = 0;
-            for (u32 k = 0; k < 8; k++) s |= ((b >> k) & 1u) << (2 * k);
-            v[b] = (u16)s;
-        }
-    }
-};
-constexpr PlaneSpread kSpread;
-
 // A bit plane spread over eight bytes: byte k holds the bit of pixel k
 // (bit 7 - k), so two planes give a tile row's eight colours in one word.
 struct PlaneBytes {
@@ -304,12 +287,11 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
                 hi = reverse_bits(hi);
             }
         }
-        const u32 pairs = kSpread.v[lo] | (u32)(kSpread.v[hi] << 1);
+        const u64 colors = kPlaneBytes.v[lo] | (kPlaneBytes.v[hi] << 1); // byte k: pixel k's colour
         u8* indices_out = index_out + done;
         u16* colours_out = colour_out + done;
         if (M == MODEL_CGB && span == 8 && std::endian::native == std::endian::little) {
             // A whole tile row, the usual case: all eight colours at once.
-            const u64 colors = kPlaneBytes.v[lo] | (kPlaneBytes.v[hi] << 1);
             std::memcpy(indices_out, &colors, 8);
             if (Capture) std::memcpy(raw_out + done, &colors, 8);
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
@@ -320,14 +302,14 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
         } else if (M == MODEL_CGB) {
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
             for (u32 k = 0; k < span; k++) {
-                const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
+                const u32 color = (colors >> (8 * (column + k))) & 3;
                 indices_out[k] = (u8)color;
                 colours_out[k] = palette_word(palette, color * 2);
                 if (Capture) raw_out[done + k] = (u8)color;
             }
         } else {
             for (u32 k = 0; k < span; k++) {
-                const u32 color = (pairs >> (2 * (7 - (column + k)))) & 3;
+                const u32 color = (colors >> (8 * (column + k))) & 3;
                 indices_out[k] = indices[color];
                 colours_out[k] = colours[color];
                 if (Capture) raw_out[done + k] = (u8)color;

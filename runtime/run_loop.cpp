@@ -120,7 +120,7 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
             if (!step_done) {
                 if (!ctx->halted) {
                     gb_step(ctx);
-                } else if (ctx->clock_quiet > 4 && !ctx->ei_pending) {
+                } else if (gb_clock_quiet_for(ctx, 4)) {
                     // The clock knows that nothing happens for a while: idle
                     // through it in one step of whole 4-cycle steps. (Each
                     // full step plans the next such span.)
