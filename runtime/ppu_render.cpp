@@ -226,12 +226,44 @@ struct PlaneBytes {
 };
 constexpr PlaneBytes kPlaneBytes;
 
+#if defined(__SSE2__)
+// A bit plane as eight 16-bit masks: lane k is all ones when pixel k's bit
+// (bit 7 - k) is set.
+struct PlaneMasks {
+    alignas(16) u16 v[256][8];
+    constexpr PlaneMasks() : v() {
+        for (u32 b = 0; b < 256; b++)
+            for (u32 k = 0; k < 8; k++) v[b][k] = ((b >> (7 - k)) & 1u) ? 0xFFFF : 0;
+    }
+};
+constexpr PlaneMasks kPlaneMasks;
+
+// The colour words of a whole tile row: each pixel picks one of the four
+// words of `palette` (palette memory, little-endian) by its two plane bits.
+[[gnu::always_inline]] inline void colour_tile_row(u16* out, const u8* palette, u32 lo, u32 hi) {
+    const __m128i low_bits = _mm_load_si128(reinterpret_cast<const __m128i*>(kPlaneMasks.v[lo]));
+    const __m128i high_bits = _mm_load_si128(reinterpret_cast<const __m128i*>(kPlaneMasks.v[hi]));
+    const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(palette));
+    const __m128i pairs = _mm_unpacklo_epi16(words, words);
+    const __m128i c0 = _mm_shuffle_epi32(pairs, 0x00);
+    const __m128i c1 = _mm_shuffle_epi32(pairs, 0x55);
+    const __m128i c2 = _mm_shuffle_epi32(pairs, 0xAA);
+    const __m128i c3 = _mm_shuffle_epi32(pairs, 0xFF);
+    // a ^ ((a ^ b) & mask) takes b where the mask is set, a elsewhere.
+    const __m128i even = _mm_xor_si128(c0, _mm_and_si128(_mm_xor_si128(c0, c1), low_bits)); // colour 0 or 1
+    const __m128i odd = _mm_xor_si128(c2, _mm_and_si128(_mm_xor_si128(c2, c3), low_bits));  // colour 2 or 3
+    const __m128i colours = _mm_xor_si128(even, _mm_and_si128(_mm_xor_si128(even, odd), high_bits));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), colours);
+}
+#endif
+
 // n background or window pixels from pixel_x: the registers cannot change
 // inside a run, so everything that stays the same is read once into locals
 // (the byte stores below could otherwise alias any field), then each tile
 // costs one map read (two in colour), two pattern bytes and its pixels.
 // With Capture, the raw colour and the colour attribute of each pixel also
-// go to raw_out and attr_out, for the objects drawn over the run.
+// go to raw_out and attr_out (which needs room for 7 bytes past the run), for
+// the objects drawn over the run.
 template <Model M, bool Capture = false>
 void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* attr_out = nullptr) {
     const u32 first = (u32)ppu->ly * GB_SCREEN_WIDTH + ppu->pixel_x;
@@ -295,10 +327,13 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
             std::memcpy(indices_out, &colors, 8);
             if (Capture) std::memcpy(raw_out + done, &colors, 8);
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
+#if defined(__SSE2__)
+            colour_tile_row(colours_out, palette, lo, hi);
+#else
             const u16 words[4] = {palette_word(palette, 0), palette_word(palette, 2), palette_word(palette, 4),
                                   palette_word(palette, 6)};
-#pragma GCC unroll 8
             for (u32 k = 0; k < 8; k++) colours_out[k] = words[(colors >> (8 * k)) & 3];
+#endif
         } else if (M == MODEL_CGB) {
             const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
             for (u32 k = 0; k < span; k++) {
@@ -315,8 +350,10 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
                 if (Capture) raw_out[done + k] = (u8)color;
             }
         }
-        if (Capture)
-            for (u32 k = 0; k < span; k++) attr_out[done + k] = (u8)attr;
+        if (Capture) { // a whole row's worth: attr_out has room past the end
+            const u64 attrs = 0x0101010101010101ull * attr;
+            std::memcpy(attr_out + done, &attrs, 8);
+        }
         done += span;
     }
 }
@@ -408,24 +445,75 @@ void render_pixel(gb_ppu* ppu, gb_context* ctx) {
 }
 
 // A run with objects on the line: the background first, then the objects
-// over each of its pixels, exactly as the single-pixel path draws them.
+// over it, exactly as the single-pixel path draws them. Each object paints its
+// pixels inside the run, in reverse order of priority, so that every pixel
+// ends up with the winner that draw_object_pixel would pick; then the winner's
+// pixel shows unless the background has priority there.
 template <Model M>
 void render_run_objects(gb_ppu* ppu, gb_context* ctx, u32 n) {
-    u8 raw[GB_SCREEN_WIDTH], attr[GB_SCREEN_WIDTH];
+    u8 raw[GB_SCREEN_WIDTH], attr[GB_SCREEN_WIDTH + 8];
     render_run<M, true>(ppu, ctx, n, raw, attr);
-    // Only the pixels some object's columns reach can change.
-    const u32 first = ppu->pixel_x;
-    bool covered[GB_SCREEN_WIDTH] = {};
-    for (u32 s = 0; s < ppu->sprites; s++) {
-        const int left = (int)ppu->sprite_x[s] - 8;
-        const int from = left > (int)first ? left : (int)first;
-        const int to = left + 8 < (int)(first + n) ? left + 8 : (int)(first + n);
-        for (int x = from; x < to; x++) covered[x - first] = true;
-    }
+    const int first = ppu->pixel_x;
+    const int end = first + (int)n;
     ObjectRow rows[PPU_MAX_SPRITES];
     fetch_object_rows<M>(ppu, ctx, rows);
-    for (u32 k = 0; k < n; k++)
-        if (covered[k]) draw_object_pixel<M>(ppu, ctx, first + k, raw[k], attr[k], rows);
+
+    // Painting order: with OAM priority the lowest index wins, so the highest
+    // paints first; otherwise the leftmost wins, ties going to the lower index.
+    u8 order[PPU_MAX_SPRITES];
+    u32 count = 0;
+    const bool oam_order = M == MODEL_CGB && !(ppu->opri & 1);
+    for (u32 s = ppu->sprites; s-- > 0;) {
+        const ObjectRow& row = rows[s];
+        if (!row.on_line || row.left >= end || row.left + 8 <= first) continue;
+        u32 at = count++;
+        if (!oam_order) // keep descending left; equal lefts stay in descending index order
+            for (; at > 0 && rows[order[at - 1]].left < row.left; at--) order[at] = order[at - 1];
+        order[at] = (u8)s;
+    }
+    if (count == 0) return;
+
+    u8 colour[GB_SCREEN_WIDTH], object_attr[GB_SCREEN_WIDTH]; // the winner at each pixel of the run
+    int from = end, to = first;
+    for (u32 k = 0; k < count; k++) {
+        const ObjectRow& row = rows[order[k]];
+        const int left = row.left > first ? row.left : first;
+        const int right = row.left + 8 < end ? row.left + 8 : end;
+        if (left < from) from = left;
+        if (right > to) to = right;
+    }
+    std::memset(colour + (from - first), 0, (size_t)(to - from));
+    for (u32 k = 0; k < count; k++) {
+        const ObjectRow& row = rows[order[k]];
+        const int left = row.left > first ? row.left : first;
+        const int right = row.left + 8 < end ? row.left + 8 : end;
+        const bool xflip = row.attr & 0x20;
+        for (int x = left; x < right; x++) {
+            const u32 col = (u32)(x - row.left);
+            const u32 bit = xflip ? col : 7u - col;
+            const u8 c = (u8)(((row.lo >> bit) & 1) | (((row.hi >> bit) & 1) << 1));
+            if (c == 0) continue;
+            colour[x - first] = c;
+            object_attr[x - first] = row.attr;
+        }
+    }
+
+    const u32 line = (u32)ppu->ly * GB_SCREEN_WIDTH;
+    for (int x = from; x < to; x++) {
+        const u32 k = (u32)(x - first);
+        const u8 c = colour[k];
+        if (c == 0) continue;
+        const u8 obj_attr = object_attr[k];
+        if (raw[k] != 0) {
+            const bool behind = M == MODEL_CGB ? (ppu->lcdc & 0x01) && ((attr[k] & 0x80) || (obj_attr & 0x80))
+                                               : (obj_attr & 0x80) != 0;
+            if (behind) continue;
+        }
+        const u8 palette = M == MODEL_CGB ? (obj_attr & 7) : ((obj_attr >> 4) & 1);
+        const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
+        ppu->color_index[line + (u32)x] = M == MODEL_CGB ? c : (u8)((dmg_palette >> (2 * c)) & 3);
+        ppu->frame_bgr555[line + (u32)x] = ppu_obj_color(ppu, ctx, palette, c, dmg_palette);
+    }
 }
 
 template <Model M>

@@ -5,7 +5,12 @@
 // spans of dots up to the next event, except in mode 3, where it steps one
 // dot at a time, counts down waiting dots at once or renders a run of pixels
 // at once.
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "dma.h"
 #include "ppu.h"
@@ -449,12 +454,44 @@ void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
 // Clocking
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Pixels whose dots have passed but which are not drawn yet: consecutive runs
+// of one catch-up are drawn as one. Between them only waiting dots pass
+// (object fetches), and nothing a pixel depends on changes: the registers and
+// memories stay as they are for the whole catch-up, and a window start or the
+// line's last pixel goes through the single-dot step, which draws the pending
+// pixels first.
+struct PendingPixels {
+    u32 count = 0;
+    u16 pixel_x = 0; // where they start
+    u8 window_x = 0;
+};
+
+void draw_pending(gb_ppu* ppu, gb_context* ctx, PendingPixels* pending) {
+    if (pending->count == 0) return;
+    const u16 pixel_x = ppu->pixel_x;
+    const u8 window_x = ppu->window_x;
+    ppu->pixel_x = pending->pixel_x;
+    ppu->window_x = pending->window_x;
+    ppu_render_run(ppu, ctx, pending->count);
+    ppu->pixel_x = pixel_x;
+    ppu->window_x = window_x;
+    pending->count = 0;
+}
+
+} // namespace
+
 void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
     if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
+    PendingPixels pending;
     for (;;) {
         // Mode 3 has no stage events to settle: it is stepped below.
         u32 boundary = ppu->mode == PPU_MODE_DRAW ? 0 : settle(ppu, ctx);
-        if (dots == 0) return;
+        if (dots == 0) {
+            draw_pending(ppu, ctx, &pending);
+            return;
+        }
         if (ppu->mode == PPU_MODE_DRAW) {
             if (ppu->visible_mode == 3 && (ppu->fetch_delay || ppu->stall_dots)) {
                 // Waiting dots (the first fetch, a window start, object
@@ -468,12 +505,17 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
             }
             u32 n = ppu->sprites ? mode3_run_length_objects(ppu, ctx, dots) : mode3_run_length(ppu, ctx, dots);
             if (n) {
-                ppu_render_run(ppu, ctx, n);
+                if (pending.count == 0) {
+                    pending.pixel_x = ppu->pixel_x;
+                    pending.window_x = ppu->window_x;
+                }
+                pending.count += n;
                 ppu->pixel_x = (u16)(ppu->pixel_x + n);
                 if (ppu->window_active) ppu->window_x = (u8)(ppu->window_x + n);
                 ppu->dot += n;
                 dots -= n;
             } else {
+                draw_pending(ppu, ctx, &pending);
                 mode3_dot(ppu, ctx);
                 dots--;
             }
@@ -533,10 +575,37 @@ void ppu_select_sprites(gb_ppu* ppu, gb_context* ctx) {
     if (ctx && ctx->oam) {
         const u8* oam = ctx->oam;
         // An object is on line LY when LY - (Y - 16) lies in 0 .. height - 1.
-        // Found into locals: stores into the record could alias OAM.
+        // Found into locals: stores into the record could alias OAM. The
+        // entries past the last one found stay as they were, and the whole
+        // arrays are copied, which needs no call.
         const u32 line = (u32)ppu->ly + 16;
         u8 index[PPU_MAX_SPRITES], xs[PPU_MAX_SPRITES], ys[PPU_MAX_SPRITES];
-#pragma GCC unroll 4
+        std::memcpy(index, ppu->sprite_oam_index, sizeof index);
+        std::memcpy(xs, ppu->sprite_x, sizeof xs);
+        std::memcpy(ys, ppu->sprite_y, sizeof ys);
+#if defined(__SSE2__)
+        // All 40 tests at once, sixteen bytes (four objects) at a time. LY + 16
+        // is at most 159, so (LY + 16 - Y) mod 256 is below the height exactly
+        // when the unsigned difference is: Y above LY + 16 wraps to 17 or more.
+        static_assert(GB_OAM_SIZE == 160, "ten groups of four objects");
+        const __m128i lines = _mm_set1_epi8(static_cast<char>(line));
+        const __m128i last_row = _mm_set1_epi8(static_cast<char>(height - 1));
+        u64 hits = 0; // bit i: object i is on the line
+        for (u32 group = 0; group < 10; group++) {
+            const __m128i ys_and_more = _mm_loadu_si128(reinterpret_cast<const __m128i*>(oam + group * 16));
+            const __m128i row = _mm_sub_epi8(lines, ys_and_more);
+            const __m128i on = _mm_cmpeq_epi8(_mm_min_epu8(row, last_row), row);
+            const u32 y_bytes = (u32)_mm_movemask_epi8(on) & 0x1111; // bytes 0, 4, 8 and 12
+            hits |= (u64)((y_bytes | y_bytes >> 3 | y_bytes >> 6 | y_bytes >> 9) & 0xF) << (group * 4);
+        }
+        for (; hits != 0 && found < PPU_MAX_SPRITES; hits &= hits - 1) {
+            const u32 i = (u32)std::countr_zero(hits);
+            index[found] = (u8)i;
+            xs[found] = oam[i * 4 + 1];
+            ys[found] = oam[i * 4];
+            found++;
+        }
+#else
         for (u32 i = 0; i < 40; i++) {
             const u32 y = oam[i * 4];
             if (line - y >= height) continue;
@@ -545,9 +614,10 @@ void ppu_select_sprites(gb_ppu* ppu, gb_context* ctx) {
             ys[found] = (u8)y;
             if (++found == PPU_MAX_SPRITES) break;
         }
-        std::memcpy(ppu->sprite_oam_index, index, found);
-        std::memcpy(ppu->sprite_x, xs, found);
-        std::memcpy(ppu->sprite_y, ys, found);
+#endif
+        std::memcpy(ppu->sprite_oam_index, index, sizeof index);
+        std::memcpy(ppu->sprite_x, xs, sizeof xs);
+        std::memcpy(ppu->sprite_y, ys, sizeof ys);
     }
     ppu->sprites = (u8)found;
     ppu->dot = 0;

@@ -126,9 +126,11 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
                     // full step plans the next such span.)
                     gb_tick_inline(ctx, (ctx->clock_quiet - 1) & ~3u);
                 } else if (ctx->cycles != ctx->ppu_synced_cycles) {
-                    // The clock left a drawing line behind; the coarse idle
-                    // step below plans from the picture unit's current state.
-                    catch_up_picture_unit(ctx);
+                    // The clock left a drawing line behind. The coarse idle
+                    // step below would need it caught up, and would only be
+                    // 4 cycles in mode 3 anyway: a plain step lets the clock
+                    // catch it up when its end is near and plan the next span.
+                    gb_tick_inline(ctx, 4);
                 } else {
                     gb_tick_inline(ctx, halt_idle_cycles(ctx));
                 }
