@@ -333,8 +333,9 @@ namespace {
     gb_step_timer(ctx, n);
 }
 
-// gb_ppu_catch_up with its common case inline: the owed dots end before the
-// picture unit's next event, so only its dot counter moves.
+// gb_ppu_catch_up with its common cases inline: the owed dots end before the
+// picture unit's next event, so only its dot counter moves; or nothing
+// outside the unit can notice the events they pass, so it is left behind.
 [[gnu::always_inline]] inline void ppu_catch_up(gb_context* ctx) {
     gb_ppu* ppu = ctx->ppu;
     if (ppu && (ctx->stall_cycles == 0 || ctx->stall_guard)) {
@@ -343,15 +344,20 @@ namespace {
             ctx->ppu_synced_cycles = ctx->cycles;
             return;
         }
+        // The unit is left behind until its next event that can be seen
+        // without looking at it (an interrupt request, the h-blank DMA, the
+        // end of a frame) could be near, or until something looks at it:
+        // every access that can see it (its registers, video memory, OAM,
+        // any I/O write) catches it up first. Not while an OAM DMA rewrites
+        // the objects it reads, nor when every step is forced to be full.
+        const bool may_lag = !ctx->oam_dma_active && !ctx->oam_dma_pending && gbrt_force_full_tick != 1;
         if (ppu->mode == PPU_MODE_DRAW) {
-            // A drawing line is left behind until its end could be near or
-            // something looks at it: every access that can see the picture
-            // unit (its registers, video memory, OAM, any I/O write) catches
-            // it up first. Not while an OAM DMA rewrites the objects it draws.
-            if (dots < ppu_draw_quiet_dots(ppu, ctx) && !ctx->oam_dma_active && !ctx->oam_dma_pending) return;
+            if (dots < ppu_draw_quiet_dots(ppu, ctx) && may_lag) return;
         } else if (dots < ppu_quiet_dots(ppu, ctx)) {
             ppu->dot += dots;
             ctx->ppu_synced_cycles = ctx->cycles;
+            return;
+        } else if (dots < ppu_unseen_dots(ppu, ctx) && may_lag) {
             return;
         }
     }

@@ -454,44 +454,12 @@ void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
 // Clocking
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// Pixels whose dots have passed but which are not drawn yet: consecutive runs
-// of one catch-up are drawn as one. Between them only waiting dots pass
-// (object fetches), and nothing a pixel depends on changes: the registers and
-// memories stay as they are for the whole catch-up, and a window start or the
-// line's last pixel goes through the single-dot step, which draws the pending
-// pixels first.
-struct PendingPixels {
-    u32 count = 0;
-    u16 pixel_x = 0; // where they start
-    u8 window_x = 0;
-};
-
-void draw_pending(gb_ppu* ppu, gb_context* ctx, PendingPixels* pending) {
-    if (pending->count == 0) return;
-    const u16 pixel_x = ppu->pixel_x;
-    const u8 window_x = ppu->window_x;
-    ppu->pixel_x = pending->pixel_x;
-    ppu->window_x = pending->window_x;
-    ppu_render_run(ppu, ctx, pending->count);
-    ppu->pixel_x = pixel_x;
-    ppu->window_x = window_x;
-    pending->count = 0;
-}
-
-} // namespace
-
 void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
     if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
-    PendingPixels pending;
     for (;;) {
         // Mode 3 has no stage events to settle: it is stepped below.
         u32 boundary = ppu->mode == PPU_MODE_DRAW ? 0 : settle(ppu, ctx);
-        if (dots == 0) {
-            draw_pending(ppu, ctx, &pending);
-            return;
-        }
+        if (dots == 0) return;
         if (ppu->mode == PPU_MODE_DRAW) {
             if (ppu->visible_mode == 3 && (ppu->fetch_delay || ppu->stall_dots)) {
                 // Waiting dots (the first fetch, a window start, object
@@ -505,17 +473,12 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
             }
             u32 n = ppu->sprites ? mode3_run_length_objects(ppu, ctx, dots) : mode3_run_length(ppu, ctx, dots);
             if (n) {
-                if (pending.count == 0) {
-                    pending.pixel_x = ppu->pixel_x;
-                    pending.window_x = ppu->window_x;
-                }
-                pending.count += n;
+                ppu_render_run(ppu, ctx, n);
                 ppu->pixel_x = (u16)(ppu->pixel_x + n);
                 if (ppu->window_active) ppu->window_x = (u8)(ppu->window_x + n);
                 ppu->dot += n;
                 dots -= n;
             } else {
-                draw_pending(ppu, ctx, &pending);
                 mode3_dot(ppu, ctx);
                 dots--;
             }

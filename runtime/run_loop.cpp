@@ -58,11 +58,10 @@ static bool halt_idle_coarse(const gb_context* ctx) {
            !ctx->oam_dma_active && !ctx->serial_active;
 }
 
-// How long one idle step of a halted CPU lasts: 4 cycles, or on the coarse
-// path up to the end of the picture unit's current stage.
+// How long one coarse idle step of a halted CPU lasts: up to the end of the
+// picture unit's current stage.
 static u32 halt_idle_cycles(gb_context* ctx) {
     const gb_ppu* ppu = ctx->ppu;
-    if (!halt_idle_coarse(ctx)) return 4;
 
     if (gbrt_benchmark_fast_tick_enabled && (ctx->io[GB_IO_IE] & 0x1F) == 0x01 && (ctx->io[IO_IF] & 0x01) == 0) {
         u32 in_line;
@@ -125,12 +124,15 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
                     // through it in one step of whole 4-cycle steps. (Each
                     // full step plans the next such span.)
                     gb_tick_inline(ctx, (ctx->clock_quiet - 1) & ~3u);
-                } else if (ctx->cycles != ctx->ppu_synced_cycles) {
-                    // The clock left a drawing line behind. The coarse idle
-                    // step below would need it caught up, and would only be
-                    // 4 cycles in mode 3 anyway: a plain step lets the clock
-                    // catch it up when its end is near and plan the next span.
+                } else if (!halt_idle_coarse(ctx)) {
+                    // A plain step, after which the clock plans the next span.
+                    // A picture unit the clock left behind can stay behind: it
+                    // has nothing to show before the clock catches it up.
                     gb_tick_inline(ctx, 4);
+                } else if (ctx->cycles != ctx->ppu_synced_cycles) {
+                    // The coarse step below plans from the picture unit's
+                    // current state.
+                    catch_up_picture_unit(ctx);
                 } else {
                     gb_tick_inline(ctx, halt_idle_cycles(ctx));
                 }

@@ -1,9 +1,10 @@
 // The clock's short path (counting only, inside a span in which no device can
-// act), the drawing lines it leaves behind, the combined stack and (HL+/-)
+// act), the picture unit it leaves behind, the combined stack and (HL+/-)
 // accesses and the one-step idling of a halted CPU must give exactly the
 // machine that full clock steps give. Each cartridge runs on two machines,
-// one of them with every tick forced through the full step, and the whole
-// state is compared after every frame.
+// one of them with every tick forced through the full step (which also keeps
+// the picture unit caught up at every step), and the whole state is compared
+// after every frame.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "clock.h"
 #include "dma.h"
 #include "gb.h"
 #include "ppu.h"
@@ -322,6 +323,7 @@ u8 oam_pattern(int i) { return static_cast<u8>(i * 37 + 11); }
 // line, so that the next few machine cycles fall inside the scan.
 bool wait_for_oam_scan(gb_context* c) {
     for (int i = 0; i < 2 * GB_CYCLES_PER_FRAME; i++) {
+        gb_ppu_catch_up(c); // the clock may have left the picture unit behind
         const gb_ppu* ppu = c->ppu;
         if (ppu && ppu->mode == PPU_MODE_OAM && ppu->dot <= 2 && ppu->ly > 0 && ppu->ly < 144) return true;
         gb_tick(c, 1);
