@@ -336,13 +336,15 @@ namespace {
 // gb_ppu_catch_up with its common cases inline: the owed dots end before the
 // picture unit's next event, so only its dot counter moves; or nothing
 // outside the unit can notice the events they pass, so it is left behind.
-[[gnu::always_inline]] inline void ppu_catch_up(gb_context* ctx) {
+// Returns the dots the unit can still go unseen when it was left behind
+// unchanged (the clock's planning needs the same figure), else 0.
+[[gnu::always_inline]] inline u32 ppu_catch_up(gb_context* ctx) {
     gb_ppu* ppu = ctx->ppu;
     if (ppu && (ctx->stall_cycles == 0 || ctx->stall_guard)) {
         const u32 dots = ctx->cycles - ctx->ppu_synced_cycles;
         if (!(ppu->lcdc & 0x80)) { // dots given while the LCD is off are lost
             ctx->ppu_synced_cycles = ctx->cycles;
-            return;
+            return 0;
         }
         // The unit is left behind until its next event that can be seen
         // without looking at it (an interrupt request, the h-blank DMA, the
@@ -352,16 +354,19 @@ namespace {
         // the objects it reads, nor when every step is forced to be full.
         const bool may_lag = !ctx->oam_dma_active && !ctx->oam_dma_pending && gbrt_force_full_tick != 1;
         if (ppu->mode == PPU_MODE_DRAW) {
-            if (dots < ppu_draw_quiet_dots(ppu, ctx) && may_lag) return;
+            const u32 ahead = ppu_draw_quiet_dots(ppu, ctx);
+            if (dots < ahead && may_lag) return ahead;
         } else if (dots < ppu_quiet_dots(ppu, ctx)) {
             ppu->dot += dots;
             ctx->ppu_synced_cycles = ctx->cycles;
-            return;
-        } else if (dots < ppu_unseen_dots(ppu, ctx) && may_lag) {
-            return;
+            return 0;
+        } else if (may_lag) {
+            const u32 ahead = ppu_unseen_dots(ppu, ctx);
+            if (dots < ahead) return ahead;
         }
     }
     gb_ppu_catch_up(ctx);
+    return 0;
 }
 
 // collect_audio with its common case inline: cycles are already pending at
@@ -385,8 +390,9 @@ namespace {
 // the first cycle at which the full step would act: the run budget, the
 // picture unit's next event (counting the dots it is already owed) and the
 // next sound sample, all in single-speed cycles, and a TIMA edge in CPU
-// cycles. 0 when a device needs every step.
-u32 quiet_cycles(gb_context* ctx) {
+// cycles. 0 when a device needs every step. `ppu_ahead`, when not 0, is the
+// picture unit's figure (see ppu_catch_up), already worked out.
+u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
     ctx->audio_next_until = 0;
     if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending ||
         ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
@@ -402,7 +408,9 @@ u32 quiet_cycles(gb_context* ctx) {
     }
     if (const gb_ppu* ppu = ctx->ppu; ppu && (ppu->lcdc & 0x80)) {
         const u32 owed = ctx->cycles - ctx->ppu_synced_cycles;
-        const u32 ahead = ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx) : ppu_unseen_dots(ppu, ctx);
+        const u32 ahead = ppu_ahead != 0                  ? ppu_ahead
+                          : ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx)
+                                                       : ppu_unseen_dots(ppu, ctx);
         if (ahead <= owed) return 0;
         if (ahead - owed < quiet) quiet = ahead - owed;
     }
@@ -462,7 +470,7 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     if (ctx->serial_active) gb_step_serial(ctx, n);
     const u16 divider_before = ctx->divider;
     step_timer(ctx, n);
-    if (h > 0) ppu_catch_up(ctx);
+    const u32 ppu_ahead = h > 0 ? ppu_catch_up(ctx) : 0;
 
     if (ctx->frame_ready || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)))
         ctx->yield_flag = 1;
@@ -470,5 +478,5 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     if (n > 0 && ctx->apu) account_audio(ctx, n, h, divider_before, carry_in);
 
     complete_ei(ctx);
-    ctx->clock_quiet = quiet_cycles(ctx);
+    ctx->clock_quiet = quiet_cycles(ctx, ppu_ahead);
 }
