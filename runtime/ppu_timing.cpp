@@ -547,20 +547,29 @@ void ppu_select_sprites(gb_ppu* ppu, gb_context* ctx) {
         std::memcpy(xs, ppu->sprite_x, sizeof xs);
         std::memcpy(ys, ppu->sprite_y, sizeof ys);
 #if defined(__SSE2__)
-        // All 40 tests at once, sixteen bytes (four objects) at a time. LY + 16
+        // All 40 tests at once: the Y bytes are gathered sixteen to a vector
+        // (four objects per load, then packed), and tested together. LY + 16
         // is at most 159, so (LY + 16 - Y) mod 256 is below the height exactly
         // when the unsigned difference is: Y above LY + 16 wraps to 17 or more.
         static_assert(GB_OAM_SIZE == 160, "ten groups of four objects");
+        const __m128i y_byte = _mm_set1_epi32(0xFF);
+        __m128i words[5]; // objects 8k to 8k + 7, one Y per 16-bit lane
+        for (u32 k = 0; k < 5; k++) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(oam + k * 32));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(oam + k * 32 + 16));
+            words[k] = _mm_packs_epi32(_mm_and_si128(a, y_byte), _mm_and_si128(b, y_byte));
+        }
+        const __m128i y_vectors[3] = {_mm_packus_epi16(words[0], words[1]), _mm_packus_epi16(words[2], words[3]),
+                                      _mm_packus_epi16(words[4], words[4])};
         const __m128i lines = _mm_set1_epi8(static_cast<char>(line));
         const __m128i last_row = _mm_set1_epi8(static_cast<char>(height - 1));
         u64 hits = 0; // bit i: object i is on the line
-        for (u32 group = 0; group < 10; group++) {
-            const __m128i ys_and_more = _mm_loadu_si128(reinterpret_cast<const __m128i*>(oam + group * 16));
-            const __m128i row = _mm_sub_epi8(lines, ys_and_more);
+        for (u32 k = 0; k < 3; k++) {
+            const __m128i row = _mm_sub_epi8(lines, y_vectors[k]);
             const __m128i on = _mm_cmpeq_epi8(_mm_min_epu8(row, last_row), row);
-            const u32 y_bytes = (u32)_mm_movemask_epi8(on) & 0x1111; // bytes 0, 4, 8 and 12
-            hits |= (u64)((y_bytes | y_bytes >> 3 | y_bytes >> 6 | y_bytes >> 9) & 0xF) << (group * 4);
+            hits |= (u64)(u32)_mm_movemask_epi8(on) << (16 * k);
         }
+        hits &= (1ull << 40) - 1;
         for (; hits != 0 && found < PPU_MAX_SPRITES; hits &= hits - 1) {
             const u32 i = (u32)std::countr_zero(hits);
             index[found] = (u8)i;

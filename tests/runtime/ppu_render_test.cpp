@@ -369,6 +369,40 @@ TEST(PpuPixel, SelectionLimitAndRecordedPosition) {
     EXPECT_EQ(p->sprites, 0);
 }
 
+// The line's objects against a plain reading of the rule, on random object
+// tables that crowd some lines (Y bytes near the lines tested, wrapping past
+// 255) and both object heights: the first ten in OAM order whose rows cover
+// the line, with their X and Y.
+TEST(PpuPixel, SelectionMatchesTheRuleOnRandomTables) {
+    ContextPtr ctx = make_context(Model::cgb);
+    gb_context* g = ctx.get();
+    gb_ppu* p = g->ppu;
+    std::mt19937 rng(99);
+    for (int table = 0; table < 200; table++) {
+        for (u32 i = 0; i < GB_OAM_SIZE; i++) g->oam[i] = (u8)rng();
+        const u32 crowd = rng() % 160;
+        for (u32 i = 0; i < 40; i++)
+            if (rng() % 2) g->oam[i * 4] = (u8)(crowd + rng() % 24);
+        p->lcdc = (rng() % 2) ? 0x97 : 0x93;
+        const u32 height = (p->lcdc & 0x04) ? 16 : 8;
+        for (u32 ly = 0; ly < 144; ly++) {
+            p->ly = p->line = (u8)ly;
+            ppu_select_sprites(p, g);
+            std::vector<u32> expected;
+            for (u32 i = 0; i < 40 && expected.size() < 10; i++) {
+                const int row = (int)ly + 16 - (int)g->oam[i * 4];
+                if (row >= 0 && row < (int)height) expected.push_back(i);
+            }
+            ASSERT_EQ(p->sprites, expected.size()) << "table " << table << " line " << ly;
+            for (u32 n = 0; n < expected.size(); n++) {
+                ASSERT_EQ(p->sprite_oam_index[n], expected[n]) << "table " << table << " line " << ly;
+                EXPECT_EQ(p->sprite_x[n], g->oam[expected[n] * 4 + 1]);
+                EXPECT_EQ(p->sprite_y[n], g->oam[expected[n] * 4]);
+            }
+        }
+    }
+}
+
 TEST(PpuPixel, MidLineOamChanges) {
     // An object covering pixels 40-47 of line 30; its attributes are changed
     // while pixel 44 is next, and its X byte too.
