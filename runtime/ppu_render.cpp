@@ -366,24 +366,27 @@ struct ObjectRow {
     bool on_line; // false when its row is not on this line after all
 };
 
+// The row of selected object n on line LY.
+template <Model model>
+[[gnu::always_inline]] inline void fetch_object_row(const gb_ppu* ppu, const gb_context* ctx, u32 n, ObjectRow* row) {
+    row->left = (int)ppu->sprite_x[n] - 8;
+    const u8* entry = ctx->oam + ppu->sprite_oam_index[n] * 4u;
+    row->attr = entry[3];
+    u8 tile = entry[2];
+    int r = (int)ppu->ly + 16 - (int)ppu->sprite_y[n];
+    if (row->attr & 0x40) r = ppu->sprite_height - 1 - r;
+    row->on_line = r >= 0 && r < ppu->sprite_height;
+    if (!row->on_line) return;
+    if (ppu->sprite_height == 16) tile &= 0xFE;
+    const u32 bank = (model == MODEL_CGB && (row->attr & 0x08)) ? 1 : 0;
+    const u32 addr = tile * 16u + (u32)r * 2;
+    row->lo = vram_byte(ctx, bank, addr);
+    row->hi = vram_byte(ctx, bank, addr + 1);
+}
+
 template <Model model>
 void fetch_object_rows(const gb_ppu* ppu, const gb_context* ctx, ObjectRow* rows) {
-    for (u32 n = 0; n < ppu->sprites; n++) {
-        ObjectRow& row = rows[n];
-        row.left = (int)ppu->sprite_x[n] - 8;
-        const u8* entry = ctx->oam + ppu->sprite_oam_index[n] * 4u;
-        row.attr = entry[3];
-        u8 tile = entry[2];
-        int r = (int)ppu->ly + 16 - (int)ppu->sprite_y[n];
-        if (row.attr & 0x40) r = ppu->sprite_height - 1 - r;
-        row.on_line = r >= 0 && r < ppu->sprite_height;
-        if (!row.on_line) continue;
-        if (ppu->sprite_height == 16) tile &= 0xFE;
-        const u32 bank = (model == MODEL_CGB && (row.attr & 0x08)) ? 1 : 0;
-        const u32 addr = tile * 16u + (u32)r * 2;
-        row.lo = vram_byte(ctx, bank, addr);
-        row.hi = vram_byte(ctx, bank, addr + 1);
-    }
+    for (u32 n = 0; n < ppu->sprites; n++) fetch_object_row<model>(ppu, ctx, n, &rows[n]);
 }
 
 // The object pixel that shows over a background pixel of raw colour bg (and
@@ -455,17 +458,19 @@ void render_run_objects(gb_ppu* ppu, gb_context* ctx, u32 n) {
     render_run<M, true>(ppu, ctx, n, raw, attr);
     const int first = ppu->pixel_x;
     const int end = first + (int)n;
-    ObjectRow rows[PPU_MAX_SPRITES];
-    fetch_object_rows<M>(ppu, ctx, rows);
-
     // Painting order: with OAM priority the lowest index wins, so the highest
     // paints first; otherwise the leftmost wins, ties going to the lower index.
+    // Only the objects that reach the run are fetched.
+    ObjectRow rows[PPU_MAX_SPRITES];
     u8 order[PPU_MAX_SPRITES];
     u32 count = 0;
     const bool oam_order = M == MODEL_CGB && !(ppu->opri & 1);
     for (u32 s = ppu->sprites; s-- > 0;) {
-        const ObjectRow& row = rows[s];
-        if (!row.on_line || row.left >= end || row.left + 8 <= first) continue;
+        const int left = (int)ppu->sprite_x[s] - 8;
+        if (left >= end || left + 8 <= first) continue;
+        ObjectRow& row = rows[s];
+        fetch_object_row<M>(ppu, ctx, s, &row);
+        if (!row.on_line) continue;
         u32 at = count++;
         if (!oam_order) // keep descending left; equal lefts stay in descending index order
             for (; at > 0 && rows[order[at - 1]].left < row.left; at--) order[at] = order[at - 1];
