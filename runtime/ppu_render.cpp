@@ -389,6 +389,25 @@ void fetch_object_rows(const gb_ppu* ppu, const gb_context* ctx, ObjectRow* rows
     for (u32 n = 0; n < ppu->sprites; n++) fetch_object_row<model>(ppu, ctx, n, &rows[n]);
 }
 
+// The winning object pixel (colour c, attributes obj_attr) at column x of
+// line LY, written to the frame unless the background pixel of raw colour bg
+// (and colour attribute bg_attr) has priority; false when the background stays.
+template <Model model>
+[[gnu::always_inline]] inline bool show_object_pixel(gb_ppu* ppu, gb_context* ctx, u32 x, u8 c, u8 obj_attr, u8 bg,
+                                                     u8 bg_attr) {
+    if (bg != 0) {
+        const bool behind = model == MODEL_CGB ? (ppu->lcdc & 0x01) && ((bg_attr & 0x80) || (obj_attr & 0x80))
+                                               : (obj_attr & 0x80) != 0;
+        if (behind) return false;
+    }
+    const u32 i = (u32)ppu->ly * GB_SCREEN_WIDTH + x;
+    const u8 palette = model == MODEL_CGB ? (obj_attr & 7) : ((obj_attr >> 4) & 1);
+    const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
+    ppu->color_index[i] = model == MODEL_CGB ? c : (u8)((dmg_palette >> (2 * c)) & 3);
+    ppu->frame_bgr555[i] = ppu_obj_color(ppu, ctx, palette, c, dmg_palette);
+    return true;
+}
+
 // The object pixel that shows over a background pixel of raw colour bg (and
 // colour attribute bg_attr) at column x of line LY, written to the frame;
 // false when the background pixel stays.
@@ -416,17 +435,7 @@ template <Model model>
         }
     }
     if (winner < 0) return false;
-    if (bg != 0) {
-        const bool behind = model == MODEL_CGB ? (ppu->lcdc & 0x01) && ((bg_attr & 0x80) || (obj_attr & 0x80))
-                                               : (obj_attr & 0x80) != 0;
-        if (behind) return false;
-    }
-    const u32 i = (u32)ppu->ly * GB_SCREEN_WIDTH + x;
-    const u8 palette = model == MODEL_CGB ? (obj_attr & 7) : ((obj_attr >> 4) & 1);
-    const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
-    ppu->color_index[i] = model == MODEL_CGB ? obj_color : (u8)((dmg_palette >> (2 * obj_color)) & 3);
-    ppu->frame_bgr555[i] = ppu_obj_color(ppu, ctx, palette, obj_color, dmg_palette);
-    return true;
+    return show_object_pixel<model>(ppu, ctx, x, obj_color, obj_attr, bg, bg_attr);
 }
 
 inline bool objects_drawn(const gb_ppu* ppu, const gb_context* ctx) {
@@ -503,21 +512,9 @@ void render_run_objects(gb_ppu* ppu, gb_context* ctx, u32 n) {
         }
     }
 
-    const u32 line = (u32)ppu->ly * GB_SCREEN_WIDTH;
     for (int x = from; x < to; x++) {
         const u32 k = (u32)(x - first);
-        const u8 c = colour[k];
-        if (c == 0) continue;
-        const u8 obj_attr = object_attr[k];
-        if (raw[k] != 0) {
-            const bool behind = M == MODEL_CGB ? (ppu->lcdc & 0x01) && ((attr[k] & 0x80) || (obj_attr & 0x80))
-                                               : (obj_attr & 0x80) != 0;
-            if (behind) continue;
-        }
-        const u8 palette = M == MODEL_CGB ? (obj_attr & 7) : ((obj_attr >> 4) & 1);
-        const u8 dmg_palette = palette ? ppu->obp1 : ppu->obp0;
-        ppu->color_index[line + (u32)x] = M == MODEL_CGB ? c : (u8)((dmg_palette >> (2 * c)) & 3);
-        ppu->frame_bgr555[line + (u32)x] = ppu_obj_color(ppu, ctx, palette, c, dmg_palette);
+        if (colour[k] != 0) show_object_pixel<M>(ppu, ctx, (u32)x, colour[k], object_attr[k], raw[k], attr[k]);
     }
 }
 
