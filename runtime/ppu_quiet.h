@@ -60,29 +60,31 @@ static inline u32 ppu_draw_quiet_dots(const gb_ppu* ppu, const gb_context* ctx) 
 // DMA and the end of the line's drawing, the end of a frame. The events in
 // between (STAT's mode bits, LY, the line's set-up) only change what its
 // registers and memories read, and every access to those catches the unit up
-// first. Only the clock's quiet span uses this; stepping the unit itself goes
-// event by event. Never less than ppu_quiet_dots.
+// first. Only the clock uses this (for its quiet span, and to leave the unit
+// behind); stepping the unit itself goes event by event. Never less than
+// ppu_quiet_dots.
 static inline u32 ppu_unseen_dots(const gb_ppu* ppu, const gb_context* ctx) {
-    const u32 base = ppu_quiet_dots(ppu, ctx);
-    if (ppu->lcd_startup != 0 || ctx->ppu_trace_file) return base;
-    const u32 dot = ppu->dot;
-    constexpr u32 kShortestDraw = 12 + 160; // the first fetch, then a dot per pixel
-    switch (ppu->mode) {
-    // Not with the mode-2 STAT source (its request comes at dot 3), nor with
-    // the LYC source on a line whose LY matches LYC: the coincidence flag is
-    // refreshed at several events (the start of mode 3 among them), each of
-    // which can raise the LYC request.
-    case PPU_MODE_OAM:
-        if ((ppu->stat & 0x20) || ((ppu->stat & 0x40) && ppu->ly == ppu->lyc)) return base;
-        return dot < 80 ? 80 - dot + kShortestDraw : base;
-    case PPU_MODE_HBLANK: {
+    if (ppu->lcd_startup == 0 && !ctx->ppu_trace_file) {
+        const u32 dot = ppu->dot;
+        const u8 stat = ppu->stat;
+        constexpr u32 kShortestDraw = 12 + 160; // the first fetch, then a dot per pixel
+        switch (ppu->mode) {
+        // Not with the mode-2 STAT source (its request comes at dot 3), nor with
+        // the LYC source on a line whose LY matches LYC: the coincidence flag is
+        // refreshed at several events (the start of mode 3 among them), each of
+        // which can raise the LYC request.
+        case PPU_MODE_OAM:
+            if (dot < 80 && !(stat & 0x20) && !((stat & 0x40) && ppu->ly == ppu->lyc))
+                return 80 - dot + kShortestDraw;
+            break;
         // The same for the next line; line 143 leads into v-blank.
-        if (ppu->line >= 143 || (ppu->stat & 0x20) || dot >= ppu->hblank_dots) return base;
-        if ((ppu->stat & 0x40) && (ppu->ly == ppu->lyc || ppu->line + 1u == ppu->lyc)) return base;
-        const u32 unseen = ppu->hblank_dots - dot + 80 + kShortestDraw;
-        return unseen > base ? unseen : base;
+        case PPU_MODE_HBLANK:
+            if (ppu->line < 143 && dot < ppu->hblank_dots && !(stat & 0x20) &&
+                !((stat & 0x40) && (ppu->ly == ppu->lyc || ppu->line + 1u == ppu->lyc)))
+                return ppu->hblank_dots - dot + 80 + kShortestDraw; // beyond every stage event on the way
+            break;
+        default: break;
+        }
     }
-    default:
-        return base;
-    }
+    return ppu_quiet_dots(ppu, ctx);
 }

@@ -553,16 +553,21 @@ void ppu_convert_frame(gb_ppu* ppu) {
     u32* dst = ppu->frame_rgba;
 #if defined(__SSE2__)
     // Eight pixels at a time. A 5-bit component c becomes c * 255 / 31
-    // rounded down, which is (c * 1053) >> 7 for every c in 0-31.
+    // rounded down, which is (c * 1053) >> 7 for every c in 0-31. For the
+    // upper two components that is one high-half multiply of the component
+    // in place: (c << 5) * (1053 << 4) >> 16 and (c << 9) * 1053 >> 16.
     static_assert(PPU_PIXELS % 8 == 0, "whole groups of eight");
     const __m128i five_bits = _mm_set1_epi16(31);
     const __m128i scale = _mm_set1_epi16(1053);
+    const __m128i green_bits = _mm_set1_epi16(0x03E0);
+    const __m128i green_scale = _mm_set1_epi16(static_cast<short>(1053 << 4));
+    const __m128i blue_bits = _mm_set1_epi16(0x3E00); // after a shift by one
     const __m128i alpha = _mm_set1_epi16(static_cast<short>(0xFF00));
     for (u32 i = 0; i < PPU_PIXELS; i += 8) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i r = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(c, five_bits), scale), 7);
-        const __m128i g = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 5), five_bits), scale), 7);
-        const __m128i b = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 10), five_bits), scale), 7);
+        const __m128i g = _mm_mulhi_epu16(_mm_and_si128(c, green_bits), green_scale);
+        const __m128i b = _mm_mulhi_epu16(_mm_and_si128(_mm_srli_epi16(c, 1), blue_bits), scale);
         const __m128i green_blue = _mm_or_si128(_mm_slli_epi16(g, 8), b); // low halves: G << 8 | B
         const __m128i alpha_red = _mm_or_si128(alpha, r);                 // high halves: 0xFF << 8 | R
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi16(green_blue, alpha_red));
