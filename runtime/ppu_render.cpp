@@ -257,6 +257,57 @@ constexpr PlaneMasks kPlaneMasks;
 }
 #endif
 
+#if defined(__SSE2__)
+// render_run's loop on the colour console, video memory present: every tile
+// row is coloured whole, and a run that starts or ends inside a tile takes
+// its part of the row.
+template <bool Capture>
+[[gnu::always_inline]] inline void render_run_colour(const gb_ppu* ppu, const u8* vram, u32 n, u32 px, u32 row_base,
+                                                     u32 fine_y, bool unsigned_tiles, u8* index_out, u16* colour_out,
+                                                     u8* raw_out, u8* attr_out) {
+    u32 done = 0;
+    while (done < n) {
+        const u32 x = (px + done) & 0xFFu;
+        const u32 column = x & 7;
+        const u32 map = row_base + x / 8;
+        const u32 tile = vram[map];
+        const u32 attr = vram[0x2000u + map];
+        const u32 r = (attr & 0x40) ? 7 - fine_y : fine_y;
+        const u32 bank = (attr & 0x08) << 10; // 0x2000 for bank 1
+        const u32 addr = bank + (unsigned_tiles ? tile * 16u : (u32)(0x1000 + (i8)tile * 16)) + r * 2;
+        u32 lo = vram[addr], hi = vram[addr + 1];
+        if (attr & 0x20) { // mirror the planes: bit 7 - column is the pixel
+            lo = reverse_bits(lo);
+            hi = reverse_bits(hi);
+        }
+        const u64 colors = kPlaneBytes.v[lo] | (kPlaneBytes.v[hi] << 1); // byte k: pixel k's colour
+        const u8* palette = ppu->bg_palette_ram + (attr & 7u) * 8;
+        if (Capture) { // a whole row's worth: attr_out has room past the end
+            const u64 attrs = 0x0101010101010101ull * attr;
+            std::memcpy(attr_out + done, &attrs, 8);
+        }
+        if (column == 0 && n - done >= 8) {
+            std::memcpy(index_out + done, &colors, 8);
+            if (Capture) std::memcpy(raw_out + done, &colors, 8);
+            colour_tile_row(colour_out + done, palette, lo, hi);
+            done += 8;
+            continue;
+        }
+        u32 span = 8 - column;
+        if (span > n - done) span = n - done;
+        u16 row[8];
+        colour_tile_row(row, palette, lo, hi);
+        for (u32 k = 0; k < span; k++) {
+            const u8 color = (u8)(colors >> (8 * (column + k)));
+            index_out[done + k] = color;
+            colour_out[done + k] = row[column + k];
+            if (Capture) raw_out[done + k] = color;
+        }
+        done += span;
+    }
+}
+#endif
+
 // n background or window pixels from pixel_x: the registers cannot change
 // inside a run, so everything that stays the same is read once into locals
 // (the byte stores below could otherwise alias any field), then each tile
@@ -285,6 +336,15 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
     const u32 row_base = map_base + (py / 8) * 32;
     const u32 fine_y = py & 7;
     const bool unsigned_tiles = lcdc & 0x10;
+#if defined(__SSE2__)
+    if constexpr (M == MODEL_CGB) {
+        if (vram) {
+            render_run_colour<Capture>(ppu, vram, n, px, row_base, fine_y, unsigned_tiles, index_out, colour_out,
+                                       raw_out, attr_out);
+            return;
+        }
+    }
+#endif
     u16 colours[4];
     u8 indices[4];
     if (M != MODEL_CGB) {
@@ -384,9 +444,19 @@ template <Model model>
     row->hi = vram_byte(ctx, bank, addr + 1);
 }
 
+// The rows of the selected objects that cover column x; the others are
+// marked as not on the line.
 template <Model model>
-void fetch_object_rows(const gb_ppu* ppu, const gb_context* ctx, ObjectRow* rows) {
-    for (u32 n = 0; n < ppu->sprites; n++) fetch_object_row<model>(ppu, ctx, n, &rows[n]);
+void fetch_object_rows_at(const gb_ppu* ppu, const gb_context* ctx, u32 x, ObjectRow* rows) {
+    for (u32 n = 0; n < ppu->sprites; n++) {
+        const int left = (int)ppu->sprite_x[n] - 8;
+        if ((int)x < left || (int)x >= left + 8) {
+            rows[n].left = left;
+            rows[n].on_line = false;
+            continue;
+        }
+        fetch_object_row<model>(ppu, ctx, n, &rows[n]);
+    }
 }
 
 // The winning object pixel (colour c, attributes obj_attr) at column x of
@@ -450,7 +520,7 @@ void render_pixel(gb_ppu* ppu, gb_context* ctx) {
     const u8 bg = row_color(row, column);
     if (objects_drawn(ppu, ctx)) {
         ObjectRow rows[PPU_MAX_SPRITES];
-        fetch_object_rows<model>(ppu, ctx, rows);
+        fetch_object_rows_at<model>(ppu, ctx, x, rows);
         if (draw_object_pixel<model>(ppu, ctx, x, bg, row.attr, rows)) return;
     }
     store_bg_pixel(ppu, ctx, model, x, bg, row.attr);
