@@ -30,9 +30,9 @@ Machine start(const std::vector<uint8_t>& image, bool translated) {
     m.runner = std::make_unique<romtools::runner>(image, romtools::model::cgb);
     if (!m.runner->ok()) return m;
     gb_context* ctx = m.runner->context();
-    gbrt_check_regions(ctx);
+    gbrt_check_spans(ctx);
     if (!translated)
-        for (u32 i = 0; i < gbrt_region_count(); ++i) ctx->region_off[i] = 1;
+        for (u32 i = 0; i < gbrt_span_count(); ++i) ctx->span_off[i] = 1;
     for (int f = 0; f < kWarmupFrames; ++f) m.runner->run_frame();
     m.ok = true;
     return m;
@@ -48,7 +48,7 @@ void BM_TranslatedVersusInterpreted(benchmark::State& state) {
     const std::string rom = DORVEX_BENCH_ROM;
     const std::string dir = romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS);
     auto image = rom.empty() || dir.empty() ? std::nullopt : romtools::read_file(dir + "/" + rom);
-    if (!image || gbrt_region_count() == 0) {
+    if (!image || gbrt_span_count() == 0) {
         state.SkipWithError("no ROM or no translation linked into this binary");
         return;
     }

@@ -16,10 +16,17 @@ void func_097b(gb_context* ctx);
 void func_09a8(gb_context* ctx);
 void func_09b9(gb_context* ctx);
 void func_09ca(gb_context* ctx);
+void func_09d8(gb_context* ctx);
+void func_09e2(gb_context* ctx);
+void func_09f0(gb_context* ctx);
 void func_0a3a(gb_context* ctx);
+void func_0a50(gb_context* ctx);
 void func_0a80(gb_context* ctx);
+void func_0ac4(gb_context* ctx);
 void func_0acc(gb_context* ctx);
 void func_13d1(gb_context* ctx);
+void func_13e3(gb_context* ctx);
+void func_13e7(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1413(gb_context* ctx);
 void func_1424(gb_context* ctx);
@@ -80,78 +87,78 @@ void rst_28(gb_context* ctx);
 void rst_30(gb_context* ctx);
 
 void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (off && !off[33]) return rst_00(ctx);
+            if (!off[43]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (off && !off[34]) return rst_08(ctx);
+            if (!off[31]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (off && !off[35]) return rst_10(ctx);
+            if (!off[32]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (off && !off[36]) return rst_18(ctx);
+            if (!off[33]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (off && !off[37]) return rst_20(ctx);
+            if (!off[34]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (off && !off[38]) return rst_28(ctx);
+            if (!off[35]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (off && !off[39]) return rst_30(ctx);
+            if (!off[36]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (off && !off[40]) return int_vblank(ctx);
+            if (!off[37]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (off && !off[41]) return int_lcd_stat(ctx);
+            if (!off[38]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (off && !off[42]) return int_timer(ctx);
+            if (!off[39]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (off && !off[43]) return int_serial(ctx);
+            if (!off[40]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (off && !off[44]) return int_joypad(ctx);
+            if (!off[41]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -161,17 +168,17 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x0100: case 0x0101:
         if (bank == 0x00) {
-            if (off && !off[0]) return gb_main(ctx);
+            if (!off[0]) return gb_main(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0150:
         if (bank == 0x00) {
-            if (off && !off[1]) return func_0150(ctx);
+            if (!off[1]) return func_0150(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -179,14 +186,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (off && !off[24]) return func_016c(ctx);
+            if (!off[23]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (off && !off[25]) return func_0185(ctx);
+            if (!off[24]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -196,11 +203,11 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x022A: case 0x022C: case 0x022F:
         if (bank == 0x00) {
-            if (off && !off[11]) return func_022a(ctx);
+            if (!off[10]) return func_022a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -213,18 +220,18 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
-            if (off && !off[12]) return func_040e(ctx);
+            if (!off[11]) return func_040e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (off && !off[13]) return func_0463(ctx);
+            if (!off[12]) return func_0463(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -246,11 +253,11 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x0978:
         if (bank == 0x00) {
-            if (off && !off[5]) return func_0978(ctx);
+            if (!off[5]) return func_0978(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -258,31 +265,47 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0988: case 0x098B: case 0x098E: case 0x0991: case 0x0994: case 0x0997:
     case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3: case 0x09A7:
         if (bank == 0x00) {
-            if (off && !off[5]) return func_097b(ctx);
+            if (!off[5]) return func_097b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x09A8: case 0x09AA: case 0x09AB: case 0x09AD: case 0x09AF: case 0x09B2:
     case 0x09B5: case 0x09B6:
         if (bank == 0x00) {
-            if (off && !off[18]) return func_09a8(ctx);
+            if (!off[17]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE: case 0x09C0: case 0x09C3:
     case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (off && !off[18]) return func_09b9(ctx);
+            if (!off[17]) return func_09b9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x09CA: case 0x09CC: case 0x09CE: case 0x09D0: case 0x09D2: case 0x09D5:
-    case 0x09D8: case 0x09D9: case 0x09DC: case 0x09DD: case 0x09E0: case 0x09E2:
-    case 0x09E3: case 0x09E4: case 0x09E6: case 0x09E9: case 0x09EA: case 0x09ED:
+        if (bank == 0x00) {
+            if (!off[2]) return func_09ca(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x09D8: case 0x09D9: case 0x09DC: case 0x09DD: case 0x09E0:
+        if (bank == 0x00) {
+            if (!off[2]) return func_09d8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x09E2: case 0x09E3: case 0x09E4: case 0x09E6: case 0x09E9: case 0x09EA:
+    case 0x09ED:
+        if (bank == 0x00) {
+            if (!off[2]) return func_09e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x09F0: case 0x09F1: case 0x09F2: case 0x09F3: case 0x09F4: case 0x09F5:
     case 0x09F6: case 0x09F8: case 0x09FC: case 0x09FF:
         if (bank == 0x00) {
-            if (off && !off[2]) return func_09ca(ctx);
+            if (!off[2]) return func_09f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -292,24 +315,30 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x0A01: case 0x0A02: case 0x0A03: case 0x0A06: case 0x0A09: case 0x0A0B:
     case 0x0A0D: case 0x0A10: case 0x0A13: case 0x0A16: case 0x0A17: case 0x0A19:
     case 0x0A1C: case 0x0A1D: case 0x0A20: case 0x0A23: case 0x0A27: case 0x0A29:
     case 0x0A2C: case 0x0A2E: case 0x0A31: case 0x0A34: case 0x0A37:
         if (bank == 0x00) {
-            if (off && !off[2]) return func_09ca(ctx);
+            if (!off[2]) return func_09f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0A3A: case 0x0A3C: case 0x0A3F: case 0x0A42: case 0x0A46: case 0x0A48:
-    case 0x0A4B: case 0x0A4D: case 0x0A4F: case 0x0A50: case 0x0A51: case 0x0A54:
-    case 0x0A58: case 0x0A5A: case 0x0A5B: case 0x0A5E: case 0x0A61: case 0x0A64:
-    case 0x0A67: case 0x0A69: case 0x0A6B: case 0x0A6E: case 0x0A71: case 0x0A73:
-    case 0x0A75: case 0x0A78: case 0x0A7A: case 0x0A7D:
+    case 0x0A4B: case 0x0A4D: case 0x0A4F:
         if (bank == 0x00) {
-            if (off && !off[2]) return func_0a3a(ctx);
+            if (!off[2]) return func_0a3a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0A50: case 0x0A51: case 0x0A54: case 0x0A58: case 0x0A5A: case 0x0A5B:
+    case 0x0A5E: case 0x0A61: case 0x0A64: case 0x0A67: case 0x0A69: case 0x0A6B:
+    case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75: case 0x0A78: case 0x0A7A:
+    case 0x0A7D:
+        if (bank == 0x00) {
+            if (!off[2]) return func_0a50(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -317,10 +346,15 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A8B: case 0x0A8E: case 0x0A8F: case 0x0A92: case 0x0A95: case 0x0A98:
     case 0x0A99: case 0x0A9C: case 0x0A9F: case 0x0AA1: case 0x0AA4: case 0x0AA6:
     case 0x0AA9: case 0x0AAB: case 0x0AAE: case 0x0AAF: case 0x0AB2: case 0x0AB5:
-    case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3: case 0x0AC4:
-    case 0x0AC5: case 0x0AC6: case 0x0AC8:
+    case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3:
         if (bank == 0x00) {
-            if (off && !off[3]) return func_0a80(ctx);
+            if (!off[3]) return func_0a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0AC4: case 0x0AC5: case 0x0AC6: case 0x0AC8:
+        if (bank == 0x00) {
+            if (!off[3]) return func_0ac4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -329,7 +363,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AE5: case 0x0AE8: case 0x0AEB: case 0x0AEE: case 0x0AF1: case 0x0AF3:
     case 0x0AF5: case 0x0AF7: case 0x0AF9: case 0x0AFB: case 0x0AFE: case 0x0AFF:
         if (bank == 0x00) {
-            if (off && !off[4]) return func_0acc(ctx);
+            if (!off[4]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -339,13 +373,13 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x0B01: case 0x0B03: case 0x0B05: case 0x0B07: case 0x0B09: case 0x0B0B:
     case 0x0B0D: case 0x0B0F: case 0x0B11: case 0x0B13: case 0x0B15: case 0x0B17:
     case 0x0B1A: case 0x0B1B: case 0x0B1E:
         if (bank == 0x00) {
-            if (off && !off[4]) return func_0acc(ctx);
+            if (!off[4]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -376,15 +410,27 @@ void dorvex_dispatch_12(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x13D1: case 0x13D2: case 0x13D3: case 0x13D4: case 0x13D5: case 0x13D8:
     case 0x13D9: case 0x13DB: case 0x13DE: case 0x13DF: case 0x13E0: case 0x13E1:
-    case 0x13E2: case 0x13E3: case 0x13E4: case 0x13E7: case 0x13E9: case 0x13EB:
-    case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
-    case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
+    case 0x13E2:
         if (bank == 0x00) {
-            if (off && !off[32]) return func_13d1(ctx);
+            if (!off[44]) return func_13d1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x13E3: case 0x13E4:
+        if (bank == 0x00) {
+            if (!off[44]) return func_13e3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x13E7: case 0x13E9: case 0x13EB: case 0x13ED: case 0x13EF: case 0x13F1:
+    case 0x13F3: case 0x13F5: case 0x13F7: case 0x13F9: case 0x13FB: case 0x13FD:
+    case 0x13FE: case 0x13FF:
+        if (bank == 0x00) {
+            if (!off[44]) return func_13e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -394,32 +440,32 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (off && !off[32]) return func_13d1(ctx);
+            if (!off[44]) return func_13e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1402: case 0x1404: case 0x1405: case 0x1407: case 0x1409: case 0x140C:
     case 0x140F: case 0x1410:
         if (bank == 0x00) {
-            if (off && !off[19]) return func_1402(ctx);
+            if (!off[18]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1413: case 0x1415: case 0x1416: case 0x1418: case 0x141A: case 0x141D:
     case 0x1420: case 0x1421:
         if (bank == 0x00) {
-            if (off && !off[19]) return func_1413(ctx);
+            if (!off[18]) return func_1413(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1424: case 0x1426: case 0x1427: case 0x1429: case 0x142B: case 0x142E:
     case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (off && !off[19]) return func_1424(ctx);
+            if (!off[18]) return func_1424(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -430,55 +476,55 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x145C: case 0x145F: case 0x1460: case 0x1463: case 0x1464: case 0x1467:
     case 0x1468: case 0x146B: case 0x146C:
         if (bank == 0x00) {
-            if (off && !off[7]) return func_1436(ctx);
+            if (!off[6]) return func_1436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
-            if (off && !off[8]) return func_1474(ctx);
+            if (!off[7]) return func_1474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1481: case 0x1484: case 0x1486: case 0x1489: case 0x148D:
         if (bank == 0x00) {
-            if (off && !off[9]) return func_1481(ctx);
+            if (!off[8]) return func_1481(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
-            if (off && !off[10]) return func_148e(ctx);
+            if (!off[9]) return func_148e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AA:
         if (bank == 0x00) {
-            if (off && !off[6]) return func_14aa(ctx);
+            if (!off[42]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AB: case 0x14AC: case 0x14AD:
         if (bank == 0x00) {
-            if (off && !off[6]) return func_14ab(ctx);
+            if (!off[42]) return func_14ab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AE:
         if (bank == 0x00) {
-            if (off && !off[6]) return func_14ae(ctx);
+            if (!off[42]) return func_14ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AF:
         if (bank == 0x00) {
-            if (off && !off[6]) return func_14af(ctx);
+            if (!off[42]) return func_14af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (off && !off[6]) return func_14b0(ctx);
+            if (!off[42]) return func_14b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -488,12 +534,12 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (off && !off[26]) return func_1548(ctx);
+            if (!off[25]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -506,12 +552,12 @@ void dorvex_dispatch_16(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (off && !off[27]) return func_17de(ctx);
+            if (!off[26]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -521,17 +567,17 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8:
         if (bank == 0x00) {
-            if (off && !off[17]) return func_18e0(ctx);
+            if (!off[16]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x18E9: case 0x18EB: case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (off && !off[17]) return func_18e9(ctx);
+            if (!off[16]) return func_18e9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -541,31 +587,31 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (off && !off[16]) return func_1958(ctx);
+            if (!off[15]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19E0: case 0x19E1: case 0x19E2: case 0x19E4: case 0x19E7: case 0x19E8:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_19e0(ctx);
+            if (!off[22]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_19e9(ctx);
+            if (!off[22]) return func_19e9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_19fa(ctx);
+            if (!off[22]) return func_19fa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -575,95 +621,95 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x1A01: case 0x1A04: case 0x1A07: case 0x1A08:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_19fa(ctx);
+            if (!off[22]) return func_19fa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A0B: case 0x1A0D: case 0x1A0E: case 0x1A10: case 0x1A12: case 0x1A15:
     case 0x1A18: case 0x1A19:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a0b(ctx);
+            if (!off[22]) return func_1a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A1C: case 0x1A1E: case 0x1A1F: case 0x1A21: case 0x1A23: case 0x1A26:
     case 0x1A29: case 0x1A2A:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a1c(ctx);
+            if (!off[22]) return func_1a1c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A2D: case 0x1A2F: case 0x1A30: case 0x1A32: case 0x1A34: case 0x1A37:
     case 0x1A3A: case 0x1A3B:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a2d(ctx);
+            if (!off[22]) return func_1a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A3E: case 0x1A40: case 0x1A41: case 0x1A43: case 0x1A45: case 0x1A48:
     case 0x1A4B: case 0x1A4C:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a3e(ctx);
+            if (!off[22]) return func_1a3e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A4F: case 0x1A51: case 0x1A52: case 0x1A54: case 0x1A56: case 0x1A59:
     case 0x1A5C: case 0x1A5D:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a4f(ctx);
+            if (!off[22]) return func_1a4f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A60: case 0x1A62: case 0x1A63: case 0x1A65: case 0x1A67: case 0x1A6A:
     case 0x1A6D: case 0x1A6E:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a60(ctx);
+            if (!off[22]) return func_1a60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A71: case 0x1A73: case 0x1A74: case 0x1A76: case 0x1A78: case 0x1A7B:
     case 0x1A7E: case 0x1A7F:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a71(ctx);
+            if (!off[22]) return func_1a71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A82: case 0x1A84: case 0x1A85: case 0x1A87: case 0x1A89: case 0x1A8C:
     case 0x1A8F: case 0x1A90:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a82(ctx);
+            if (!off[22]) return func_1a82(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1A93: case 0x1A95: case 0x1A96: case 0x1A98: case 0x1A9A: case 0x1A9D:
     case 0x1AA0: case 0x1AA1:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1a93(ctx);
+            if (!off[22]) return func_1a93(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AA4: case 0x1AA6: case 0x1AA7: case 0x1AA9: case 0x1AAB: case 0x1AAE:
     case 0x1AB1: case 0x1AB2:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1aa4(ctx);
+            if (!off[22]) return func_1aa4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AB5: case 0x1AB7: case 0x1AB8: case 0x1ABA: case 0x1ABC: case 0x1ABF:
     case 0x1AC2: case 0x1AC3:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1ab5(ctx);
+            if (!off[22]) return func_1ab5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB: case 0x1ACD: case 0x1AD0:
     case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (off && !off[23]) return func_1ac6(ctx);
+            if (!off[22]) return func_1ac6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -694,12 +740,12 @@ void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (off && !off[28]) return func_225e(ctx);
+            if (!off[27]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -736,19 +782,19 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x2CDE: case 0x2CE0: case 0x2CE1: case 0x2CE3: case 0x2CE5: case 0x2CE8:
     case 0x2CEB: case 0x2CEC:
         if (bank == 0x00) {
-            if (off && !off[20]) return func_2cde(ctx);
+            if (!off[19]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4: case 0x2CF6: case 0x2CF9:
     case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (off && !off[20]) return func_2cef(ctx);
+            if (!off[19]) return func_2cef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -758,12 +804,12 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (off && !off[20]) return func_2d00(ctx);
+            if (!off[19]) return func_2d00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -776,26 +822,26 @@ void dorvex_dispatch_2e(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x2F12: case 0x2F14: case 0x2F15: case 0x2F17: case 0x2F19: case 0x2F1C:
     case 0x2F1F: case 0x2F20:
         if (bank == 0x00) {
-            if (off && !off[21]) return func_2f12(ctx);
+            if (!off[20]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F23: case 0x2F25: case 0x2F26: case 0x2F28: case 0x2F2A: case 0x2F2D:
     case 0x2F30: case 0x2F31:
         if (bank == 0x00) {
-            if (off && !off[21]) return func_2f23(ctx);
+            if (!off[20]) return func_2f23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F34: case 0x2F36: case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E:
     case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (off && !off[21]) return func_2f34(ctx);
+            if (!off[20]) return func_2f34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -814,14 +860,14 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x3359: case 0x335B: case 0x335C: case 0x335E: case 0x3360: case 0x3363:
     case 0x3364: case 0x3365: case 0x3366: case 0x3367: case 0x3368: case 0x336A:
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (off && !off[15]) return func_3359(ctx);
+            if (!off[14]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -831,19 +877,19 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (off && !off[22]) return func_34da(ctx);
+            if (!off[21]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (off && !off[29]) return func_34eb(ctx);
+            if (!off[28]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -859,19 +905,19 @@ void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (off && !off[30]) return func_370a(ctx);
+            if (!off[29]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (off && !off[14]) return func_371e(ctx);
+            if (!off[13]) return func_371e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -902,12 +948,12 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
-    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);
+    const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (off && !off[31]) return func_3f7e(ctx);
+            if (!off[30]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

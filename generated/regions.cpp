@@ -1,5 +1,5 @@
-// Source bytes of every translated region and the load-time check against
-// the installed image. Written by dorvex-translate; do not edit.
+// Source bytes of every check span and the load-time check against the
+// installed image. Written by dorvex-translate; do not edit.
 #include "regions.h"
 
 #include <cstdlib>
@@ -7,16 +7,20 @@
 
 namespace {
 
-struct region_span {
+struct byte_run {
     u32 offset;  // in the image
     u32 length;
     const u8* bytes;
 };
 
-struct region_record {
+struct span_record {
     const char* name;
-    u32 first_span;
-    u32 span_count;
+    const char* region;
+    const char* provenance;
+    u32 bank;
+    u16 first, last;
+    u32 first_run;
+    u32 run_count;
 };
 
 const u8 k_bytes_0[] = {
@@ -71,86 +75,83 @@ const u8 k_bytes_10[] = {
     0xC9,
 };
 const u8 k_bytes_11[] = {
-    0x2A, 0x12, 0x13, 0x0B, 0x78, 0xB1, 0x20, 0xF8, 0xC9,
-};
-const u8 k_bytes_12[] = {
     0x7D, 0xEA, 0xED, 0xDE, 0x7C, 0xEA, 0xEE, 0xDE, 0x7A, 0xEA, 0xF0, 0xDE, 0x7B, 0xEA, 0xEF, 0xDE,
     0xE1, 0x2A, 0x5F, 0x2A, 0x57, 0x2A, 0xE5, 0x6F, 0xF0, 0x8F, 0xF5, 0x7D, 0xE0, 0x8F, 0xEA, 0x00,
     0x20, 0x21, 0x6D, 0x14, 0xE5, 0xD5, 0xFA, 0xF0, 0xDE, 0x57, 0xFA, 0xEF, 0xDE, 0x5F, 0xFA, 0xEE,
     0xDE, 0x67, 0xFA, 0xED, 0xDE, 0x6F, 0xC9,
 };
-const u8 k_bytes_13[] = {
+const u8 k_bytes_12[] = {
     0xCD, 0x87, 0x0B, 0x3E, 0x00, 0xEA, 0xEB, 0xC3, 0xCF,
 };
-const u8 k_bytes_14[] = {
+const u8 k_bytes_13[] = {
     0xC9,
 };
-const u8 k_bytes_15[] = {
+const u8 k_bytes_14[] = {
     0xCD, 0x87, 0x0B, 0x3E, 0x01, 0xEA, 0xEB, 0xC3, 0xCF,
 };
-const u8 k_bytes_16[] = {
+const u8 k_bytes_15[] = {
     0xC9,
 };
-const u8 k_bytes_17[] = {
+const u8 k_bytes_16[] = {
     0xCF,
 };
-const u8 k_bytes_18[] = {
+const u8 k_bytes_17[] = {
     0xCD, 0x98, 0x0B, 0xC9,
 };
-const u8 k_bytes_19[] = {
+const u8 k_bytes_18[] = {
     0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_20[] = {
+const u8 k_bytes_19[] = {
     0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_21[] = {
+const u8 k_bytes_20[] = {
     0xF0, 0x8F, 0xF5, 0x7B, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0x5E, 0xF1, 0xE0, 0x8F, 0xEA, 0x00, 0x20,
     0xC9,
 };
-const u8 k_bytes_22[] = {
+const u8 k_bytes_21[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0x4E, 0x23, 0x46, 0xF1, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_23[] = {
+const u8 k_bytes_22[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0x0A, 0x82, 0x6F, 0x03, 0x0A, 0xCE,
     0x00, 0x67, 0x0B, 0x5E, 0x54, 0xF1, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0x7B, 0xC9,
 };
-const u8 k_bytes_24[] = {
+const u8 k_bytes_23[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x08, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0x7E, 0x12, 0xF1, 0xE0, 0x8F, 0xEA,
     0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_25[] = {
+const u8 k_bytes_24[] = {
     0x3E, 0x06, 0xEA, 0x00, 0x20, 0xCD, 0x2D, 0x4E, 0xC9, 0x3E, 0x06, 0xEA, 0x00, 0x20, 0xCD, 0x39,
     0x4E, 0xC9,
 };
-const u8 k_bytes_26[] = {
+const u8 k_bytes_25[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x14, 0x4C, 0xC1, 0xC3, 0xE0,
     0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xBC, 0x4A, 0xC1, 0xC3,
     0xE0, 0x19,
 };
-const u8 k_bytes_27[] = {
+const u8 k_bytes_26[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xC5, 0x4C, 0xC1, 0xC3, 0xE0,
     0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xA8, 0x4C, 0xC1, 0xC3,
     0xE0, 0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x1E, 0x4C, 0xC1,
     0xC3, 0xE0, 0x19,
 };
-const u8 k_bytes_28[] = {
+const u8 k_bytes_27[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x73, 0x5E, 0xC1, 0xC3, 0xE0,
     0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x48, 0x5C, 0xC1, 0xC3,
     0xE0, 0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x55, 0x5C, 0xC1,
     0xC3, 0xE0, 0x19,
 };
-const u8 k_bytes_29[] = {
+const u8 k_bytes_28[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x03, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x40, 0x5C, 0xC1, 0xC3, 0xE0,
     0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x03, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x00, 0x5E, 0xC1, 0xC3,
     0xE0, 0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x03, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xDB, 0x65, 0xC1,
     0xC3, 0xE0, 0x19,
 };
-const u8 k_bytes_30[] = {
+const u8 k_bytes_29[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xA4, 0x65, 0xC1, 0xC3, 0xE0,
     0x19,
 };
-const u8 k_bytes_31[] = {
+const u8 k_bytes_30[] = {
     0x4F, 0x78, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0x79, 0xC9, 0xF0, 0x8F, 0xF5, 0x3E, 0x06, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xCD, 0x10, 0x51, 0xC1, 0xC3, 0xE0, 0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x03, 0xE0,
     0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x62, 0x58, 0xC1, 0xC3, 0xE0, 0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x03,
@@ -168,82 +169,85 @@ const u8 k_bytes_31[] = {
     0x87, 0x56, 0xC1, 0xC3, 0xE0, 0x19, 0xF0, 0x8F, 0xF5, 0x3E, 0x03, 0xE0, 0x8F, 0xEA, 0x00, 0x20,
     0xCD, 0x50, 0x56, 0xC1, 0xC3, 0xE0, 0x19,
 };
-const u8 k_bytes_32[] = {
+const u8 k_bytes_31[] = {
     0x4F, 0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0x79, 0xCD, 0xCA, 0x1B, 0xCD,
     0x58, 0x1B, 0xF1, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_33[] = {
+const u8 k_bytes_32[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x22, 0x75, 0xCD, 0xC5, 0x61,
     0xF1, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_34[] = {
+const u8 k_bytes_33[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x02, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x2E, 0x5F, 0xF1, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_35[] = {
+const u8 k_bytes_34[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x06, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x6A, 0x4A, 0xF1, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_36[] = {
+const u8 k_bytes_35[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x72, 0x22, 0xF1, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_37[] = {
+const u8 k_bytes_36[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0x82, 0x33, 0xF1, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_38[] = {
+const u8 k_bytes_37[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x01, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xC5, 0x76, 0xF1, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xC9,
 };
-const u8 k_bytes_39[] = {
+const u8 k_bytes_38[] = {
     0xF0, 0x8F, 0xF5, 0x3E, 0x03, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xEA, 0x7E, 0xF1, 0xE0, 0x8F,
     0xEA, 0x00, 0x20, 0xC9,
 };
+const u8 k_bytes_39[] = {
+    0xC3, 0x36, 0x14,
+};
 const u8 k_bytes_40[] = {
+    0xC3, 0x92, 0x3F,
+};
+const u8 k_bytes_41[] = {
+    0x85, 0x6F, 0x8C, 0x95, 0x67, 0xC9,
+};
+const u8 k_bytes_42[] = {
+    0x83, 0x5F, 0x8A, 0x93, 0x57, 0xC9,
+};
+const u8 k_bytes_43[] = {
+    0xF5, 0x2A, 0x12, 0x13, 0xF1, 0x0B, 0xC9,
+};
+const u8 k_bytes_44[] = {
+    0xE5, 0xD5, 0xE1, 0xD1, 0xC9,
+};
+const u8 k_bytes_45[] = {
+    0xC3, 0xBA, 0x0D,
+};
+const u8 k_bytes_46[] = {
+    0xC3, 0xD4, 0xC2,
+};
+const u8 k_bytes_47[] = {
+    0xD9,
+};
+const u8 k_bytes_48[] = {
+    0xD9,
+};
+const u8 k_bytes_49[] = {
+    0xD9,
+};
+const u8 k_bytes_50[] = {
+    0x2A, 0x12, 0x13, 0x0B, 0x78, 0xB1, 0x20, 0xF8, 0xC9,
+};
+const u8 k_bytes_51[] = {
+    0xC3, 0xAA, 0x14,
+};
+const u8 k_bytes_52[] = {
     0xF5, 0xD5, 0xC5, 0xE5, 0xFA, 0xEC, 0xC3, 0xA7, 0x20, 0x08, 0xCD, 0xB0, 0x13, 0xE1, 0xC1, 0xD1,
     0xF1, 0xD9, 0xAF, 0xEA, 0xEC, 0xC3, 0xF0, 0x41, 0xE6, 0x03, 0x20, 0xFA, 0x3E, 0xC8, 0xE0, 0x4A,
     0xE0, 0x4B, 0xF0, 0x40, 0xCB, 0xAF, 0xE0, 0x40, 0x3E, 0x7F, 0xE0, 0x45, 0xE1, 0xC1, 0xD1, 0xF1,
     0xD9,
 };
-const u8 k_bytes_41[] = {
-    0xC3, 0xAA, 0x14,
-};
-const u8 k_bytes_42[] = {
-    0xC3, 0x36, 0x14,
-};
-const u8 k_bytes_43[] = {
-    0xC3, 0x92, 0x3F,
-};
-const u8 k_bytes_44[] = {
-    0x85, 0x6F, 0x8C, 0x95, 0x67, 0xC9,
-};
-const u8 k_bytes_45[] = {
-    0x83, 0x5F, 0x8A, 0x93, 0x57, 0xC9,
-};
-const u8 k_bytes_46[] = {
-    0xF5, 0x2A, 0x12, 0x13, 0xF1, 0x0B, 0xC9,
-};
-const u8 k_bytes_47[] = {
-    0xE5, 0xD5, 0xE1, 0xD1, 0xC9,
-};
-const u8 k_bytes_48[] = {
-    0xC3, 0xBA, 0x0D,
-};
-const u8 k_bytes_49[] = {
-    0xC3, 0xD4, 0xC2,
-};
-const u8 k_bytes_50[] = {
-    0xD9,
-};
-const u8 k_bytes_51[] = {
-    0xD9,
-};
-const u8 k_bytes_52[] = {
-    0xD9,
-};
 
-const region_span k_spans[] = {
+const byte_run k_runs[] = {
     {0x000100, 4, k_bytes_0},
     {0x000150, 3, k_bytes_1},
     {0x0009CA, 47, k_bytes_2},
@@ -255,134 +259,165 @@ const region_span k_spans[] = {
     {0x000ACC, 83, k_bytes_8},
     {0x000978, 44, k_bytes_9},
     {0x0009A7, 1, k_bytes_10},
-    {0x0014AA, 9, k_bytes_11},
-    {0x001436, 55, k_bytes_12},
-    {0x001474, 9, k_bytes_13},
-    {0x001480, 1, k_bytes_14},
-    {0x001481, 9, k_bytes_15},
-    {0x00148D, 1, k_bytes_16},
-    {0x00148E, 1, k_bytes_17},
-    {0x001492, 4, k_bytes_18},
-    {0x00022A, 6, k_bytes_19},
-    {0x00040E, 4, k_bytes_20},
-    {0x000463, 17, k_bytes_21},
-    {0x00371E, 20, k_bytes_22},
-    {0x003359, 29, k_bytes_23},
-    {0x001958, 19, k_bytes_24},
-    {0x0018E0, 18, k_bytes_25},
-    {0x0009A8, 34, k_bytes_26},
-    {0x001402, 51, k_bytes_27},
-    {0x002CDE, 51, k_bytes_28},
-    {0x002F12, 51, k_bytes_29},
-    {0x0034DA, 17, k_bytes_30},
-    {0x0019E0, 247, k_bytes_31},
-    {0x00016C, 25, k_bytes_32},
-    {0x000185, 23, k_bytes_33},
-    {0x001548, 20, k_bytes_34},
-    {0x0017DE, 20, k_bytes_35},
-    {0x00225E, 20, k_bytes_36},
-    {0x0034EB, 20, k_bytes_37},
-    {0x00370A, 20, k_bytes_38},
-    {0x003F7E, 20, k_bytes_39},
-    {0x0013D1, 49, k_bytes_40},
-    {0x000000, 3, k_bytes_41},
-    {0x000008, 3, k_bytes_42},
-    {0x000010, 3, k_bytes_43},
-    {0x000018, 6, k_bytes_44},
-    {0x000020, 6, k_bytes_45},
-    {0x000028, 7, k_bytes_46},
-    {0x000030, 5, k_bytes_47},
-    {0x000040, 3, k_bytes_48},
-    {0x000048, 3, k_bytes_49},
-    {0x000050, 1, k_bytes_50},
-    {0x000058, 1, k_bytes_51},
-    {0x000060, 1, k_bytes_52},
+    {0x001436, 55, k_bytes_11},
+    {0x001474, 9, k_bytes_12},
+    {0x001480, 1, k_bytes_13},
+    {0x001481, 9, k_bytes_14},
+    {0x00148D, 1, k_bytes_15},
+    {0x00148E, 1, k_bytes_16},
+    {0x001492, 4, k_bytes_17},
+    {0x00022A, 6, k_bytes_18},
+    {0x00040E, 4, k_bytes_19},
+    {0x000463, 17, k_bytes_20},
+    {0x00371E, 20, k_bytes_21},
+    {0x003359, 29, k_bytes_22},
+    {0x001958, 19, k_bytes_23},
+    {0x0018E0, 18, k_bytes_24},
+    {0x0009A8, 34, k_bytes_25},
+    {0x001402, 51, k_bytes_26},
+    {0x002CDE, 51, k_bytes_27},
+    {0x002F12, 51, k_bytes_28},
+    {0x0034DA, 17, k_bytes_29},
+    {0x0019E0, 247, k_bytes_30},
+    {0x00016C, 25, k_bytes_31},
+    {0x000185, 23, k_bytes_32},
+    {0x001548, 20, k_bytes_33},
+    {0x0017DE, 20, k_bytes_34},
+    {0x00225E, 20, k_bytes_35},
+    {0x0034EB, 20, k_bytes_36},
+    {0x00370A, 20, k_bytes_37},
+    {0x003F7E, 20, k_bytes_38},
+    {0x000008, 3, k_bytes_39},
+    {0x000010, 3, k_bytes_40},
+    {0x000018, 6, k_bytes_41},
+    {0x000020, 6, k_bytes_42},
+    {0x000028, 7, k_bytes_43},
+    {0x000030, 5, k_bytes_44},
+    {0x000040, 3, k_bytes_45},
+    {0x000048, 3, k_bytes_46},
+    {0x000050, 1, k_bytes_47},
+    {0x000058, 1, k_bytes_48},
+    {0x000060, 1, k_bytes_49},
+    {0x0014AA, 9, k_bytes_50},
+    {0x000000, 3, k_bytes_51},
+    {0x0013D1, 49, k_bytes_52},
 };
 
-const region_record k_regions[] = {
-    {"home_cartridge_entry", 0, 1},
-    {"home_start_jump", 1, 1},
-    {"home_boot", 2, 5},
-    {"home_game_init", 7, 1},
-    {"home_hw_init", 8, 1},
-    {"home_object_slot_setup", 9, 2},
-    {"copy_bytes_region", 11, 1},
-    {"home_far_call", 12, 1},
-    {"home_fade_in", 13, 2},
-    {"home_fade_in_level", 15, 2},
-    {"home_fade_out", 17, 2},
-    {"home_select_bank_tail", 19, 1},
-    {"home_bank_register_tail", 20, 1},
-    {"home_far_read_0463", 21, 1},
-    {"home_far_read_371e", 22, 1},
-    {"home_far_read_3359", 23, 1},
-    {"home_far_copy_1958", 24, 1},
-    {"home_bank6_calls", 25, 1},
-    {"home_far_stubs_09a8", 26, 1},
-    {"home_far_stubs_1402", 27, 1},
-    {"home_far_stubs_2cde", 28, 1},
-    {"home_far_stubs_2f12", 29, 1},
-    {"home_far_stubs_34da", 30, 1},
-    {"home_bank_restore", 31, 1},
-    {"home_wrap_016c", 32, 1},
-    {"home_wrap_0185", 33, 1},
-    {"home_wrap_1548", 34, 1},
-    {"home_wrap_17de", 35, 1},
-    {"home_wrap_225e", 36, 1},
-    {"home_wrap_34eb", 37, 1},
-    {"home_wrap_370a", 38, 1},
-    {"home_wrap_3f7e", 39, 1},
-    {"home_stat_window_split", 40, 1},
-    {"copy_bytes_vector", 41, 1},
-    {"home_rst08", 42, 1},
-    {"home_rst10", 43, 1},
-    {"home_rst18", 44, 1},
-    {"home_rst20", 45, 1},
-    {"home_rst28", 46, 1},
-    {"home_rst30", 47, 1},
-    {"home_int_vblank", 48, 1},
-    {"home_int_lcd_stat", 49, 1},
-    {"home_int_timer", 50, 1},
-    {"home_int_serial", 51, 1},
-    {"home_int_joypad", 52, 1},
+const span_record k_spans[] = {
+    {"cartridge_entry", "home_main_region", "unstated", 0x00, 0x0100, 0x0103, 0, 1},
+    {"start_jump", "home_main_region", "unstated", 0x00, 0x0150, 0x0152, 1, 1},
+    {"boot", "home_main_region", "unstated", 0x00, 0x09CA, 0x0A7F, 2, 5},
+    {"game_init", "home_main_region", "unstated", 0x00, 0x0A80, 0x0AC8, 7, 1},
+    {"hw_init", "home_main_region", "unstated", 0x00, 0x0ACC, 0x0B1E, 8, 1},
+    {"object_slot_setup", "home_main_region", "unstated", 0x00, 0x0978, 0x09A7, 9, 2},
+    {"far_call", "home_main_region", "unstated", 0x00, 0x1436, 0x146C, 11, 1},
+    {"fade_in", "home_main_region", "unstated", 0x00, 0x1474, 0x1480, 12, 2},
+    {"fade_in_level", "home_main_region", "unstated", 0x00, 0x1481, 0x148D, 14, 2},
+    {"fade_out", "home_main_region", "unstated", 0x00, 0x148E, 0x1495, 16, 2},
+    {"select_bank_tail", "home_main_region", "unstated", 0x00, 0x022A, 0x022F, 18, 1},
+    {"bank_register_tail", "home_main_region", "unstated", 0x00, 0x040E, 0x0411, 19, 1},
+    {"far_read_0463", "home_main_region", "unstated", 0x00, 0x0463, 0x0473, 20, 1},
+    {"far_read_371e", "home_main_region", "unstated", 0x00, 0x371E, 0x3731, 21, 1},
+    {"far_read_3359", "home_main_region", "unstated", 0x00, 0x3359, 0x3375, 22, 1},
+    {"far_copy_1958", "home_main_region", "unstated", 0x00, 0x1958, 0x196A, 23, 1},
+    {"bank6_calls", "home_main_region", "unstated", 0x00, 0x18E0, 0x18F1, 24, 1},
+    {"far_stubs_09a8", "home_main_region", "unstated", 0x00, 0x09A8, 0x09C9, 25, 1},
+    {"far_stubs_1402", "home_main_region", "unstated", 0x00, 0x1402, 0x1434, 26, 1},
+    {"far_stubs_2cde", "home_main_region", "unstated", 0x00, 0x2CDE, 0x2D10, 27, 1},
+    {"far_stubs_2f12", "home_main_region", "unstated", 0x00, 0x2F12, 0x2F44, 28, 1},
+    {"far_stubs_34da", "home_main_region", "unstated", 0x00, 0x34DA, 0x34EA, 29, 1},
+    {"bank_restore", "home_main_region", "unstated", 0x00, 0x19E0, 0x1AD6, 30, 1},
+    {"wrap_016c", "home_main_region", "unstated", 0x00, 0x016C, 0x0184, 31, 1},
+    {"wrap_0185", "home_main_region", "unstated", 0x00, 0x0185, 0x019B, 32, 1},
+    {"wrap_1548", "home_main_region", "unstated", 0x00, 0x1548, 0x155B, 33, 1},
+    {"wrap_17de", "home_main_region", "unstated", 0x00, 0x17DE, 0x17F1, 34, 1},
+    {"wrap_225e", "home_main_region", "unstated", 0x00, 0x225E, 0x2271, 35, 1},
+    {"wrap_34eb", "home_main_region", "unstated", 0x00, 0x34EB, 0x34FE, 36, 1},
+    {"wrap_370a", "home_main_region", "unstated", 0x00, 0x370A, 0x371D, 37, 1},
+    {"wrap_3f7e", "home_main_region", "unstated", 0x00, 0x3F7E, 0x3F91, 38, 1},
+    {"rst08", "home_main_region", "unstated", 0x00, 0x0008, 0x000A, 39, 1},
+    {"rst10", "home_main_region", "unstated", 0x00, 0x0010, 0x0012, 40, 1},
+    {"rst18", "home_main_region", "unstated", 0x00, 0x0018, 0x001D, 41, 1},
+    {"rst20", "home_main_region", "unstated", 0x00, 0x0020, 0x0025, 42, 1},
+    {"rst28", "home_main_region", "unstated", 0x00, 0x0028, 0x002E, 43, 1},
+    {"rst30", "home_main_region", "unstated", 0x00, 0x0030, 0x0034, 44, 1},
+    {"int_vblank", "home_main_region", "unstated", 0x00, 0x0040, 0x0042, 45, 1},
+    {"int_lcd_stat", "home_main_region", "unstated", 0x00, 0x0048, 0x004A, 46, 1},
+    {"int_timer", "home_main_region", "unstated", 0x00, 0x0050, 0x0050, 47, 1},
+    {"int_serial", "home_main_region", "unstated", 0x00, 0x0058, 0x0058, 48, 1},
+    {"int_joypad", "home_main_region", "unstated", 0x00, 0x0060, 0x0060, 49, 1},
+    {"copy_bytes_loop", "copy_bytes_region", "unstated", 0x00, 0x14AA, 0x14B2, 50, 1},
+    {"copy_bytes_vector", "copy_bytes_region", "unstated", 0x00, 0x0000, 0x0002, 51, 1},
+    {"stat_window_split", "stat_window_split_region", "unstated", 0x00, 0x13D1, 0x1401, 52, 1},
 };
 
-constexpr u32 k_region_count = 45;
+constexpr u32 k_span_count = 45;
+
+// Every span switched off, for a context whose own bytes could not be had.
+const u8 k_all_off[45] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+};
 
 } // namespace
 
-u32 gbrt_region_count() { return k_region_count; }
+u64 gbrt_native_counts[45];
 
-const char* gbrt_region_name(u32 index) { return index < k_region_count ? k_regions[index].name : nullptr; }
+u32 gbrt_span_count() { return k_span_count; }
 
-u32 gbrt_check_regions(gb_context* ctx) {
+const char* gbrt_span_name(u32 index) { return index < k_span_count ? k_spans[index].name : nullptr; }
+const char* gbrt_span_region(u32 index) { return index < k_span_count ? k_spans[index].region : nullptr; }
+const char* gbrt_span_provenance(u32 index) { return index < k_span_count ? k_spans[index].provenance : nullptr; }
+u32 gbrt_span_bank(u32 index) { return index < k_span_count ? k_spans[index].bank : 0; }
+u16 gbrt_span_first(u32 index) { return index < k_span_count ? k_spans[index].first : 0; }
+u16 gbrt_span_last(u32 index) { return index < k_span_count ? k_spans[index].last : 0; }
+
+int gbrt_span_index(const char* name) {
+    for (u32 i = 0; name && i < k_span_count; ++i)
+        if (std::strcmp(k_spans[i].name, name) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+u32 gbrt_check_spans(gb_context* ctx) {
     if (!ctx) return 0;
-    if (!ctx->region_off) {
-        ctx->region_off = static_cast<u8*>(std::calloc(k_region_count ? k_region_count : 1, 1));
-        if (!ctx->region_off) return k_region_count;
+    if (!ctx->span_off) {
+        ctx->span_off = static_cast<u8*>(std::calloc(k_span_count ? k_span_count : 1, 1));
+        if (!ctx->span_off) return k_span_count;
     }
     u32 switched_off = 0;
-    for (u32 i = 0; i < k_region_count; ++i) {
+    for (u32 i = 0; i < k_span_count; ++i) {
         u8 off = 0;
-        for (u32 s = 0; s < k_regions[i].span_count && !off; ++s) {
-            const region_span& span = k_spans[k_regions[i].first_span + s];
-            if (!ctx->rom || span.offset + static_cast<u64>(span.length) > ctx->rom_size ||
-                std::memcmp(ctx->rom + span.offset, span.bytes, span.length) != 0)
+        for (u32 s = 0; s < k_spans[i].run_count && !off; ++s) {
+            const byte_run& run = k_runs[k_spans[i].first_run + s];
+            if (!ctx->rom || run.offset + static_cast<u64>(run.length) > ctx->rom_size ||
+                std::memcmp(ctx->rom + run.offset, run.bytes, run.length) != 0)
                 off = 1;
         }
-        ctx->region_off[i] = off;
+        ctx->span_off[i] = off;
         switched_off += off;
     }
     return switched_off;
 }
 
-const u8* gbrt_region_flags(gb_context* ctx) {
-    if (ctx && !ctx->region_off) gbrt_check_regions(ctx);
-    return ctx ? ctx->region_off : nullptr;
+const u8* gbrt_span_flags_checked(gb_context* ctx) {
+    if (!ctx->span_off) gbrt_check_spans(ctx);
+    return ctx->span_off ? ctx->span_off : k_all_off;
 }
 
-void gbrt_release_regions(gb_context* ctx) {
+void gbrt_release_spans(gb_context* ctx) {
     if (!ctx) return;
-    std::free(ctx->region_off);
-    ctx->region_off = nullptr;
+    std::free(ctx->span_off);
+    ctx->span_off = nullptr;
 }
+
+u8 gbrt_native_count_enabled() {
+#ifdef DORVEX_NATIVE_COUNT
+    return 1;
+#else
+    return 0;
+#endif
+}
+
+u64 gbrt_native_count(u32 index) { return index < k_span_count ? gbrt_native_counts[index] : 0; }
+
+void gbrt_reset_native_counts() { std::memset(gbrt_native_counts, 0, sizeof gbrt_native_counts); }

@@ -98,9 +98,9 @@ static bool install_image(gb_context* ctx, const u8* data, size_t size) {
 
 bool gb_context_load_rom(gb_context* ctx, const u8* data, size_t size) {
     if (!install_image(ctx, data, size)) return false;
-    // Translated regions whose source bytes differ from this image are
+    // Translated routines whose source bytes differ from this image are
     // switched off for this context; their addresses run in the interpreter.
-    gbrt_check_regions(ctx);
+    gbrt_check_spans(ctx);
     return true;
 }
 

@@ -104,7 +104,7 @@ void gb_context_destroy(gb_context* ctx) {
     std::free(ctx->ppu);
     if (ctx->apu) gb_audio_destroy(ctx->apu);
     std::free(ctx->rom);
-    std::free(ctx->region_off);
+    std::free(ctx->span_off);
     std::free(ctx);
 }
 

@@ -311,10 +311,11 @@ struct gb_context {
     u8 entry_trace_enabled;
     FILE* ppu_trace_file;
 
-    // Per-context record of which translated regions match the installed
-    // image: 1 = the region's source bytes differ and it is switched off.
-    // Indexed by the generated region number; sized by the generated code.
-    u8* region_off;
+    // Per-context record of which check spans of the translated code match
+    // the installed image: 1 = the span's source bytes differ and it is
+    // switched off. Indexed by the generated span number; sized by the
+    // generated code.
+    u8* span_off;
 
     // Cycles that can still pass, counted from the last full clock step,
     // with nothing for the clock to do but count them: no device event, no

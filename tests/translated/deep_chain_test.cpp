@@ -37,8 +37,8 @@ void run_to_done(romtools::runner& r, int max_frames = 2000) {
 }
 
 int region_named(const char* name) {
-    for (u32 i = 0; i < gbrt_region_count(); ++i)
-        if (std::string(gbrt_region_name(i)) == name) return static_cast<int>(i);
+    for (u32 i = 0; i < gbrt_span_count(); ++i)
+        if (std::string(gbrt_span_name(i)) == name) return static_cast<int>(i);
     return -1;
 }
 
@@ -46,7 +46,7 @@ class DeepChain : public ::testing::Test {
 protected:
     void SetUp() override {
         image = chain_image();
-        if (image.empty() || gbrt_region_count() == 0) {
+        if (image.empty() || gbrt_span_count() == 0) {
             GTEST_SKIP() << "deep-chain translation not built";
         }
     }
@@ -67,7 +67,7 @@ void* run_thread(void* arg) {
 TEST_F(DeepChain, MillionsOfTransfersAndDeepGuestCallsRunOnASmallNativeStack) {
     romtools::runner r(image, romtools::model::cgb);
     ASSERT_TRUE(r.ok());
-    ASSERT_EQ(gbrt_check_regions(r.context()), 0u);
+    ASSERT_EQ(gbrt_check_spans(r.context()), 0u);
     // 256 KiB of native stack: one native frame per nested guest call would
     // need far more for the 3,000 nested calls of the recursion.
     pthread_attr_t attr;
@@ -92,7 +92,7 @@ TEST_F(DeepChain, MatchesTheInterpreterInstructionByInstruction) {
     romtools::runner translated(image, romtools::model::cgb);
     romtools::runner interpreted(image, romtools::model::cgb);
     ASSERT_TRUE(translated.ok() && interpreted.ok());
-    gbrt_check_regions(translated.context());
+    gbrt_check_spans(translated.context());
     set_all_regions(interpreted.context(), 1);
     // Through the recursion and well into the rounds.
     EXPECT_EQ(lockstep(translated.context(), interpreted.context(), 200000), "");
@@ -106,11 +106,11 @@ TEST_F(DeepChain, ChangedByteSwitchesOffOnlyItsRegionAndTheRunFollowsTheImage) {
     romtools::runner translated(image, romtools::model::cgb);
     romtools::runner interpreted(image, romtools::model::cgb);
     ASSERT_TRUE(translated.ok() && interpreted.ok());
-    EXPECT_EQ(gbrt_check_regions(translated.context()), 1u);
+    EXPECT_EQ(gbrt_check_spans(translated.context()), 1u);
     int far_b = region_named("far_b");
     ASSERT_GE(far_b, 0);
-    for (u32 i = 0; i < gbrt_region_count(); ++i)
-        EXPECT_EQ(translated.context()->region_off[i], static_cast<int>(i) == far_b ? 1 : 0) << gbrt_region_name(i);
+    for (u32 i = 0; i < gbrt_span_count(); ++i)
+        EXPECT_EQ(translated.context()->span_off[i], static_cast<int>(i) == far_b ? 1 : 0) << gbrt_span_name(i);
     set_all_regions(interpreted.context(), 1);
     EXPECT_EQ(lockstep(translated.context(), interpreted.context(), 50000), "");
     run_to_done(translated);
@@ -129,13 +129,13 @@ TEST_F(DeepChain, ImageTooShortForARegionSwitchesItOff) {
     // A context whose image ends before bank 1's code: the three bank-1 regions off.
     u64 saved = r.context()->rom_size;
     r.context()->rom_size = 0x4000;
-    EXPECT_EQ(gbrt_check_regions(r.context()), 3u);
-    EXPECT_EQ(r.context()->region_off[region_named("far_a")], 1);
-    EXPECT_EQ(r.context()->region_off[region_named("far_b")], 1);
-    EXPECT_EQ(r.context()->region_off[region_named("far_form")], 1);
-    EXPECT_EQ(r.context()->region_off[region_named("chain_main")], 0);
+    EXPECT_EQ(gbrt_check_spans(r.context()), 3u);
+    EXPECT_EQ(r.context()->span_off[region_named("far_a")], 1);
+    EXPECT_EQ(r.context()->span_off[region_named("far_b")], 1);
+    EXPECT_EQ(r.context()->span_off[region_named("far_form")], 1);
+    EXPECT_EQ(r.context()->span_off[region_named("chain_main")], 0);
     r.context()->rom_size = saved;
-    EXPECT_EQ(gbrt_check_regions(r.context()), 0u);
+    EXPECT_EQ(gbrt_check_spans(r.context()), 0u);
 }
 
 namespace {
@@ -159,8 +159,8 @@ TEST_P(Rows, PcAndBankSelectTheStubOrTheInterpreter) {
     romtools::runner r(image, romtools::model::cgb);
     ASSERT_TRUE(r.ok());
     gb_context* ctx = r.context();
-    ASSERT_EQ(gbrt_check_regions(ctx), 0u);
-    if (c.switch_off) ctx->region_off[region_named(c.pc >= 0x4000 ? "far_b" : "chain_a")] = 1;
+    ASSERT_EQ(gbrt_check_spans(ctx), 0u);
+    if (c.switch_off) ctx->span_off[region_named(c.pc >= 0x4000 ? "far_b" : "chain_a")] = 1;
     const u8 saved = gbrt_dispatch_fallback_tracking_enabled;
     gbrt_dispatch_fallback_tracking_enabled = 1;
     ctx->sp = 0xDFF0;

@@ -23,7 +23,7 @@ constexpr u16 kSceneNumber = 0xFFE8, kPreviousScene = 0xDF62, kIntroPrevious = 0
 constexpr u16 kSceneLoopWait = 0x24DD;  // inside the stand-in scene loop
 const char* const kHookRegions[] = {"home_boot", "home_game_init"};
 
-enum class Mode { translated, hooks_region_off };
+enum class Mode { translated, hooks_span_off };
 const char* mode_name(Mode m) { return m == Mode::translated ? "translated" : "hook regions off"; }
 
 // The image with the hook sites' regions switched off: one instruction in
@@ -32,7 +32,7 @@ const char* mode_name(Mode m) { return m == Mode::translated ? "translated" : "h
 // those flags becomes NOP).
 std::vector<u8> image_for(Mode mode) {
     std::vector<u8> img = image();
-    if (mode == Mode::hooks_region_off) {
+    if (mode == Mode::hooks_span_off) {
         EXPECT_EQ(img[0x0A78], 0x3E);
         EXPECT_EQ(img[0x0A79], 0x01);
         EXPECT_EQ(img[0x0AC3], 0xAF);
@@ -48,12 +48,12 @@ void expect_hook_regions(const gb_context* ctx, Mode mode) {
     for (const char* name : kHookRegions) {
         int r = region_index(name);
         ASSERT_GE(r, 0) << name;
-        ASSERT_NE(ctx->region_off, nullptr);
-        EXPECT_EQ(ctx->region_off[r], mode == Mode::translated ? 0 : 1) << name << " (" << mode_name(mode) << ")";
+        ASSERT_NE(ctx->span_off, nullptr);
+        EXPECT_EQ(ctx->span_off[r], mode == Mode::translated ? 0 : 1) << name << " (" << mode_name(mode) << ")";
     }
     int far = region_index("home_far_call");
     ASSERT_GE(far, 0);
-    EXPECT_EQ(ctx->region_off[far], 0) << "other regions stay on";
+    EXPECT_EQ(ctx->span_off[far], 0) << "other regions stay on";
 }
 
 class HomeBankBoot : public ::testing::Test {
@@ -84,7 +84,7 @@ protected:
     static gb_context* machine(const std::vector<u8>& img, bool translated, u32 model = GB_MODEL_CGB) {
         gb_context* ctx = test_image::boot(img, model);
         if (!ctx) return nullptr;
-        gbrt_check_regions(ctx);
+        gbrt_check_spans(ctx);
         if (!translated) set_all_regions(ctx, 1);
         g_joypad_dpad = 0xFF;
         g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));
@@ -98,7 +98,7 @@ struct Destroy {
 using Machine = std::unique_ptr<gb_context, Destroy>;
 
 TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
-    for (Mode mode : {Mode::translated, Mode::hooks_region_off}) {
+    for (Mode mode : {Mode::translated, Mode::hooks_span_off}) {
         const auto img = image_for(mode);
         for (u8 scene : {u8{0}, u8{1}, u8{30}}) {
             SCOPED_TRACE(std::string(mode_name(mode)) + ", scene " + std::to_string(scene));
@@ -131,7 +131,7 @@ TEST_F(HomeBankBoot, LevelStartFailsAndKeepsTheOldMachineWhenTheHooksNeverFire) 
 }
 
 TEST_F(HomeBankBoot, StartingLivesSettingReplacesTheTableByteOnANewGame) {
-    for (Mode mode : {Mode::translated, Mode::hooks_region_off}) {
+    for (Mode mode : {Mode::translated, Mode::hooks_span_off}) {
         const auto img = image_for(mode);
         for (u8 lives = 0; lives <= 9; lives++) {
             SCOPED_TRACE(std::string(mode_name(mode)) + ", setting " + std::to_string(lives));
@@ -274,7 +274,7 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
     dorvex_set_initial_lives(7);
     Machine t(machine(image(), true)), i(machine(image(), false));
     ASSERT_TRUE(t && i);
-    ASSERT_EQ(t->region_off[region_index("home_boot")], 0);
+    ASSERT_EQ(t->span_off[region_index("home_boot")], 0);
     u64 steps = 0;
     bool reached = false;
     for (; steps < 600000 && !reached; steps++) {

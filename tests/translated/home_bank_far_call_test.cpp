@@ -41,7 +41,7 @@ using Machine = std::unique_ptr<gb_context, Destroy>;
 Machine machine(const std::vector<u8>& img, bool translated) {
     Machine m(test_image::boot(img));
     if (!m) return m;
-    gbrt_check_regions(m.get());
+    gbrt_check_spans(m.get());
     if (!translated) set_all_regions(m.get(), 1);
     return m;
 }

@@ -22,8 +22,8 @@ const std::string kSparse;
 #endif
 
 int region_named(const char* name) {
-    for (u32 i = 0; i < gbrt_region_count(); ++i)
-        if (std::string(gbrt_region_name(i)) == name) return static_cast<int>(i);
+    for (u32 i = 0; i < gbrt_span_count(); ++i)
+        if (std::string(gbrt_span_name(i)) == name) return static_cast<int>(i);
     return -1;
 }
 
@@ -41,7 +41,7 @@ protected:
         translated = std::make_unique<romtools::runner>(image, romtools::model::cgb);
         interpreted = std::make_unique<romtools::runner>(image, romtools::model::cgb);
         ASSERT_TRUE(translated->ok() && interpreted->ok());
-        ASSERT_EQ(gbrt_check_regions(translated->context()), 0u);
+        ASSERT_EQ(gbrt_check_spans(translated->context()), 0u);
         set_all_regions(interpreted->context(), 1);
         translated->context()->pc = pc;
         interpreted->context()->pc = pc;
@@ -146,10 +146,10 @@ TEST_P(HookSites, SameEffectsWithTheRegionOnOrOff) {
     translated = std::make_unique<romtools::runner>(image, romtools::model::cgb);
     ASSERT_TRUE(translated->ok());
     gb_context* ctx = translated->context();
-    gbrt_check_regions(ctx);
+    gbrt_check_spans(ctx);
     if (!c.region_on) {
-        ctx->region_off[region_named("hook_scene")] = 1;
-        ctx->region_off[region_named("hook_lives")] = 1;
+        ctx->span_off[region_named("hook_scene")] = 1;
+        ctx->span_off[region_named("hook_lives")] = 1;
     }
     ctx->hram[0xE8 - 0x80] = 7;                     // scene_number
     u8* wram1 = ctx->wram + ctx->wram_bank * 0x1000;

@@ -68,15 +68,19 @@ std::string write_const(uint16_t a) {
 
 const char* const kCheck = "if (ctx->yield_flag || ctx->exit_flag) return;";
 
+enum class Via { Jump, Call, Rst };
+
 class RegionWriter {
 public:
-    RegionWriter(const Region& r, Helpers& h) : r_(r), h_(h) {}
+    RegionWriter(const Program& p, const Region& r, Helpers& h, std::set<std::string>& called)
+        : p_(p), r_(r), h_(h), called_(called) {}
 
     std::string body() {
         std::ostringstream out;
         cases_.clear();
         for (const Instruction& i : r_.instructions)
             if (i.has_case) cases_.push_back(&i);
+        out << "    const u8* const off = gbrt_span_flags(ctx);\n    (void)off;\n";
         out << "    switch (ctx->pc) {\n";
         for (size_t k = 0; k < cases_.size(); ++k) {
             const Instruction& i = *cases_[k];
@@ -84,6 +88,7 @@ public:
             if (k == 0) out << "    default: // entered only with a pc of this region\n";
             out << fmt("    case 0x%04X: L_%04X: {\n", i.addr, i.addr);
             out << fmt("        // %s\n", disassemble(i.bytes, i.length).c_str());
+            out << fmt("        GBRT_COUNT_NATIVE(%d);\n", r_.spans[static_cast<size_t>(i.span)].index);
             out << instruction(i, following);
             out << "    }\n";
         }
@@ -92,21 +97,34 @@ public:
     }
 
 private:
+    const Program& p_;
     const Region& r_;
     Helpers& h_;
+    std::set<std::string>& called_;
     std::vector<const Instruction*> cases_;
 
-    bool direct(uint16_t target) const { return r_.has_case(target) && r_.is_entry(target); }
-
-    // Continues at a jump or call target inside this region after the bank
-    // test, or goes back to the dispatcher.
-    // (The flag test comes first; without a direct continuation the region
-    // returns either way.)
-    std::string transfer(uint16_t target, bool rst) const {
-        if (!direct(target)) return "        return;\n";
+    // Where a taken jump, call or RST goes next. Inside this region it
+    // continues at the target's case; a call or RST into another region's
+    // entry branches into that region's stub. Either only while the
+    // target's span is on and (except for RST) the bank test passes;
+    // otherwise the region returns to the dispatcher with pc set.
+    std::string transfer(uint16_t target, Via via) const {
+        const bool rst = via == Via::Rst;
+        if (r_.has_case(target) && r_.is_entry(target)) {
+            std::string s = fmt("        %s\n", kCheck);
+            if (rst) return s + fmt("        if (!off[%d]) goto L_%04X;\n        return;\n", r_.span_of(target), target);
+            return s + fmt("        if (!off[%d] && gb_rom_bank_of(ctx, 0x%04X) == 0x%02X) goto L_%04X;\n        return;\n", r_.span_of(target),
+                           target, r_.bank, target);
+        }
+        if (via == Via::Jump) return "        return;\n";
+        const Region* land = landing_region(p_, r_.bank, target);
+        if (!land || land == &r_ || !land->is_entry(target)) return "        return;\n";
+        const std::string& stub = land->entries.at(target);
+        called_.insert(stub);
         std::string s = fmt("        %s\n", kCheck);
-        if (rst) return s + fmt("        goto L_%04X;\n", target);
-        return s + fmt("        if (gb_resolve_rom_bank(ctx, 0x%04X) == 0x%02X) goto L_%04X;\n        return;\n", target, r_.bank, target);
+        if (rst) return s + fmt("        if (!off[%d]) return %s(ctx);\n        return;\n", land->span_of(target), stub.c_str());
+        return s + fmt("        if (!off[%d] && gb_rom_bank_of(ctx, 0x%04X) == 0x%02X) return %s(ctx);\n        return;\n", land->span_of(target),
+                       target, land->bank, stub.c_str());
     }
 
     // After an instruction that can run on: the next case, or the dispatcher.
@@ -116,7 +134,10 @@ private:
         std::string s;
         // A write into the cartridge's registers may have mapped another
         // bank under the code that is running.
-        if (rom_write) s += fmt("        if (gb_resolve_rom_bank(ctx, 0x%04X) != 0x%02X) return;\n", n, r_.bank);
+        if (rom_write) s += fmt("        if (gb_rom_bank_of(ctx, 0x%04X) != 0x%02X) return;\n", n, r_.bank);
+        // Running on into another routine: only while its span is on.
+        const int span = r_.span_of(n);
+        if (span != r_.spans[static_cast<size_t>(i.span)].index) s += fmt("        if (off[%d]) return;\n", span);
         if (following && following->addr == n) return s + "        [[fallthrough]];\n";
         return s + fmt("        goto L_%04X;\n", n);
     }
@@ -158,7 +179,7 @@ private:
         std::string s = fmt("        if (%s) {\n", kCond[cc]);
         if (call) s += fmt("            gbrt_timed_call(ctx, 0x%04X, 0x%04X);\n", target, n); // charges the taken count itself
         else s += fmt("            gbrt_timed_jump(ctx, 0x%04X, %d);\n", target, taken);
-        std::string t = transfer(target, false);
+        std::string t = transfer(target, call ? Via::Call : Via::Jump);
         // indent the transfer one level
         std::string indented;
         std::istringstream lines(t);
@@ -296,7 +317,7 @@ public:
                        cycles_of(i));
         case 0x18: {
             uint16_t t = *branch_target(i.bytes, i.addr);
-            return fmt("        gbrt_timed_jump(ctx, 0x%04X, %d);\n", t, cycles_of(i)) + transfer(t, false);
+            return fmt("        gbrt_timed_jump(ctx, 0x%04X, %d);\n", t, cycles_of(i)) + transfer(t, Via::Jump);
         }
         case 0x20: case 0x28: case 0x30: case 0x38:
             return conditional_jump(i, following, (op >> 3) & 3, *branch_target(i.bytes, i.addr), false);
@@ -304,11 +325,11 @@ public:
             return conditional_jump(i, following, (op >> 3) & 3, imm, false);
         case 0xC4: case 0xCC: case 0xD4: case 0xDC:
             return conditional_jump(i, following, (op >> 3) & 3, imm, true);
-        case 0xC3: return fmt("        gbrt_timed_jump(ctx, 0x%04X, %d);\n", imm, cycles_of(i)) + transfer(imm, false);
-        case 0xCD: return fmt("        gbrt_timed_call(ctx, 0x%04X, 0x%04X);\n", imm, n) + transfer(imm, false);
+        case 0xC3: return fmt("        gbrt_timed_jump(ctx, 0x%04X, %d);\n", imm, cycles_of(i)) + transfer(imm, Via::Jump);
+        case 0xCD: return fmt("        gbrt_timed_call(ctx, 0x%04X, 0x%04X);\n", imm, n) + transfer(imm, Via::Call);
         case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF: {
             uint16_t v = op & 0x38;
-            return fmt("        gbrt_timed_rst(ctx, 0x%04X, 0x%04X);\n", v, n) + transfer(v, true);
+            return fmt("        gbrt_timed_rst(ctx, 0x%04X, 0x%04X);\n", v, n) + transfer(v, Via::Rst);
         }
         case 0xC0: case 0xC8: case 0xD0: case 0xD8:
             return fmt("        if (%s) {\n            gbrt_timed_ret_cc(ctx);\n            return;\n        }\n"
@@ -388,7 +409,7 @@ std::string one_instruction_body(const Region& r) {
     const Instruction& i = r.instructions[0];
     uint16_t n = static_cast<uint16_t>(i.addr + i.length);
     uint16_t imm = immediate(i.bytes);
-    std::string s = fmt("    // %s\n", disassemble(i.bytes, i.length).c_str());
+    std::string s = fmt("    // %s\n    GBRT_COUNT_NATIVE(%d);\n", disassemble(i.bytes, i.length).c_str(), r.spans[0].index);
     switch (i.bytes[0]) {
     case 0xC9: return s + "    gbrt_timed_ret(ctx);\n";
     case 0xD9: return s + "    gbrt_timed_reti(ctx);\n";
@@ -401,23 +422,33 @@ std::string one_instruction_body(const Region& r) {
     }
 }
 
-std::string emit_unit(const Unit& unit) {
+std::string emit_unit(const Program& program, const Unit& unit) {
     Helpers h;
     std::ostringstream body;
     std::vector<std::string> forward;
+    std::set<std::string> called;
     for (const Region& r : unit.regions) {
         body << "\n// ---------------------------------------------------------------------------\n";
-        body << fmt("// Region %s: bank 0x%02X, 0x%04X-0x%04X, %zu instruction(s).\n", r.name.c_str(), r.bank, r.instructions.front().addr,
-                    r.instructions.back().addr + r.instructions.back().length - 1, r.instructions.size());
+        body << fmt("// Region %s: bank 0x%02X, %zu instruction(s) in %zu routine(s):\n", r.name.c_str(), r.bank, r.instructions.size(), r.spans.size());
+        for (const Span& sp : r.spans)
+            body << fmt("//   %-28s 0x%04X-0x%04X  %s\n", sp.name.c_str(), sp.first, sp.end - 1, provenance_name(sp.provenance));
         body << "// ---------------------------------------------------------------------------\n";
+        // Exported names at addresses without a case hand their pc to the
+        // interpreter.
+        std::ostringstream interpreter_stubs;
+        for (const auto& [addr, name] : r.interpreter_stubs) {
+            interpreter_stubs << fmt("void %s(gb_context* ctx) {\n    // 0x%04X has no case: the interpreter runs it.\n"
+                                     "    gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);\n}\n",
+                                     name.c_str(), addr);
+        }
         if (one_instruction_stub(r)) {
-            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << one_instruction_body(r) << "}\n";
+            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << one_instruction_body(r) << "}\n" << interpreter_stubs.str();
             continue;
         }
-        RegionWriter writer(r, h);
+        RegionWriter writer(program, r, h, called);
         std::string fn_body = writer.body();
         if (r.entries.size() == 1) {
-            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << fn_body << "}\n";
+            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << fn_body << "}\n" << interpreter_stubs.str();
             continue;
         }
         forward.push_back(fmt("static void %s(gb_context* ctx);", r.name.c_str()));
@@ -429,18 +460,21 @@ std::string emit_unit(const Unit& unit) {
         body << fmt("static void %s(gb_context* ctx) {\n", r.name.c_str()) << fn_body << "}\n";
         for (const auto& [addr, name] : r.entries)
             if (addr != first) stub(name);
+        body << interpreter_stubs.str();
     }
     std::ostringstream out;
     out << "// Translated guest code, unit " << unit.name << ". Written by dorvex-translate; do not edit.\n";
-    out << "#include <cstdio>\n\n#include \"alu.h\"\n#include \"gb.h\"\n";
+    out << "#include <cstdio>\n\n#include \"alu.h\"\n#include \"banking.h\"\n#include \"gb.h\"\n";
     if (h.hooks) out << "#include \"host_api.h\"\n";
-    out << "#include \"timed.h\"\n#include \"trace.h\"\n\n";
+    out << "#include \"regions.h\"\n#include \"timed.h\"\n#include \"trace.h\"\n\n";
     out << "#pragma GCC diagnostic ignored \"-Wunused-label\"\n\n";
     if (h.fast_read) out << "static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);\n";
     if (h.fast_write) out << "static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);\n";
     if (h.timed_read) out << "static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);\n";
     if (h.pack_flags) out << "static inline void gb_pack_flags(gb_context* ctx);\n";
     for (const std::string& f : forward) out << f << "\n";
+    // Stubs of other regions that calls branch into.
+    for (const std::string& c : called) out << "void " << c << "(gb_context* ctx);\n";
     out << body.str();
     bool any = h.fast_read || h.fast_write || h.timed_read || h.pack_flags;
     if (any) out << "\n// ---------------------------------------------------------------------------\n// Unit helpers.\n"
@@ -486,12 +520,12 @@ std::string emit_unit(const Unit& unit) {
 struct Row {
     uint32_t bank;
     std::string stub;
-    int region;
-    bool operator==(const Row& o) const { return bank == o.bank && stub == o.stub && region == o.region; }
+    int span;
+    bool operator==(const Row& o) const { return bank == o.bank && stub == o.stub && span == o.span; }
     bool operator<(const Row& o) const {
         if (bank != o.bank) return bank < o.bank;
         if (stub != o.stub) return stub < o.stub;
-        return region < o.region;
+        return span < o.span;
     }
 };
 
@@ -505,7 +539,7 @@ std::map<uint16_t, std::vector<Row>> build_rows(const Program& program) {
                 // Serve the pc through the nearest entry at or below it.
                 auto it = r.entries.upper_bound(i.addr);
                 const std::string& stub = it == r.entries.begin() ? r.entries.begin()->second : std::prev(it)->second;
-                rows[i.addr].push_back(Row{r.bank, stub, r.index});
+                rows[i.addr].push_back(Row{r.bank, stub, r.spans[static_cast<size_t>(i.span)].index});
             }
     for (auto& [pc, list] : rows) std::sort(list.begin(), list.end());
     return rows;
@@ -519,7 +553,7 @@ std::string row_call(const char* indent, const Row& row, size_t candidates) {
     // Switched off for this context: as if the row did not exist.
     std::string off = candidates > 1 ? fmt("gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, %zu)", candidates - 1)
                                      : std::string("gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0)");
-    return fmt("%sif (off && !off[%d]) return %s(ctx);\n%sreturn %s;\n", indent, row.region, row.stub.c_str(), indent, off.c_str());
+    return fmt("%sif (!off[%d]) return %s(ctx);\n%sreturn %s;\n", indent, row.span, row.stub.c_str(), indent, off.c_str());
 }
 
 std::string emit_dispatchers(const Program& program) {
@@ -550,7 +584,7 @@ std::string emit_dispatchers(const Program& program) {
             out << "    gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);\n}\n";
             continue;
         }
-        out << "    const u8* off = ctx->region_off ? ctx->region_off : gbrt_region_flags(ctx);\n    switch (pc) {\n";
+        out << "    const u8* const off = gbrt_span_flags(ctx);\n    switch (pc) {\n";
         for (const auto& [list, pcs] : groups) {
             for (size_t k = 0; k < pcs.size(); ++k) out << fmt("%s0x%04X:%s", k % 6 == 0 ? "    case " : " case ", pcs[k], (k % 6 == 5 || k + 1 == pcs.size()) ? "\n" : "");
             if (list.size() == 1) {
@@ -578,99 +612,153 @@ std::string emit_dispatchers_header() {
 }
 
 std::string emit_regions_header() {
-    return "// The translated regions and their switch-off. Every region records the\n"
-           "// image bytes it was translated from; a region whose bytes differ from the\n"
-           "// image installed in a context is switched off for that context, and the\n"
-           "// page dispatchers then hand its addresses to the interpreter. Written by\n"
-           "// dorvex-translate; do not edit.\n"
+    return "// The translated code's check spans, their switch-off and the count of\n"
+           "// translated instructions. Every routine's listing is a check span that\n"
+           "// records the image bytes it was translated from; a span whose bytes differ\n"
+           "// from the image installed in a context is switched off for that context,\n"
+           "// and its addresses go to the interpreter while the rest of its region\n"
+           "// stays native. Written by dorvex-translate; do not edit.\n"
            "#pragma once\n#include \"gb.h\"\n\n"
-           "// Number of translated regions (the length of gb_context::region_off).\n"
-           "u32 gbrt_region_count();\n"
-           "// Name of region `index` as its listing (or the image decoder) names it, or null.\n"
-           "const char* gbrt_region_name(u32 index);\n"
-           "// Allocates ctx->region_off when missing and sets each byte: 1 when the\n"
-           "// region's source bytes differ from ctx->rom (or lie beyond it), else 0.\n"
+           "// Number of check spans (the length of gb_context::span_off).\n"
+           "u32 gbrt_span_count();\n"
+           "// What span `index` is: its routine's name, its region function, ROM bank,\n"
+           "// first and last byte, and its listing's provenance (\"exact\",\n"
+           "// \"reconstructed\" or \"unstated\"). Null or 0 past the last span.\n"
+           "const char* gbrt_span_name(u32 index);\n"
+           "const char* gbrt_span_region(u32 index);\n"
+           "u32 gbrt_span_bank(u32 index);\n"
+           "u16 gbrt_span_first(u32 index);\n"
+           "u16 gbrt_span_last(u32 index);\n"
+           "const char* gbrt_span_provenance(u32 index);\n"
+           "// Index of the span with this routine name, or -1.\n"
+           "int gbrt_span_index(const char* name);\n"
+           "// Allocates ctx->span_off when missing and sets each byte: 1 when the\n"
+           "// span's source bytes differ from ctx->rom (or lie beyond it), else 0.\n"
            "// Call after every image installation. Returns the number switched off.\n"
-           "u32 gbrt_check_regions(gb_context* ctx);\n"
-           "// The switch-off bytes of ctx for the page dispatchers: checks the image\n"
-           "// first when no check has been made yet. Null only when out of memory,\n"
-           "// and then every region counts as switched off.\n"
-           "const u8* gbrt_region_flags(gb_context* ctx);\n"
-           "// Frees ctx->region_off.\n"
-           "void gbrt_release_regions(gb_context* ctx);\n";
+           "u32 gbrt_check_spans(gb_context* ctx);\n"
+           "// The switch-off bytes of ctx, checking the image first when no check has\n"
+           "// been made yet. Never null: without memory for them every span is off.\n"
+           "const u8* gbrt_span_flags_checked(gb_context* ctx);\n"
+           "static inline const u8* gbrt_span_flags(gb_context* ctx) {\n"
+           "    return ctx->span_off ? ctx->span_off : gbrt_span_flags_checked(ctx);\n"
+           "}\n"
+           "// Frees ctx->span_off.\n"
+           "void gbrt_release_spans(gb_context* ctx);\n\n"
+           "// Translated instructions run per span, counted only in builds made with\n"
+           "// DORVEX_NATIVE_COUNT (tests and tools); elsewhere the count costs nothing\n"
+           "// and stays 0.\n"
+           "extern u64 gbrt_native_counts[];\n"
+           "#ifdef DORVEX_NATIVE_COUNT\n"
+           "#define GBRT_COUNT_NATIVE(span) (++gbrt_native_counts[span])\n"
+           "#else\n"
+           "#define GBRT_COUNT_NATIVE(span) ((void)0)\n"
+           "#endif\n"
+           "// 1 when this build counts.\n"
+           "u8 gbrt_native_count_enabled();\n"
+           "u64 gbrt_native_count(u32 index);\n"
+           "void gbrt_reset_native_counts();\n";
 }
 
 std::string emit_regions(const Program& program) {
     std::ostringstream out;
-    out << "// Source bytes of every translated region and the load-time check against\n"
-           "// the installed image. Written by dorvex-translate; do not edit.\n"
+    out << "// Source bytes of every check span and the load-time check against the\n"
+           "// installed image. Written by dorvex-translate; do not edit.\n"
            "#include \"regions.h\"\n\n#include <cstdlib>\n#include <cstring>\n\n"
-           "namespace {\n\nstruct region_span {\n    u32 offset;  // in the image\n    u32 length;\n    const u8* bytes;\n};\n\n"
-           "struct region_record {\n    const char* name;\n    u32 first_span;\n    u32 span_count;\n};\n\n";
-    std::vector<std::string> spans, records;
-    int total_spans = 0;
+           "namespace {\n\nstruct byte_run {\n    u32 offset;  // in the image\n    u32 length;\n    const u8* bytes;\n};\n\n"
+           "struct span_record {\n    const char* name;\n    const char* region;\n    const char* provenance;\n    u32 bank;\n"
+           "    u16 first, last;\n    u32 first_run;\n    u32 run_count;\n};\n\n";
+    std::vector<std::string> runs, records;
+    int total_runs = 0;
     for (const Unit& u : program.units)
-        for (const Region& r : u.regions) {
-            std::map<uint32_t, uint8_t> bytes;
-            for (const Instruction& i : r.instructions) {
-                uint32_t off;
-                if (!image_offset(r.bank, i.addr, &off)) continue; // high-RAM code: checked by the dispatcher
-                for (int k = 0; k < i.length; ++k) bytes[off + k] = i.bytes[k];
+        for (const Region& r : u.regions)
+            for (size_t si = 0; si < r.spans.size(); ++si) {
+                const Span& sp = r.spans[si];
+                std::map<uint32_t, uint8_t> bytes;
+                for (const Instruction& i : r.instructions) {
+                    if (i.span != static_cast<int>(si)) continue;
+                    uint32_t off;
+                    if (!image_offset(r.bank, i.addr, &off)) continue; // high-RAM code: checked by the dispatcher
+                    for (int k = 0; k < i.length; ++k) bytes[off + k] = i.bytes[k];
+                }
+                int first = total_runs, count = 0;
+                for (auto it = bytes.begin(); it != bytes.end();) {
+                    uint32_t start = it->first;
+                    std::vector<uint8_t> run;
+                    while (it != bytes.end() && it->first == start + run.size()) run.push_back((it++)->second);
+                    std::string name = fmt("k_bytes_%d", total_runs);
+                    out << "const u8 " << name << "[] = {";
+                    for (size_t k = 0; k < run.size(); ++k) out << (k % 16 == 0 ? "\n   " : "") << fmt(" 0x%02X,", run[k]);
+                    out << "\n};\n";
+                    runs.push_back(fmt("    {0x%06X, %zu, %s},", start, run.size(), name.c_str()));
+                    ++total_runs;
+                    ++count;
+                }
+                records.push_back(fmt("    {\"%s\", \"%s\", \"%s\", 0x%02X, 0x%04X, 0x%04X, %d, %d},", sp.name.c_str(), r.name.c_str(),
+                                      provenance_name(sp.provenance), r.bank, sp.first, sp.end - 1, first, count));
             }
-            int first = total_spans, count = 0;
-            for (auto it = bytes.begin(); it != bytes.end();) {
-                uint32_t start = it->first;
-                std::vector<uint8_t> run;
-                while (it != bytes.end() && it->first == start + run.size()) run.push_back((it++)->second);
-                std::string name = fmt("k_bytes_%d", total_spans);
-                out << "const u8 " << name << "[] = {";
-                for (size_t k = 0; k < run.size(); ++k) out << (k % 16 == 0 ? "\n   " : "") << fmt(" 0x%02X,", run[k]);
-                out << "\n};\n";
-                spans.push_back(fmt("    {0x%06X, %zu, %s},", start, run.size(), name.c_str()));
-                ++total_spans;
-                ++count;
-            }
-            records.push_back(fmt("    {\"%s\", %d, %d},", r.name.c_str(), first, count));
-        }
-    out << "\nconst region_span k_spans[] = {\n";
-    for (auto& s : spans) out << s << "\n";
-    if (spans.empty()) out << "    {0, 0, nullptr},\n";
-    out << "};\n\nconst region_record k_regions[] = {\n";
+    out << "\nconst byte_run k_runs[] = {\n";
+    for (auto& s : runs) out << s << "\n";
+    if (runs.empty()) out << "    {0, 0, nullptr},\n";
+    out << "};\n\nconst span_record k_spans[] = {\n";
     for (auto& s : records) out << s << "\n";
-    if (records.empty()) out << "    {nullptr, 0, 0},\n";
-    out << "};\n\n" << fmt("constexpr u32 k_region_count = %zu;\n\n} // namespace\n\n", records.size());
-    out << "u32 gbrt_region_count() { return k_region_count; }\n\n"
-           "const char* gbrt_region_name(u32 index) { return index < k_region_count ? k_regions[index].name : nullptr; }\n\n"
-           "u32 gbrt_check_regions(gb_context* ctx) {\n"
+    if (records.empty()) out << "    {nullptr, nullptr, nullptr, 0, 0, 0, 0, 0},\n";
+    const size_t count = records.size();
+    out << "};\n\n" << fmt("constexpr u32 k_span_count = %zu;\n\n", count);
+    out << "// Every span switched off, for a context whose own bytes could not be had.\n";
+    out << fmt("const u8 k_all_off[%zu] = {", count ? count : 1);
+    for (size_t k = 0; k < (count ? count : 1); ++k) out << (k % 32 == 0 ? "\n   " : "") << " 1,";
+    out << "\n};\n\n} // namespace\n\n";
+    out << fmt("u64 gbrt_native_counts[%zu];\n\n", count ? count : 1);
+    out << "u32 gbrt_span_count() { return k_span_count; }\n\n"
+           "const char* gbrt_span_name(u32 index) { return index < k_span_count ? k_spans[index].name : nullptr; }\n"
+           "const char* gbrt_span_region(u32 index) { return index < k_span_count ? k_spans[index].region : nullptr; }\n"
+           "const char* gbrt_span_provenance(u32 index) { return index < k_span_count ? k_spans[index].provenance : nullptr; }\n"
+           "u32 gbrt_span_bank(u32 index) { return index < k_span_count ? k_spans[index].bank : 0; }\n"
+           "u16 gbrt_span_first(u32 index) { return index < k_span_count ? k_spans[index].first : 0; }\n"
+           "u16 gbrt_span_last(u32 index) { return index < k_span_count ? k_spans[index].last : 0; }\n\n"
+           "int gbrt_span_index(const char* name) {\n"
+           "    for (u32 i = 0; name && i < k_span_count; ++i)\n"
+           "        if (std::strcmp(k_spans[i].name, name) == 0) return static_cast<int>(i);\n"
+           "    return -1;\n"
+           "}\n\n"
+           "u32 gbrt_check_spans(gb_context* ctx) {\n"
            "    if (!ctx) return 0;\n"
-           "    if (!ctx->region_off) {\n"
-           "        ctx->region_off = static_cast<u8*>(std::calloc(k_region_count ? k_region_count : 1, 1));\n"
-           "        if (!ctx->region_off) return k_region_count;\n"
+           "    if (!ctx->span_off) {\n"
+           "        ctx->span_off = static_cast<u8*>(std::calloc(k_span_count ? k_span_count : 1, 1));\n"
+           "        if (!ctx->span_off) return k_span_count;\n"
            "    }\n"
            "    u32 switched_off = 0;\n"
-           "    for (u32 i = 0; i < k_region_count; ++i) {\n"
+           "    for (u32 i = 0; i < k_span_count; ++i) {\n"
            "        u8 off = 0;\n"
-           "        for (u32 s = 0; s < k_regions[i].span_count && !off; ++s) {\n"
-           "            const region_span& span = k_spans[k_regions[i].first_span + s];\n"
-           "            if (!ctx->rom || span.offset + static_cast<u64>(span.length) > ctx->rom_size ||\n"
-           "                std::memcmp(ctx->rom + span.offset, span.bytes, span.length) != 0)\n"
+           "        for (u32 s = 0; s < k_spans[i].run_count && !off; ++s) {\n"
+           "            const byte_run& run = k_runs[k_spans[i].first_run + s];\n"
+           "            if (!ctx->rom || run.offset + static_cast<u64>(run.length) > ctx->rom_size ||\n"
+           "                std::memcmp(ctx->rom + run.offset, run.bytes, run.length) != 0)\n"
            "                off = 1;\n"
            "        }\n"
-           "        ctx->region_off[i] = off;\n"
+           "        ctx->span_off[i] = off;\n"
            "        switched_off += off;\n"
            "    }\n"
            "    return switched_off;\n"
            "}\n\n"
-           "const u8* gbrt_region_flags(gb_context* ctx) {\n"
-           "    if (ctx && !ctx->region_off) gbrt_check_regions(ctx);\n"
-           "    return ctx ? ctx->region_off : nullptr;\n"
+           "const u8* gbrt_span_flags_checked(gb_context* ctx) {\n"
+           "    if (!ctx->span_off) gbrt_check_spans(ctx);\n"
+           "    return ctx->span_off ? ctx->span_off : k_all_off;\n"
            "}\n\n"
-           "void gbrt_release_regions(gb_context* ctx) {\n"
+           "void gbrt_release_spans(gb_context* ctx) {\n"
            "    if (!ctx) return;\n"
-           "    std::free(ctx->region_off);\n"
-           "    ctx->region_off = nullptr;\n"
-           "}\n";
-    (void)total_spans;
+           "    std::free(ctx->span_off);\n"
+           "    ctx->span_off = nullptr;\n"
+           "}\n\n"
+           "u8 gbrt_native_count_enabled() {\n"
+           "#ifdef DORVEX_NATIVE_COUNT\n"
+           "    return 1;\n"
+           "#else\n"
+           "    return 0;\n"
+           "#endif\n"
+           "}\n\n"
+           "u64 gbrt_native_count(u32 index) { return index < k_span_count ? gbrt_native_counts[index] : 0; }\n\n"
+           "void gbrt_reset_native_counts() { std::memset(gbrt_native_counts, 0, sizeof gbrt_native_counts); }\n";
     return out.str();
 }
 
@@ -678,7 +766,7 @@ std::string emit_regions(const Program& program) {
 
 OutputFiles emit_program(const Program& program) {
     OutputFiles files;
-    for (const Unit& u : program.units) files[u.name + ".cpp"] = emit_unit(u);
+    for (const Unit& u : program.units) files[u.name + ".cpp"] = emit_unit(program, u);
     files["dispatchers.h"] = emit_dispatchers_header();
     files["dispatchers.cpp"] = emit_dispatchers(program);
     files["regions.h"] = emit_regions_header();

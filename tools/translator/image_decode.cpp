@@ -1,5 +1,6 @@
 #include "image_decode.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -105,6 +106,7 @@ Program decode_image(const std::vector<uint8_t>& image, const ImageOptions& opti
             r.bank = bank;
             r.origin = insn.origin;
         }
+        insn.span = 0;
         r.instructions.push_back(insn);
         if (targets.count(key)) r.entries[addr] = default_stub_name(bank, addr);
     }
@@ -112,6 +114,13 @@ Program decode_image(const std::vector<uint8_t>& image, const ImageOptions& opti
         // A window reached only by falling through from another window still
         // needs an entry so the dispatcher can enter it.
         if (r.entries.empty()) r.entries[r.instructions.front().addr] = default_stub_name(r.bank, r.instructions.front().addr);
+        // The whole window is one check span.
+        Span s;
+        s.name = r.name;
+        s.origin = r.origin;
+        s.first = r.instructions.front().addr;
+        for (const Instruction& i : r.instructions) s.end = std::max<uint32_t>(s.end, i.addr + i.length);
+        r.spans.push_back(s);
         Unit& u = units[key.first];
         if (u.name.empty()) {
             char name[48];

@@ -28,6 +28,11 @@ std::string hex4(uint32_t v) {
     return buf;
 }
 
+bool is_name(const std::string& name) {
+    return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
 // An error that already names its file and line.
 class LocatedError : public TranslateError {
 public:
@@ -40,19 +45,34 @@ struct Pending {
     std::string text;
 };
 
-struct OpenRegion {
-    Region region;
-    size_t unit_index = 0;
-    uint32_t next_addr = 0;     // where the next line must start
-    bool any_line = false;
-    std::vector<Pending> entries, hooks;
+// One line of a routine: an instruction or data bytes, as the listing gives it.
+struct Line {
+    uint16_t addr = 0;
+    std::vector<uint8_t> bytes;
+    bool data = false;
+    std::string origin;
+};
+
+struct RawSpan {
+    Span span;
+    std::vector<Line> lines;
+    uint32_t next_addr = 0;
+};
+
+struct RawRegion {
+    std::string name, unit, origin;
+    uint32_t bank = 0;
+    std::vector<RawSpan> spans;
+    std::vector<Pending> entries, hooks, stubs;
     std::vector<std::pair<std::string, std::pair<uint16_t, uint16_t>>> interps;
-    std::vector<std::pair<uint16_t, uint16_t>> data; // data byte ranges [start, end)
+    int implicit = 0;           // routines opened without .routine
 };
 
 class Reader {
 public:
-    Program program;
+    std::vector<std::string> unit_order;
+    std::vector<RawRegion> regions;
+    std::map<std::string, int64_t> constants;
 
     void read_file(const std::string& path, int depth = 0) {
         std::ifstream in(path, std::ios::binary);
@@ -64,10 +84,10 @@ public:
 
     void read_text(const std::string& name, const std::string& text, int depth = 0) {
         if (depth > 16) throw TranslateError(name + ": includes nested too deeply");
-        bool top = depth == 0;
-        if (top) {
-            close_region();
-            unit_ = -1;
+        if (depth == 0) {
+            region_ = -1;
+            span_ = -1;
+            unit_.clear();
         }
         std::istringstream lines(text);
         std::string line;
@@ -83,16 +103,16 @@ public:
                 throw LocatedError(origin + ": " + e.what());
             }
         }
-        if (top) close_region();
+        if (depth == 0) {
+            region_ = -1;
+            span_ = -1;
+        }
     }
 
-    void finish() { close_region(); }
-
 private:
-    std::map<std::string, int64_t> constants_;
-    int unit_ = -1;
-    bool open_ = false;
-    OpenRegion cur_;
+    std::string unit_;
+    int region_ = -1;           // index into regions
+    int span_ = -1;             // index into the open region's spans (-1: none yet)
 
     static std::string strip_comment(const std::string& line) {
         bool quoted = false;
@@ -106,8 +126,8 @@ private:
 
     SymbolLookup lookup() {
         return [this](const std::string& n, int64_t* v) {
-            auto it = constants_.find(n);
-            if (it == constants_.end()) return false;
+            auto it = constants.find(n);
+            if (it == constants.end()) return false;
             *v = it->second;
             return true;
         };
@@ -122,12 +142,39 @@ private:
         return static_cast<uint16_t>(std::stoul(t, nullptr, 16));
     }
 
-    std::vector<std::string> words(const std::string& s) {
+    std::pair<uint16_t, uint16_t> parse_range(const std::string& text) {
+        size_t dash = text.find('-');
+        uint16_t a = parse_addr(text.substr(0, dash));
+        uint16_t b = dash == std::string::npos ? a : parse_addr(text.substr(dash + 1));
+        if (b < a) throw TranslateError("range " + text + " runs backwards");
+        return {a, b};
+    }
+
+    static std::vector<std::string> words(const std::string& s) {
         std::istringstream in(s);
         std::vector<std::string> out;
         std::string w;
         while (in >> w) out.push_back(w);
         return out;
+    }
+
+    RawRegion& region() {
+        if (region_ < 0) throw TranslateError("outside a region (use .region first)");
+        return regions[static_cast<size_t>(region_)];
+    }
+
+    // The routine that the next line belongs to: the open one, or an
+    // implicit one named after the region.
+    RawSpan& span_for_line() {
+        RawRegion& r = region();
+        if (span_ < 0) {
+            RawSpan s;
+            s.span.name = r.implicit++ == 0 ? r.name : r.name + "_" + std::to_string(r.implicit);
+            s.span.origin = r.origin;
+            r.spans.push_back(s);
+            span_ = static_cast<int>(r.spans.size() - 1);
+        }
+        return r.spans[static_cast<size_t>(span_)];
     }
 
     void handle_line(const std::string& file, const std::string& origin, const std::string& line, int depth) {
@@ -140,52 +187,36 @@ private:
         if (colon == std::string::npos) throw TranslateError("expected 'ADDR: instruction' or a directive");
         uint16_t addr = parse_addr(line.substr(0, colon));
         std::string body = trim(line.substr(colon + 1));
-        if (!open_) throw TranslateError("instruction outside a region (use .region first)");
-        if (cur_.any_line && cur_.next_addr != addr) {
-            if (addr < cur_.next_addr) throw TranslateError("address " + hex4(addr) + " overlaps the previous line, which ends at " + hex4(cur_.next_addr));
-            throw TranslateError("gap before " + hex4(addr) + ": the previous line ends at " + hex4(cur_.next_addr));
+        RawSpan& s = span_for_line();
+        if (!s.lines.empty() && s.next_addr != addr) {
+            if (addr < s.next_addr) throw TranslateError("address " + hex4(addr) + " overlaps the previous line, which ends at " + hex4(s.next_addr));
+            throw TranslateError("gap before " + hex4(addr) + ": the previous line ends at " + hex4(s.next_addr));
         }
         if (body.empty()) throw TranslateError("missing instruction after the address");
+        Line l;
+        l.addr = addr;
+        l.origin = origin;
         if (body.rfind(".db", 0) == 0 || body.rfind(".DB", 0) == 0) {
-            std::string rest = body.substr(3);
-            std::vector<uint8_t> bytes;
-            std::stringstream ss(rest);
+            std::stringstream ss(body.substr(3));
             std::string item;
             while (std::getline(ss, item, ',')) {
                 int64_t v = evaluate(item, lookup());
                 if (v < -128 || v > 255) throw TranslateError("data byte out of range: '" + trim(item) + "'");
-                bytes.push_back(static_cast<uint8_t>(v));
+                l.bytes.push_back(static_cast<uint8_t>(v));
             }
-            if (bytes.empty()) throw TranslateError(".db needs at least one byte");
-            if (addr + bytes.size() > 0x10000) throw TranslateError("data runs past 0xFFFF");
-            for (size_t i = 0; i < bytes.size(); ++i) put_image(addr + i, bytes[i]);
-            cur_.data.push_back({addr, static_cast<uint16_t>(addr + bytes.size() - 1)});
-            advance(addr, bytes.size());
-            return;
+            if (l.bytes.empty()) throw TranslateError(".db needs at least one byte");
+            l.data = true;
+        } else {
+            Assembled a = assemble(body, addr, lookup());
+            l.bytes.assign(a.bytes, a.bytes + a.length);
         }
-        Assembled a = assemble(body, addr, lookup());
-        if (addr + a.length > 0x10000) throw TranslateError("instruction runs past 0xFFFF");
-        if (cur_.region.bank == 0 && addr < 0x4000 && addr + a.length > 0x4000)
-            throw TranslateError("instruction crosses from the home bank into the switchable area");
-        Instruction insn;
-        insn.addr = addr;
-        insn.length = a.length;
-        std::copy(a.bytes, a.bytes + 3, insn.bytes);
-        insn.origin = origin;
-        for (int i = 0; i < a.length; ++i) put_image(addr + i, a.bytes[i]);
-        cur_.region.instructions.push_back(insn);
-        advance(addr, a.length);
-    }
-
-    void advance(uint16_t addr, size_t length) {
-        cur_.any_line = true;
-        cur_.next_addr = addr + static_cast<uint32_t>(length);
-    }
-
-    void put_image(uint32_t addr, uint8_t value) {
-        uint32_t offset;
-        if (!image_offset(cur_.region.bank, static_cast<uint16_t>(addr), &offset)) return; // RAM code
-        program.image[offset] = value;
+        if (addr + l.bytes.size() > 0x10000) throw TranslateError("line runs past 0xFFFF");
+        if (region().bank == 0 && addr < 0x4000 && addr + l.bytes.size() > 0x4000)
+            throw TranslateError("line crosses from the home bank into the switchable area");
+        if (s.lines.empty()) s.span.first = addr;
+        s.next_addr = addr + static_cast<uint32_t>(l.bytes.size());
+        s.span.end = s.next_addr;
+        s.lines.push_back(std::move(l));
     }
 
     void directive(const std::string& file, const std::string& origin, const std::string& line, int depth) {
@@ -206,135 +237,331 @@ private:
             if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
                 throw TranslateError("bad constant name '" + name + "'");
             int64_t v = evaluate(line.substr(eq + 1), lookup());
-            auto it = constants_.find(name);
-            if (it != constants_.end() && it->second != v) throw TranslateError("constant '" + name + "' redefined with another value");
-            constants_[name] = v;
+            auto it = constants.find(name);
+            if (it != constants.end() && it->second != v) throw TranslateError("constant '" + name + "' redefined with another value");
+            constants[name] = v;
             return;
         }
         if (d == ".unit") {
             if (w.size() != 2) throw TranslateError(".unit needs one name");
-            close_region();
             const std::string& name = w[1];
             if (!std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
                 throw TranslateError("unit names use letters, digits and '_' only");
             if (name == "dispatchers" || name == "regions") throw TranslateError("unit name '" + name + "' is reserved");
-            auto it = std::find_if(program.units.begin(), program.units.end(), [&](const Unit& u) { return u.name == name; });
-            if (it == program.units.end()) {
-                program.units.push_back(Unit{name, {}});
-                unit_ = static_cast<int>(program.units.size() - 1);
-            } else {
-                unit_ = static_cast<int>(it - program.units.begin());
-            }
+            if (std::find(unit_order.begin(), unit_order.end(), name) == unit_order.end()) unit_order.push_back(name);
+            unit_ = name;
+            region_ = -1;
+            span_ = -1;
             return;
         }
         if (d == ".region") {
             if (w.size() != 3) throw TranslateError(".region needs NAME and BANK");
-            if (unit_ < 0) throw TranslateError(".region before any .unit");
-            close_region();
-            const std::string& name = w[1];
-            if (!std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }) ||
-                std::isdigit(static_cast<unsigned char>(name[0])))
-                throw TranslateError("bad region name '" + name + "'");
-            cur_ = OpenRegion{};
-            cur_.region.name = name;
-            cur_.region.bank = static_cast<uint32_t>(evaluate(w[2].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos ? "0x" + w[2] : w[2], lookup()));
-            if (cur_.region.bank > 0x1FF) throw TranslateError("bank out of range");
-            cur_.region.origin = origin;
-            cur_.unit_index = static_cast<size_t>(unit_);
-            open_ = true;
+            if (unit_.empty()) throw TranslateError(".region before any .unit");
+            if (!is_name(w[1])) throw TranslateError("bad region name '" + w[1] + "'");
+            uint32_t bank = static_cast<uint32_t>(evaluate(w[2].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos ? "0x" + w[2] : w[2], lookup()));
+            if (bank > 0x1FF) throw TranslateError("bank out of range");
+            auto it = std::find_if(regions.begin(), regions.end(), [&](const RawRegion& r) { return r.name == w[1]; });
+            if (it != regions.end()) {
+                if (it->unit != unit_) throw TranslateError("region '" + w[1] + "' belongs to unit '" + it->unit + "' (" + it->origin + ")");
+                if (it->bank != bank) throw TranslateError("region '" + w[1] + "' was opened for another bank at " + it->origin);
+                region_ = static_cast<int>(it - regions.begin());
+            } else {
+                RawRegion r;
+                r.name = w[1];
+                r.unit = unit_;
+                r.bank = bank;
+                r.origin = origin;
+                regions.push_back(r);
+                region_ = static_cast<int>(regions.size() - 1);
+            }
+            span_ = -1;
             return;
         }
-        if (d == ".entry" || d == ".hook") {
-            if (!open_) throw TranslateError(d + " outside a region");
-            if (w.size() < 2 || w.size() > 3 || (d == ".hook" && w.size() != 3)) throw TranslateError(d + " needs ADDR" + (d == ".hook" ? " KIND" : " [NAME]"));
+        if (d == ".routine") {
+            if (w.size() < 2 || w.size() > 3) throw TranslateError(".routine needs NAME and exact or reconstructed");
+            if (!is_name(w[1])) throw TranslateError("bad routine name '" + w[1] + "'");
+            RawRegion& r = region();
+            RawSpan s;
+            s.span.name = w[1];
+            s.span.origin = origin;
+            if (w.size() == 2) s.span.provenance = Provenance::Unstated;
+            else if (w[2] == "exact") s.span.provenance = Provenance::Exact;
+            else if (w[2] == "reconstructed") s.span.provenance = Provenance::Reconstructed;
+            else throw TranslateError("a routine is exact or reconstructed, not '" + w[2] + "'");
+            r.spans.push_back(s);
+            span_ = static_cast<int>(r.spans.size() - 1);
+            return;
+        }
+        if (d == ".anchor") {
+            region();
+            if (span_ < 0) throw TranslateError(".anchor outside a routine (use .routine first)");
+            if (w.size() < 2) throw TranslateError(".anchor needs a kind");
+            Anchor a;
+            a.kind = w[1];
+            a.origin = origin;
+            a.text = trim(line.substr(line.find(w[1])));
+            if (a.kind == "entry" || a.kind == "start" || a.kind == "end") {
+                if (w.size() != 3) throw TranslateError(".anchor " + a.kind + " needs one address");
+                a.a = parse_addr(w[2]);
+            } else if (a.kind == "range") {
+                if (w.size() != 3) throw TranslateError(".anchor range needs FIRST-LAST");
+                std::tie(a.a, a.b) = parse_range(w[2]);
+            } else if (a.kind == "call") {
+                if (w.size() != 4) throw TranslateError(".anchor call needs SITE and TARGET");
+                a.a = parse_addr(w[2]);
+                a.b = parse_addr(w[3]);
+            } else if (a.kind == "cycles") {
+                if (w.size() != 4) throw TranslateError(".anchor cycles needs FIRST-LAST and a count");
+                std::tie(a.a, a.b) = parse_range(w[2]);
+                int64_t n = evaluate(w[3], lookup());
+                if (n <= 0) throw TranslateError("a cycle total is positive");
+                a.value = static_cast<uint32_t>(n);
+            } else if (a.kind != "note") {
+                throw TranslateError("unknown anchor '" + a.kind + "' (entry, start, end, range, call, cycles, note)");
+            }
+            region().spans[static_cast<size_t>(span_)].span.anchors.push_back(a);
+            return;
+        }
+        if (d == ".entry" || d == ".hook" || d == ".stub") {
+            RawRegion& r = region();
+            bool named = d != ".entry";
+            if (w.size() < 2 || w.size() > 3 || (named && w.size() != 3))
+                throw TranslateError(d + " needs ADDR" + (d == ".hook" ? " KIND" : d == ".stub" ? " NAME" : " [NAME]"));
             Pending p{origin, parse_addr(w[1]), w.size() == 3 ? w[2] : ""};
-            (d == ".entry" ? cur_.entries : cur_.hooks).push_back(p);
+            (d == ".entry" ? r.entries : d == ".hook" ? r.hooks : r.stubs).push_back(p);
             return;
         }
         if (d == ".interp") {
-            if (!open_) throw TranslateError(".interp outside a region");
+            RawRegion& r = region();
             if (w.size() != 2) throw TranslateError(".interp needs ADDR or ADDR-ADDR");
-            size_t dash = w[1].find('-');
-            uint16_t a = parse_addr(w[1].substr(0, dash));
-            uint16_t b = dash == std::string::npos ? a : parse_addr(w[1].substr(dash + 1));
-            if (b < a) throw TranslateError(".interp range runs backwards");
-            cur_.interps.push_back({origin, {a, b}});
+            r.interps.push_back({origin, parse_range(w[1])});
             return;
         }
         throw TranslateError("unknown directive '" + w[0] + "'");
     }
+};
 
-    void close_region() {
-        if (!open_) return;
-        open_ = false;
-        Region& r = cur_.region;
-        auto in_data = [&](uint16_t a) {
-            for (auto& [s, e] : cur_.data)
-                if (a >= s && a <= e) return true;
-            return false;
-        };
-        for (auto& [origin, range] : cur_.interps) {
-            bool any = false;
-            for (Instruction& i : r.instructions)
-                if (i.addr >= range.first && i.addr <= range.second) {
-                    i.has_case = false;
-                    any = true;
+// Source of the bytes the regions are built from.
+struct ByteSource {
+    const std::vector<uint8_t>* image = nullptr; // null: the listings' own bytes
+    std::vector<std::string>* dropped = nullptr;
+
+    void drop(const std::string& message) const {
+        if (dropped) dropped->push_back(message);
+    }
+};
+
+// Builds one region's instructions from its routines' lines. With an image,
+// each run of instruction lines is decoded again from the image's bytes;
+// an instruction that would run past the end of the run is left out.
+Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage& sparse) {
+    Region r;
+    r.name = raw.name;
+    r.bank = raw.bank;
+    r.origin = raw.origin;
+    r.unit = raw.unit;
+    for (size_t si = 0; si < raw.spans.size(); ++si) {
+        const RawSpan& rs = raw.spans[si];
+        if (rs.lines.empty()) throw LocatedError(rs.span.origin + ": routine '" + rs.span.name + "' has no lines");
+        r.spans.push_back(rs.span);
+        for (size_t k = 0; k < rs.lines.size();) {
+            const Line& l = rs.lines[k];
+            uint32_t offset = 0;
+            const bool in_image = source.image && image_offset(raw.bank, l.addr, &offset);
+            if (l.data) {
+                for (size_t b = 0; b < l.bytes.size(); ++b) {
+                    uint32_t off;
+                    if (image_offset(raw.bank, static_cast<uint16_t>(l.addr + b), &off))
+                        sparse[off] = in_image && off < source.image->size() ? (*source.image)[off] : l.bytes[b];
                 }
-            if (!r.find(range.first) && !in_data(range.first))
-                throw LocatedError(origin + ": .interp " + hex4(range.first) + " is not an instruction start of region '" + r.name + "'");
-            if (!any) throw LocatedError(origin + ": .interp range holds no instruction");
+                ++k;
+                continue;
+            }
+            // A run of instruction lines.
+            size_t last = k;
+            while (last + 1 < rs.lines.size() && !rs.lines[last + 1].data) ++last;
+            const uint32_t run_end = rs.lines[last].addr + static_cast<uint32_t>(rs.lines[last].bytes.size());
+            std::map<uint16_t, const Line*> by_addr;
+            for (size_t j = k; j <= last; ++j) by_addr[rs.lines[j].addr] = &rs.lines[j];
+            if (!in_image) {
+                for (size_t j = k; j <= last; ++j) {
+                    const Line& x = rs.lines[j];
+                    Instruction insn;
+                    insn.addr = x.addr;
+                    insn.length = static_cast<uint8_t>(x.bytes.size());
+                    std::copy(x.bytes.begin(), x.bytes.end(), insn.bytes);
+                    insn.origin = x.origin;
+                    insn.span = static_cast<int>(si);
+                    r.instructions.push_back(insn);
+                    for (size_t b = 0; b < x.bytes.size(); ++b) {
+                        uint32_t off;
+                        if (image_offset(raw.bank, static_cast<uint16_t>(x.addr + b), &off)) sparse[off] = x.bytes[b];
+                    }
+                }
+            } else {
+                const std::vector<uint8_t>& img = *source.image;
+                for (uint32_t addr = l.addr; addr < run_end;) {
+                    uint32_t off;
+                    image_offset(raw.bank, static_cast<uint16_t>(addr), &off);
+                    uint8_t bytes[3] = {0, 0, 0};
+                    for (int b = 0; b < 3; ++b) bytes[b] = off + b < img.size() ? img[off + b] : 0;
+                    const int length = row_of(bytes).length;
+                    if (addr + length > run_end) {
+                        char where[32];
+                        std::snprintf(where, sizeof where, "%02X:%04X", raw.bank, addr);
+                        source.drop(std::string(where) + ": the image's instruction there runs past the routine's code; its bytes are left to the interpreter");
+                        for (; addr < run_end; ++addr, ++off)
+                            if (off < img.size()) sparse[off] = img[off];
+                        break;
+                    }
+                    Instruction insn;
+                    insn.addr = static_cast<uint16_t>(addr);
+                    insn.length = static_cast<uint8_t>(length);
+                    std::copy(bytes, bytes + 3, insn.bytes);
+                    auto line = by_addr.upper_bound(insn.addr);
+                    insn.origin = std::prev(line)->second->origin;
+                    insn.span = static_cast<int>(si);
+                    r.instructions.push_back(insn);
+                    for (int b = 0; b < length; ++b)
+                        if (off + b < img.size()) sparse[off + b] = img[off + b];
+                    addr += length;
+                }
+            }
+            k = last + 1;
         }
-        for (const Pending& p : cur_.entries) {
-            const Instruction* insn = r.find(p.addr);
-            if (!insn) throw LocatedError(p.origin + ": entry " + hex4(p.addr) + " is not an instruction start of region '" + r.name + "'");
-            if (!insn->has_case) throw LocatedError(p.origin + ": entry " + hex4(p.addr) + " is left to the interpreter");
-            std::string stub = p.text.empty() ? default_stub_name(r.bank, p.addr) : p.text;
-            if (!std::all_of(stub.begin(), stub.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
-                throw LocatedError(p.origin + ": bad stub name '" + stub + "'");
-            if (r.entries.count(p.addr)) throw LocatedError(p.origin + ": entry " + hex4(p.addr) + " given twice");
-            r.entries[p.addr] = stub;
+    }
+    std::sort(r.instructions.begin(), r.instructions.end(), [](const Instruction& a, const Instruction& b) { return a.addr < b.addr; });
+    for (size_t k = 1; k < r.instructions.size(); ++k) {
+        const Instruction& prev = r.instructions[k - 1];
+        const Instruction& cur = r.instructions[k];
+        if (prev.addr + prev.length > cur.addr)
+            throw LocatedError(cur.origin + ": instruction at " + hex4(cur.addr) + " overlaps the one at " + hex4(prev.addr) + " (" +
+                               prev.origin + ")");
+    }
+    auto in_data = [&](uint16_t a) {
+        for (const RawSpan& s : raw.spans)
+            for (const Line& l : s.lines)
+                if (l.data && a >= l.addr && a < l.addr + l.bytes.size()) return true;
+        return false;
+    };
+    for (const auto& [origin, range] : raw.interps) {
+        bool any = false;
+        for (Instruction& i : r.instructions)
+            if (i.addr >= range.first && i.addr <= range.second) {
+                i.has_case = false;
+                any = true;
+            }
+        if (source.image) continue;
+        if (!r.find(range.first) && !in_data(range.first))
+            throw LocatedError(origin + ": .interp " + hex4(range.first) + " is not an instruction start of region '" + r.name + "'");
+        if (!any) throw LocatedError(origin + ": .interp range holds no instruction");
+    }
+    for (const Pending& p : raw.entries) {
+        const Instruction* insn = r.find(p.addr);
+        std::string problem;
+        if (!insn) problem = "entry " + hex4(p.addr) + " is not an instruction start of region '" + r.name + "'";
+        else if (!insn->has_case) problem = "entry " + hex4(p.addr) + " is left to the interpreter";
+        if (!problem.empty()) {
+            if (!source.image) throw LocatedError(p.origin + ": " + problem);
+            source.drop(p.origin + ": " + problem + " in the image; dropped");
+            continue;
         }
-        for (const Pending& p : cur_.hooks) {
-            Instruction* insn = const_cast<Instruction*>(r.find(p.addr));
-            if (!insn) throw LocatedError(p.origin + ": hook " + hex4(p.addr) + " is not an instruction start of region '" + r.name + "'");
-            HookKind kind = hook_from_name(p.text);
-            if (kind == HookKind::None) throw LocatedError(p.origin + ": unknown hook '" + p.text + "'");
+        std::string stub = p.text.empty() ? default_stub_name(r.bank, p.addr) : p.text;
+        if (!is_name(stub)) throw LocatedError(p.origin + ": bad stub name '" + stub + "'");
+        if (r.entries.count(p.addr)) throw LocatedError(p.origin + ": entry " + hex4(p.addr) + " given twice");
+        r.entries[p.addr] = stub;
+    }
+    for (const Pending& p : raw.stubs) {
+        if (!is_name(p.text)) throw LocatedError(p.origin + ": bad stub name '" + p.text + "'");
+        if (r.has_case(p.addr)) {
+            if (!source.image) throw LocatedError(p.origin + ": .stub " + hex4(p.addr) + " has a case; use .entry");
+            source.drop(p.origin + ": .stub " + hex4(p.addr) + " has a case in the image; made an ordinary entry");
+            r.entries[p.addr] = p.text;
+            continue;
+        }
+        r.interpreter_stubs[p.addr] = p.text;
+    }
+    for (const Pending& p : raw.hooks) {
+        Instruction* insn = const_cast<Instruction*>(r.find(p.addr));
+        HookKind kind = hook_from_name(p.text);
+        if (kind == HookKind::None) throw LocatedError(p.origin + ": unknown hook '" + p.text + "'");
+        std::string problem;
+        if (!insn) {
+            problem = "hook " + hex4(p.addr) + " is not an instruction start of region '" + r.name + "'";
+        } else {
             uint8_t op = insn->bytes[0];
             bool fits = (kind == HookKind::StartScene && op == 0xF0) || (kind == HookKind::SceneIntroPrevious && op == 0xEA) ||
                         (kind == HookKind::InitialLives && op == 0x7E);
-            if (!fits) throw LocatedError(p.origin + ": hook " + p.text + " cannot stand on '" + disassemble(insn->bytes, insn->length) + "'");
-            insn->hook = kind;
+            if (!fits) problem = "hook " + p.text + " cannot stand on '" + disassemble(insn->bytes, insn->length) + "'";
         }
-        if (r.instructions.empty()) throw LocatedError(r.origin + ": region '" + r.name + "' has no instructions");
-        if (r.entries.empty()) throw LocatedError(r.origin + ": region '" + r.name + "' has no entry");
-        // A region holds one stretch of one bank: its end must stay in the
-        // bank's window of the address space.
-        uint16_t first = r.instructions.front().addr;
-        uint32_t end = cur_.next_addr;
-        if (first < 0x4000 && end > 0x4000) throw LocatedError(r.origin + ": region '" + r.name + "' runs from the home area into the switchable area");
-        if (first < 0x8000 && end > 0x8000) throw LocatedError(r.origin + ": region '" + r.name + "' runs past 0x7FFF");
-        if (first >= 0x8000 && first < 0xFF80) throw LocatedError(r.origin + ": region '" + r.name + "': only ROM and high RAM code can be translated");
-        if (first >= 0x8000 && r.bank != 0) throw LocatedError(r.origin + ": high-RAM code belongs to bank 0");
-        program.units[cur_.unit_index].regions.push_back(std::move(r));
+        if (!problem.empty()) {
+            if (!source.image) throw LocatedError(p.origin + ": " + problem);
+            source.drop(p.origin + ": " + problem + " in the image; dropped");
+            continue;
+        }
+        insn->hook = kind;
     }
-};
+    if (r.instructions.empty()) throw LocatedError(r.origin + ": region '" + r.name + "' has no instructions");
+    // A region holds code of one bank's window of the address space.
+    for (const Span& s : r.spans) {
+        if (s.first < 0x4000 && s.end > 0x4000) throw LocatedError(s.origin + ": routine '" + s.name + "' runs from the home area into the switchable area");
+        if (s.first < 0x8000 && s.end > 0x8000) throw LocatedError(s.origin + ": routine '" + s.name + "' runs past 0x7FFF");
+        if (s.first >= 0x8000 && s.first < 0xFF80) throw LocatedError(s.origin + ": routine '" + s.name + "': only ROM and high RAM code can be translated");
+        if (s.first >= 0x8000 && r.bank != 0) throw LocatedError(s.origin + ": high-RAM code belongs to bank 0");
+    }
+    return r;
+}
+
+Program build(Reader& reader, const ByteSource& source) {
+    Program program;
+    program.constants = reader.constants;
+    for (const std::string& name : reader.unit_order) program.units.push_back(Unit{name, {}});
+    // Two lines of the listings placing different bytes at one image offset
+    // contradict each other.
+    std::map<uint32_t, std::string> placed;
+    for (const RawRegion& raw : reader.regions) {
+        for (const RawSpan& s : raw.spans)
+            for (const Line& l : s.lines)
+                for (size_t b = 0; b < l.bytes.size(); ++b) {
+                    uint32_t off;
+                    if (!image_offset(raw.bank, static_cast<uint16_t>(l.addr + b), &off)) continue;
+                    auto [it, fresh] = placed.emplace(off, l.origin);
+                    if (!fresh) throw LocatedError(l.origin + ": image byte " + hex4(off) + " is also placed by " + it->second);
+                }
+        Region r = build_region(raw, source, program.image);
+        for (Unit& u : program.units)
+            if (u.name == raw.unit) u.regions.push_back(std::move(r));
+    }
+    finalize_program(program);
+    if (!source.image) {
+        std::vector<std::string> failed = check_anchors(program);
+        if (!failed.empty()) {
+            std::string all;
+            for (const std::string& f : failed) all += (all.empty() ? "" : "\n") + f;
+            throw TranslateError(all);
+        }
+    }
+    return program;
+}
 
 } // namespace
 
 Program read_listings(const std::vector<std::string>& files) {
     Reader reader;
     for (const std::string& f : files) reader.read_file(f);
-    reader.finish();
-    finalize_program(reader.program);
-    return std::move(reader.program);
+    return build(reader, ByteSource{});
+}
+
+Program read_listings_on_image(const std::vector<std::string>& files, const std::vector<uint8_t>& image, std::vector<std::string>* dropped) {
+    Reader reader;
+    for (const std::string& f : files) reader.read_file(f);
+    return build(reader, ByteSource{&image, dropped});
 }
 
 Program read_listing_text(const std::string& name, const std::string& text) {
     Reader reader;
     reader.read_text(name, text);
-    reader.finish();
-    finalize_program(reader.program);
-    return std::move(reader.program);
+    return build(reader, ByteSource{});
 }
 
 std::vector<std::string> find_listings(const std::string& dir) {

@@ -1,9 +1,16 @@
 // dorvex-translate: guest listings or a cartridge image in, translated C++ out.
 //
-//   dorvex-translate --listings DIR --out DIR [--sparse-image FILE]
-//   dorvex-translate --listing FILE... --out DIR [--sparse-image FILE]
+//   dorvex-translate --listings DIR --out DIR [--sparse-image FILE] [--provenance]
+//   dorvex-translate --listing FILE... --out DIR [--sparse-image FILE] [--provenance]
+//   dorvex-translate --listings DIR --image ROM --out DIR [--provenance]
+//       every unit, region, routine, entry and hook from the listings, the
+//       bytes from the image (a cartridge holder's exact translation)
 //   dorvex-translate --image ROM [--entry BB:AAAA]... [--region-span N]
 //                    [--unit-prefix P] --out DIR
+//       recursive descent over an image (public test ROMs)
+//
+// --provenance prints, per unit, each routine's bytes, whether its listing is
+// exact or reconstructed, and the anchors that fix it.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,8 +28,9 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: dorvex-translate --listings DIR | --listing FILE... | --image ROM [--entry BB:AAAA]...\n"
-                 "                        [--region-span N] [--unit-prefix P] [--sparse-image FILE] --out DIR\n");
+                 "usage: dorvex-translate (--listings DIR | --listing FILE...) [--image ROM] [--provenance]\n"
+                 "                        [--sparse-image FILE] --out DIR\n"
+                 "       dorvex-translate --image ROM [--entry BB:AAAA]... [--region-span N] [--unit-prefix P] --out DIR\n");
     return 2;
 }
 
@@ -31,6 +39,7 @@ int usage() {
 int main(int argc, char** argv) {
     std::string listings_dir, image_path, out_dir, sparse_path;
     std::vector<std::string> listing_files;
+    bool provenance = false;
     ImageOptions image_options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -46,6 +55,7 @@ int main(int argc, char** argv) {
         else if (a == "--image") image_path = value();
         else if (a == "--out") out_dir = value();
         else if (a == "--sparse-image") sparse_path = value();
+        else if (a == "--provenance") provenance = true;
         else if (a == "--unit-prefix") image_options.unit_prefix = value();
         else if (a == "--region-span") image_options.region_span = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 0));
         else if (a == "--entry") {
@@ -57,22 +67,30 @@ int main(int argc, char** argv) {
             }
         } else return usage();
     }
-    int inputs = !listings_dir.empty() + !listing_files.empty() + !image_path.empty();
-    if (out_dir.empty() || inputs != 1) return usage();
+    const bool listings = !listings_dir.empty() || !listing_files.empty();
+    if (out_dir.empty() || (!listings && image_path.empty()) || (!listings_dir.empty() && !listing_files.empty())) return usage();
     try {
-        Program program;
+        std::vector<uint8_t> image;
         if (!image_path.empty()) {
             std::ifstream in(image_path, std::ios::binary);
             if (!in) {
                 std::fprintf(stderr, "dorvex-translate: cannot read %s\n", image_path.c_str());
                 return 1;
             }
-            std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        if (!listings_dir.empty()) listing_files = find_listings(listings_dir);
+        Program program;
+        if (!listings) {
             program = decode_image(image, image_options);
+        } else if (!image_path.empty()) {
+            std::vector<std::string> dropped;
+            program = read_listings_on_image(listing_files, image, &dropped);
+            for (const std::string& d : dropped) std::fprintf(stderr, "dorvex-translate: %s\n", d.c_str());
         } else {
-            if (!listings_dir.empty()) listing_files = find_listings(listings_dir);
             program = read_listings(listing_files);
         }
+        if (provenance) std::fputs(provenance_table(program).c_str(), stdout);
         if (!write_files(out_dir, emit_program(program))) return 1;
         if (!sparse_path.empty()) {
             std::ofstream out(sparse_path, std::ios::binary | std::ios::trunc);

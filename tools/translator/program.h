@@ -1,7 +1,8 @@
 // The translator's picture of the guest code: units (one generated source
-// file each), regions (one region function each) and their instructions and
-// entries. Both inputs (listings and a cartridge image) build this model, and
-// the code generator reads only this model.
+// file each), regions (one region function each), the check spans inside a
+// region (one routine's listing each, with its own switch-off byte) and their
+// instructions and entries. Both inputs (listings and a cartridge image)
+// build this model, and the code generator reads only this model.
 #pragma once
 
 #include <cstdint>
@@ -25,26 +26,70 @@ enum class HookKind {
 const char* hook_name(HookKind kind);
 HookKind hook_from_name(const std::string& name);
 
+// How sure a routine's listing is: exact where the instructions are known,
+// reconstructed where only anchors fix them. Listings that say nothing (test
+// fixtures, decoded images) are unstated.
+enum class Provenance { Unstated, Exact, Reconstructed };
+const char* provenance_name(Provenance p);
+
+// A fact a reconstructed listing must agree with.
+//   entry A         A is an instruction start with an entry stub
+//   start A         A is an instruction start
+//   end A           the routine's last instruction starts at A
+//   range A-B       the routine's bytes are exactly A..B
+//   call S T        the instruction at S is a jump, call or RST to T
+//   cycles A-B N    a pass from A through B, in address order, takes N
+//                   cycles (conditional branches not taken, except the
+//                   one at B, which counts as taken)
+//   note TEXT       a fact the translator cannot check (kept for the table)
+struct Anchor {
+    std::string kind;
+    uint16_t a = 0, b = 0;
+    uint32_t value = 0;
+    std::string text;           // the anchor as written
+    std::string origin;
+};
+
 struct Instruction {
     uint16_t addr = 0;
     uint8_t bytes[3] = {0, 0, 0};
     uint8_t length = 0;
     bool has_case = true;       // false: left to the interpreter on purpose
     HookKind hook = HookKind::None;
+    int span = -1;              // index into the region's spans
     std::string origin;         // "file:line" for messages
+};
+
+// One routine's listing inside a region: the unit of the load-time byte
+// check. A span whose bytes differ from the installed image is switched off
+// alone; the rest of its region stays native.
+struct Span {
+    std::string name;
+    std::string origin;
+    Provenance provenance = Provenance::Unstated;
+    std::vector<Anchor> anchors;
+    uint16_t first = 0;         // first byte
+    uint32_t end = 0;           // one past the last byte
+    int index = -1;             // global span number (switch-off byte, count slot)
 };
 
 struct Region {
     std::string name;           // region function name
     uint32_t bank = 0;
     std::vector<Instruction> instructions; // ascending address (may overlap in image input)
+    std::vector<Span> spans;
     std::map<uint16_t, std::string> entries; // address -> stub name
+    // Exported names at addresses without a case: the stub hands its pc to
+    // the interpreter.
+    std::map<uint16_t, std::string> interpreter_stubs;
     std::string origin;
-    int index = -1;             // global region number (switch-off byte)
+    std::string unit;           // the unit that holds the region
 
     const Instruction* find(uint16_t addr) const;
     bool has_case(uint16_t addr) const { const Instruction* i = find(addr); return i && i->has_case; }
     bool is_entry(uint16_t addr) const { return entries.count(addr) != 0; }
+    // Global span number of the instruction at addr (which must exist).
+    int span_of(uint16_t addr) const { return spans.at(static_cast<size_t>(find(addr)->span)).index; }
 };
 
 struct Unit {
@@ -59,6 +104,8 @@ using SparseImage = std::map<uint32_t, uint8_t>;
 struct Program {
     std::vector<Unit> units;
     SparseImage image;
+    // Named constants of the listings (variables, tables, banks).
+    std::map<std::string, int64_t> constants;
 };
 
 class TranslateError : public std::runtime_error {
@@ -75,8 +122,23 @@ bool image_offset(uint32_t bank, uint16_t addr, uint32_t* offset);
 // bank's vectors, func_AAAA in bank 0, func_BB_AAAA elsewhere.
 std::string default_stub_name(uint32_t bank, uint16_t addr);
 
-// Numbers the regions, checks names, entries and overlaps across the whole
-// program. Throws TranslateError.
+// Where a direct transfer to `target` from code of `from_bank` can land
+// without a bank decision at run time: a region of bank 0 below 0x4000 and
+// in high RAM, a region of the caller's own bank in 0x4000-0x7FFF. Returns
+// null when no region has a case there (or the bank is only known at run
+// time).
+const Region* landing_region(const Program& program, uint32_t from_bank, uint16_t target);
+
+// Numbers the regions' spans, gives every direct transfer target inside the
+// program an entry stub, and checks names, entries and overlaps across the
+// whole program. Throws TranslateError.
 void finalize_program(Program& program);
+
+// Checks every reconstructed listing's anchors against its instructions.
+// Returns one message per anchor that does not hold (empty: all hold).
+std::vector<std::string> check_anchors(const Program& program);
+
+// The provenance table: one block per unit, one row per routine.
+std::string provenance_table(const Program& program);
 
 } // namespace dorvex::translate

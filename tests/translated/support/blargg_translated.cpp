@@ -12,7 +12,7 @@ namespace {
 // Only test binaries that carry a translation define this.
 bool have_translation() {
 #ifdef DORVEX_TRANSLATION_DIR
-    return gbrt_region_count() > 0;
+    return gbrt_span_count() > 0;
 #else
     return false;
 #endif
@@ -42,7 +42,7 @@ void blargg_passes_translated(const BlarggCase& c) {
     romtools::runner translated(image, romtools::model::cgb);
     romtools::runner interpreted(image, romtools::model::cgb);
     ASSERT_TRUE(translated.ok() && interpreted.ok());
-    EXPECT_EQ(gbrt_check_regions(translated.context()), 0u) << "every region matches its own image";
+    EXPECT_EQ(gbrt_check_spans(translated.context()), 0u) << "every region matches its own image";
     set_all_regions(interpreted.context(), 1);
 
     EXPECT_EQ(translated.run_until_result(c.max_frames), romtools::outcome::passed) << translated.serial_text();
@@ -60,7 +60,7 @@ void blargg_matches_interpreter_in_lockstep(const BlarggCase& c, unsigned long l
     romtools::runner translated(image, romtools::model::cgb);
     romtools::runner interpreted(image, romtools::model::cgb);
     ASSERT_TRUE(translated.ok() && interpreted.ok());
-    gbrt_check_regions(translated.context());
+    gbrt_check_spans(translated.context());
     set_all_regions(interpreted.context(), 1);
     ASSERT_EQ(difference(translated.context(), interpreted.context()), "");
     EXPECT_EQ(lockstep(translated.context(), interpreted.context(), steps), "");
@@ -77,10 +77,10 @@ void blargg_changed_byte_switches_off_one_region(const BlarggCase& c, unsigned l
     romtools::runner translated(image, romtools::model::cgb);
     romtools::runner interpreted(image, romtools::model::cgb);
     ASSERT_TRUE(translated.ok() && interpreted.ok());
-    EXPECT_EQ(gbrt_check_regions(translated.context()), 1u);
-    for (u32 i = 0; i < gbrt_region_count(); ++i)
-        EXPECT_EQ(translated.context()->region_off[i], std::string(gbrt_region_name(i)) == "region_00_0000" ? 1 : 0)
-            << gbrt_region_name(i);
+    EXPECT_EQ(gbrt_check_spans(translated.context()), 1u);
+    for (u32 i = 0; i < gbrt_span_count(); ++i)
+        EXPECT_EQ(translated.context()->span_off[i], std::string(gbrt_span_name(i)) == "region_00_0000" ? 1 : 0)
+            << gbrt_span_name(i);
     set_all_regions(interpreted.context(), 1);
     EXPECT_EQ(lockstep(translated.context(), interpreted.context(), steps), "");
     EXPECT_EQ(translated.run_until_result(c.max_frames), romtools::outcome::passed) << translated.serial_text();

@@ -73,8 +73,8 @@ inline const std::vector<u8>& image() {
 }
 
 inline int region_index(const char* name) {
-    for (u32 i = 0; i < gbrt_region_count(); ++i)
-        if (std::string(gbrt_region_name(i)) == name) return static_cast<int>(i);
+    for (u32 i = 0; i < gbrt_span_count(); ++i)
+        if (std::string(gbrt_span_name(i)) == name) return static_cast<int>(i);
     return -1;
 }
 

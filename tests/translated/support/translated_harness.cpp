@@ -36,13 +36,13 @@ std::vector<uint8_t> image_from_sparse(const std::string& path, size_t size) {
 }
 
 void set_all_regions(gb_context* ctx, uint8_t off) {
-    if (!ctx->region_off) gbrt_check_regions(ctx);
-    for (uint32_t i = 0; i < gbrt_region_count(); ++i) ctx->region_off[i] = off;
+    if (!ctx->span_off) gbrt_check_spans(ctx);
+    for (uint32_t i = 0; i < gbrt_span_count(); ++i) ctx->span_off[i] = off;
 }
 
 uint32_t regions_off(const gb_context* ctx) {
     uint32_t n = 0;
-    for (uint32_t i = 0; i < gbrt_region_count(); ++i) n += ctx->region_off && ctx->region_off[i] ? 1 : 0;
+    for (uint32_t i = 0; i < gbrt_span_count(); ++i) n += ctx->span_off && ctx->span_off[i] ? 1 : 0;
     return n;
 }
 
