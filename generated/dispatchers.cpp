@@ -12,60 +12,25 @@ void func_022a(gb_context* ctx);
 void func_040e(gb_context* ctx);
 void func_0463(gb_context* ctx);
 void func_0978(gb_context* ctx);
-void func_097b(gb_context* ctx);
 void func_09a8(gb_context* ctx);
-void func_09b9(gb_context* ctx);
 void func_09ca(gb_context* ctx);
-void func_09d8(gb_context* ctx);
-void func_09e2(gb_context* ctx);
-void func_09f0(gb_context* ctx);
-void func_0a3a(gb_context* ctx);
-void func_0a50(gb_context* ctx);
 void func_0a80(gb_context* ctx);
-void func_0ac4(gb_context* ctx);
 void func_0acc(gb_context* ctx);
 void func_13d1(gb_context* ctx);
-void func_13e3(gb_context* ctx);
-void func_13e7(gb_context* ctx);
 void func_1402(gb_context* ctx);
-void func_1413(gb_context* ctx);
-void func_1424(gb_context* ctx);
 void func_1436(gb_context* ctx);
 void func_1474(gb_context* ctx);
 void func_1481(gb_context* ctx);
 void func_148e(gb_context* ctx);
 void func_14aa(gb_context* ctx);
-void func_14ab(gb_context* ctx);
-void func_14ae(gb_context* ctx);
-void func_14af(gb_context* ctx);
-void func_14b0(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_17de(gb_context* ctx);
 void func_18e0(gb_context* ctx);
-void func_18e9(gb_context* ctx);
 void func_1958(gb_context* ctx);
 void func_19e0(gb_context* ctx);
-void func_19e9(gb_context* ctx);
-void func_19fa(gb_context* ctx);
-void func_1a0b(gb_context* ctx);
-void func_1a1c(gb_context* ctx);
-void func_1a2d(gb_context* ctx);
-void func_1a3e(gb_context* ctx);
-void func_1a4f(gb_context* ctx);
-void func_1a60(gb_context* ctx);
-void func_1a71(gb_context* ctx);
-void func_1a82(gb_context* ctx);
-void func_1a93(gb_context* ctx);
-void func_1aa4(gb_context* ctx);
-void func_1ab5(gb_context* ctx);
-void func_1ac6(gb_context* ctx);
 void func_225e(gb_context* ctx);
 void func_2cde(gb_context* ctx);
-void func_2cef(gb_context* ctx);
-void func_2d00(gb_context* ctx);
 void func_2f12(gb_context* ctx);
-void func_2f23(gb_context* ctx);
-void func_2f34(gb_context* ctx);
 void func_3359(gb_context* ctx);
 void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
@@ -255,57 +220,30 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x0978:
+    case 0x0978: case 0x097B: case 0x097E: case 0x097F: case 0x0981: case 0x0983:
+    case 0x0986: case 0x0988: case 0x098B: case 0x098E: case 0x0991: case 0x0994:
+    case 0x0997: case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3:
+    case 0x09A7:
         if (bank == 0x00) {
             if (!off[5]) return func_0978(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x097B: case 0x097E: case 0x097F: case 0x0981: case 0x0983: case 0x0986:
-    case 0x0988: case 0x098B: case 0x098E: case 0x0991: case 0x0994: case 0x0997:
-    case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3: case 0x09A7:
-        if (bank == 0x00) {
-            if (!off[5]) return func_097b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x09A8: case 0x09AA: case 0x09AB: case 0x09AD: case 0x09AF: case 0x09B2:
-    case 0x09B5: case 0x09B6:
+    case 0x09B5: case 0x09B6: case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE:
+    case 0x09C0: case 0x09C3: case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
             if (!off[17]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE: case 0x09C0: case 0x09C3:
-    case 0x09C6: case 0x09C7:
-        if (bank == 0x00) {
-            if (!off[17]) return func_09b9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x09CA: case 0x09CC: case 0x09CE: case 0x09D0: case 0x09D2: case 0x09D5:
-        if (bank == 0x00) {
-            if (!off[2]) return func_09ca(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x09D8: case 0x09D9: case 0x09DC: case 0x09DD: case 0x09E0:
-        if (bank == 0x00) {
-            if (!off[2]) return func_09d8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x09E2: case 0x09E3: case 0x09E4: case 0x09E6: case 0x09E9: case 0x09EA:
-    case 0x09ED:
-        if (bank == 0x00) {
-            if (!off[2]) return func_09e2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x09D8: case 0x09D9: case 0x09DC: case 0x09DD: case 0x09E0: case 0x09E2:
+    case 0x09E3: case 0x09E4: case 0x09E6: case 0x09E9: case 0x09EA: case 0x09ED:
     case 0x09F0: case 0x09F1: case 0x09F2: case 0x09F3: case 0x09F4: case 0x09F5:
     case 0x09F6: case 0x09F8: case 0x09FC: case 0x09FF:
         if (bank == 0x00) {
-            if (!off[2]) return func_09f0(ctx);
+            if (!off[2]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -320,25 +258,14 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A01: case 0x0A02: case 0x0A03: case 0x0A06: case 0x0A09: case 0x0A0B:
     case 0x0A0D: case 0x0A10: case 0x0A13: case 0x0A16: case 0x0A17: case 0x0A19:
     case 0x0A1C: case 0x0A1D: case 0x0A20: case 0x0A23: case 0x0A27: case 0x0A29:
-    case 0x0A2C: case 0x0A2E: case 0x0A31: case 0x0A34: case 0x0A37:
+    case 0x0A2C: case 0x0A2E: case 0x0A31: case 0x0A34: case 0x0A37: case 0x0A3A:
+    case 0x0A3C: case 0x0A3F: case 0x0A42: case 0x0A46: case 0x0A48: case 0x0A4B:
+    case 0x0A4D: case 0x0A4F: case 0x0A50: case 0x0A51: case 0x0A54: case 0x0A58:
+    case 0x0A5A: case 0x0A5B: case 0x0A5E: case 0x0A61: case 0x0A64: case 0x0A67:
+    case 0x0A69: case 0x0A6B: case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75:
+    case 0x0A78: case 0x0A7A: case 0x0A7D:
         if (bank == 0x00) {
-            if (!off[2]) return func_09f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x0A3A: case 0x0A3C: case 0x0A3F: case 0x0A42: case 0x0A46: case 0x0A48:
-    case 0x0A4B: case 0x0A4D: case 0x0A4F:
-        if (bank == 0x00) {
-            if (!off[2]) return func_0a3a(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x0A50: case 0x0A51: case 0x0A54: case 0x0A58: case 0x0A5A: case 0x0A5B:
-    case 0x0A5E: case 0x0A61: case 0x0A64: case 0x0A67: case 0x0A69: case 0x0A6B:
-    case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75: case 0x0A78: case 0x0A7A:
-    case 0x0A7D:
-        if (bank == 0x00) {
-            if (!off[2]) return func_0a50(ctx);
+            if (!off[2]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -346,15 +273,10 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A8B: case 0x0A8E: case 0x0A8F: case 0x0A92: case 0x0A95: case 0x0A98:
     case 0x0A99: case 0x0A9C: case 0x0A9F: case 0x0AA1: case 0x0AA4: case 0x0AA6:
     case 0x0AA9: case 0x0AAB: case 0x0AAE: case 0x0AAF: case 0x0AB2: case 0x0AB5:
-    case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3:
+    case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3: case 0x0AC4:
+    case 0x0AC5: case 0x0AC6: case 0x0AC8:
         if (bank == 0x00) {
             if (!off[3]) return func_0a80(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x0AC4: case 0x0AC5: case 0x0AC6: case 0x0AC8:
-        if (bank == 0x00) {
-            if (!off[3]) return func_0ac4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -414,23 +336,11 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x13D1: case 0x13D2: case 0x13D3: case 0x13D4: case 0x13D5: case 0x13D8:
     case 0x13D9: case 0x13DB: case 0x13DE: case 0x13DF: case 0x13E0: case 0x13E1:
-    case 0x13E2:
+    case 0x13E2: case 0x13E3: case 0x13E4: case 0x13E7: case 0x13E9: case 0x13EB:
+    case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
+    case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
             if (!off[44]) return func_13d1(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x13E3: case 0x13E4:
-        if (bank == 0x00) {
-            if (!off[44]) return func_13e3(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x13E7: case 0x13E9: case 0x13EB: case 0x13ED: case 0x13EF: case 0x13F1:
-    case 0x13F3: case 0x13F5: case 0x13F7: case 0x13F9: case 0x13FB: case 0x13FD:
-    case 0x13FE: case 0x13FF:
-        if (bank == 0x00) {
-            if (!off[44]) return func_13e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -444,28 +354,16 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[44]) return func_13e7(ctx);
+            if (!off[44]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1402: case 0x1404: case 0x1405: case 0x1407: case 0x1409: case 0x140C:
-    case 0x140F: case 0x1410:
+    case 0x140F: case 0x1410: case 0x1413: case 0x1415: case 0x1416: case 0x1418:
+    case 0x141A: case 0x141D: case 0x1420: case 0x1421: case 0x1424: case 0x1426:
+    case 0x1427: case 0x1429: case 0x142B: case 0x142E: case 0x1431: case 0x1432:
         if (bank == 0x00) {
             if (!off[18]) return func_1402(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1413: case 0x1415: case 0x1416: case 0x1418: case 0x141A: case 0x141D:
-    case 0x1420: case 0x1421:
-        if (bank == 0x00) {
-            if (!off[18]) return func_1413(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1424: case 0x1426: case 0x1427: case 0x1429: case 0x142B: case 0x142E:
-    case 0x1431: case 0x1432:
-        if (bank == 0x00) {
-            if (!off[18]) return func_1424(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -498,33 +396,10 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x14AA:
-        if (bank == 0x00) {
-            if (!off[42]) return func_14aa(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x14AB: case 0x14AC: case 0x14AD:
-        if (bank == 0x00) {
-            if (!off[42]) return func_14ab(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x14AE:
-        if (bank == 0x00) {
-            if (!off[42]) return func_14ae(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x14AF:
-        if (bank == 0x00) {
-            if (!off[42]) return func_14af(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[42]) return func_14b0(ctx);
+            if (!off[42]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -569,15 +444,10 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8:
+    case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
+    case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
             if (!off[16]) return func_18e0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x18E9: case 0x18EB: case 0x18EE: case 0x18F1:
-        if (bank == 0x00) {
-            if (!off[16]) return func_18e9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -597,21 +467,10 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19E0: case 0x19E1: case 0x19E2: case 0x19E4: case 0x19E7: case 0x19E8:
+    case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
+    case 0x19F6: case 0x19F7: case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
             if (!off[22]) return func_19e0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
-    case 0x19F6: case 0x19F7:
-        if (bank == 0x00) {
-            if (!off[22]) return func_19e9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
-        if (bank == 0x00) {
-            if (!off[22]) return func_19fa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -623,93 +482,25 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x1A01: case 0x1A04: case 0x1A07: case 0x1A08:
-        if (bank == 0x00) {
-            if (!off[22]) return func_19fa(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1A0B: case 0x1A0D: case 0x1A0E: case 0x1A10: case 0x1A12: case 0x1A15:
-    case 0x1A18: case 0x1A19:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a0b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1A01: case 0x1A04: case 0x1A07: case 0x1A08: case 0x1A0B: case 0x1A0D:
+    case 0x1A0E: case 0x1A10: case 0x1A12: case 0x1A15: case 0x1A18: case 0x1A19:
     case 0x1A1C: case 0x1A1E: case 0x1A1F: case 0x1A21: case 0x1A23: case 0x1A26:
-    case 0x1A29: case 0x1A2A:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a1c(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1A2D: case 0x1A2F: case 0x1A30: case 0x1A32: case 0x1A34: case 0x1A37:
-    case 0x1A3A: case 0x1A3B:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a2d(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1A3E: case 0x1A40: case 0x1A41: case 0x1A43: case 0x1A45: case 0x1A48:
-    case 0x1A4B: case 0x1A4C:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a3e(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1A29: case 0x1A2A: case 0x1A2D: case 0x1A2F: case 0x1A30: case 0x1A32:
+    case 0x1A34: case 0x1A37: case 0x1A3A: case 0x1A3B: case 0x1A3E: case 0x1A40:
+    case 0x1A41: case 0x1A43: case 0x1A45: case 0x1A48: case 0x1A4B: case 0x1A4C:
     case 0x1A4F: case 0x1A51: case 0x1A52: case 0x1A54: case 0x1A56: case 0x1A59:
-    case 0x1A5C: case 0x1A5D:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a4f(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1A60: case 0x1A62: case 0x1A63: case 0x1A65: case 0x1A67: case 0x1A6A:
-    case 0x1A6D: case 0x1A6E:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1A71: case 0x1A73: case 0x1A74: case 0x1A76: case 0x1A78: case 0x1A7B:
-    case 0x1A7E: case 0x1A7F:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a71(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1A5C: case 0x1A5D: case 0x1A60: case 0x1A62: case 0x1A63: case 0x1A65:
+    case 0x1A67: case 0x1A6A: case 0x1A6D: case 0x1A6E: case 0x1A71: case 0x1A73:
+    case 0x1A74: case 0x1A76: case 0x1A78: case 0x1A7B: case 0x1A7E: case 0x1A7F:
     case 0x1A82: case 0x1A84: case 0x1A85: case 0x1A87: case 0x1A89: case 0x1A8C:
-    case 0x1A8F: case 0x1A90:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a82(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1A93: case 0x1A95: case 0x1A96: case 0x1A98: case 0x1A9A: case 0x1A9D:
-    case 0x1AA0: case 0x1AA1:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1a93(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1AA4: case 0x1AA6: case 0x1AA7: case 0x1AA9: case 0x1AAB: case 0x1AAE:
-    case 0x1AB1: case 0x1AB2:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1aa4(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1A8F: case 0x1A90: case 0x1A93: case 0x1A95: case 0x1A96: case 0x1A98:
+    case 0x1A9A: case 0x1A9D: case 0x1AA0: case 0x1AA1: case 0x1AA4: case 0x1AA6:
+    case 0x1AA7: case 0x1AA9: case 0x1AAB: case 0x1AAE: case 0x1AB1: case 0x1AB2:
     case 0x1AB5: case 0x1AB7: case 0x1AB8: case 0x1ABA: case 0x1ABC: case 0x1ABF:
-    case 0x1AC2: case 0x1AC3:
+    case 0x1AC2: case 0x1AC3: case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB:
+    case 0x1ACD: case 0x1AD0: case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (!off[22]) return func_1ab5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB: case 0x1ACD: case 0x1AD0:
-    case 0x1AD3: case 0x1AD4:
-        if (bank == 0x00) {
-            if (!off[22]) return func_1ac6(ctx);
+            if (!off[22]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -785,16 +576,10 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x2CDE: case 0x2CE0: case 0x2CE1: case 0x2CE3: case 0x2CE5: case 0x2CE8:
-    case 0x2CEB: case 0x2CEC:
+    case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
+    case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
             if (!off[19]) return func_2cde(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4: case 0x2CF6: case 0x2CF9:
-    case 0x2CFC: case 0x2CFD:
-        if (bank == 0x00) {
-            if (!off[19]) return func_2cef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -809,7 +594,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (!off[19]) return func_2d00(ctx);
+            if (!off[19]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -825,23 +610,11 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x2F12: case 0x2F14: case 0x2F15: case 0x2F17: case 0x2F19: case 0x2F1C:
-    case 0x2F1F: case 0x2F20:
+    case 0x2F1F: case 0x2F20: case 0x2F23: case 0x2F25: case 0x2F26: case 0x2F28:
+    case 0x2F2A: case 0x2F2D: case 0x2F30: case 0x2F31: case 0x2F34: case 0x2F36:
+    case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E: case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
             if (!off[20]) return func_2f12(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x2F23: case 0x2F25: case 0x2F26: case 0x2F28: case 0x2F2A: case 0x2F2D:
-    case 0x2F30: case 0x2F31:
-        if (bank == 0x00) {
-            if (!off[20]) return func_2f23(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x2F34: case 0x2F36: case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E:
-    case 0x2F41: case 0x2F42:
-        if (bank == 0x00) {
-            if (!off[20]) return func_2f34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

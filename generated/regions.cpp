@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "trace.h"
+
 namespace {
 
 struct byte_run {
@@ -386,7 +388,7 @@ u32 gbrt_check_spans(gb_context* ctx) {
     }
     u32 switched_off = 0;
     for (u32 i = 0; i < k_span_count; ++i) {
-        u8 off = 0;
+        u8 off = gbrt_force_spans_off == 1 ? 1 : 0;
         for (u32 s = 0; s < k_spans[i].run_count && !off; ++s) {
             const byte_run& run = k_runs[k_spans[i].first_run + s];
             if (!ctx->rom || run.offset + static_cast<u64>(run.length) > ctx->rom_size ||

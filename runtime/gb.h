@@ -384,6 +384,11 @@ void gb_tick(gb_context* ctx, u32 cycles);
 // Run loop (run_loop.cpp)
 // ---------------------------------------------------------------------------
 u32 gb_run_cycles(gb_context* ctx, u32 budget);
+// gb_run_cycles that also ends as soon as a step leaves the CPU at stop_pc.
+// Steps end where dispatch hands back (an interrupt, HALT, the budget, a test
+// breakpoint's yield), so translated code runs as usual in between. For tests
+// and tools that run a routine to a trap.
+u32 gb_run_cycles_until(gb_context* ctx, u32 budget, u16 stop_pc);
 u32 gb_step(gb_context* ctx);
 void gb_handle_interrupts(gb_context* ctx);
 void gbrt_execute_halt(gb_context* ctx, u16 next_pc, u32 cycles);

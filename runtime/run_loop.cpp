@@ -88,7 +88,8 @@ static u32 halt_idle_cycles(gb_context* ctx) {
     return cut_to_budget(ctx, round_idle(end, ppu->dot));
 }
 
-u32 gb_run_cycles(gb_context* ctx, u32 budget) {
+template <bool kStopAtPc>
+static inline u32 run_cycles(gb_context* ctx, u32 budget, u16 stop_pc) {
     const u32 start = ctx->cycles;
     const bool limited = budget != 0 && budget != 0xFFFFFFFFu;
     const u32 caller_budget = ctx->run_budget;
@@ -138,6 +139,9 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
                 }
             }
             if (ctx->frame_ready) break;
+            if constexpr (kStopAtPc) {
+                if (ctx->pc == stop_pc && !ctx->halted) break;
+            }
         }
     }
 
@@ -151,6 +155,10 @@ u32 gb_run_cycles(gb_context* ctx, u32 budget) {
     catch_up_picture_unit(ctx);
     return ctx->cycles - start;
 }
+
+u32 gb_run_cycles(gb_context* ctx, u32 budget) { return run_cycles<false>(ctx, budget, 0); }
+
+u32 gb_run_cycles_until(gb_context* ctx, u32 budget, u16 stop_pc) { return run_cycles<true>(ctx, budget, stop_pc); }
 
 // The instruction limit is counted per dispatch pass (see dispatch.cpp).
 u32 gb_step(gb_context* ctx) {

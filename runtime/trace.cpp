@@ -20,6 +20,7 @@ u8 gbrt_rgb_framebuffer_enabled = 1;
 u8 gbrt_log_lcd_transitions = 0;
 u8 gbrt_force_scalar_timer = 0;
 u8 gbrt_force_full_tick = 0;
+u8 gbrt_force_spans_off = 0;
 u8 gbrt_force_eager_audio = 0;
 
 char* gbrt_ppu_trace_path = nullptr;

@@ -41,6 +41,7 @@ extern u8 gbrt_log_lcd_transitions;      // 1: [LCD] lines on standard error
 extern u8 gbrt_force_scalar_timer;       // 1: the timer steps cycle by cycle
 extern u8 gbrt_force_eager_audio;        // 1: the sound unit is stepped every tick
 extern u8 gbrt_force_full_tick;          // 1: every tick takes the clock's full step
+extern u8 gbrt_force_spans_off;          // 1: the image check switches every translated routine off
 
 // ---------------------------------------------------------------------------
 // PPU trace writers. Each writes nothing unless the trace is active.

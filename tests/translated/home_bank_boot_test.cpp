@@ -21,7 +21,7 @@ namespace {
 constexpr u16 kSceneNumber = 0xFFE8, kPreviousScene = 0xDF62, kIntroPrevious = 0xDFCA, kLives = 0xDF87,
               kHealthMax = 0xDEF1, kDifficulty = 0xDED9, kBootFirstPass = 0xC2F2, kCurrentBank = 0xFF8F;
 constexpr u16 kSceneLoopWait = 0x24DD;  // inside the stand-in scene loop
-const char* const kHookRegions[] = {"home_boot", "home_game_init"};
+const char* const kHookRegions[] = {"boot", "game_init"};
 
 enum class Mode { translated, hooks_span_off };
 const char* mode_name(Mode m) { return m == Mode::translated ? "translated" : "hook regions off"; }
@@ -51,7 +51,7 @@ void expect_hook_regions(const gb_context* ctx, Mode mode) {
         ASSERT_NE(ctx->span_off, nullptr);
         EXPECT_EQ(ctx->span_off[r], mode == Mode::translated ? 0 : 1) << name << " (" << mode_name(mode) << ")";
     }
-    int far = region_index("home_far_call");
+    int far = region_index("far_call");
     ASSERT_GE(far, 0);
     EXPECT_EQ(ctx->span_off[far], 0) << "other regions stay on";
 }
@@ -60,7 +60,7 @@ class HomeBankBoot : public ::testing::Test {
 protected:
     void SetUp() override {
         if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("home_boot") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
+        if (region_index("boot") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
         dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
         dorvex_set_initial_lives(0);
     }
@@ -274,7 +274,7 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
     dorvex_set_initial_lives(7);
     Machine t(machine(image(), true)), i(machine(image(), false));
     ASSERT_TRUE(t && i);
-    ASSERT_EQ(t->span_off[region_index("home_boot")], 0);
+    ASSERT_EQ(t->span_off[region_index("boot")], 0);
     u64 steps = 0;
     bool reached = false;
     for (; steps < 600000 && !reached; steps++) {

@@ -71,7 +71,7 @@ class HomeBankFarCall : public ::testing::Test {
 protected:
     void SetUp() override {
         if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("home_far_call") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
+        if (region_index("far_call") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
     }
 };
 

@@ -34,7 +34,7 @@ Machine machine(bool translated) {
 
 TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoop) {
     if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-    if (region_index("home_int_vblank") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
+    if (region_index("int_vblank") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
     struct Case {
         const char* name;
         u8 bit;
@@ -105,7 +105,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
 // machines agree at every instruction, waits for horizontal blank included.
 TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
     if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-    if (region_index("home_stat_window_split") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
+    if (region_index("stat_window_split") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
     Machine t = machine(true), i = machine(false);
     ASSERT_TRUE(t && i);
     for (gb_context* ctx : {t.get(), i.get()}) {

@@ -136,17 +136,23 @@ TEST(Listing, ErrorsNameFileAndLine) {
         {".unit u\n.region r 00\n.entry 0100\n0100: nop\n0102: nop\n", "t.sm83:5: gap before 0x0102"},
         {".unit u\n.region r 00\n.entry 0100\n0100: ld a,1\n0101: nop\n", "t.sm83:5: address 0x0101 overlaps"},
         {".unit u\n.region r 00\n.entry 0101\n0100: ld a,1\n", "t.sm83:3: entry 0x0101 is not an instruction start"},
-        {"0100: nop\n", "t.sm83:1: instruction outside a region"},
-        {".unit u\n.region r 00\n0100: nop\n", "region 'r' has no entry"},
+        {"0100: nop\n", "t.sm83:1: outside a region"},
+        {".unit u\n.region r 00\n.routine a sure\n", "t.sm83:3: a routine is exact or reconstructed, not 'sure'"},
+        {".unit u\n.region r 00\n.anchor entry 0100\n0100: nop\n", "t.sm83:3: .anchor outside a routine"},
+        {".unit u\n.region r 00\n.routine a reconstructed\n.anchor guess 0100\n", "t.sm83:4: unknown anchor 'guess'"},
+        {".unit u\n.region r 01\n.unit v\n.region r 01\n", "t.sm83:4: region 'r' belongs to unit 'u'"},
+        {".unit u\n.region r 00\n.stub 0100 named\n0100: nop\n", "t.sm83:3: .stub 0x0100 has a case; use .entry"},
         {".unit u\n.region r 00\n.entry 0100\n0100: frob\n", "t.sm83:4: unknown instruction 'frob'"},
         {".unit u\n.region r 00\n.entry 0100 same\n0100: nop\n.region s 00\n.entry 0200 same\n0200: nop\n",
          "name 'same' already used at t.sm83:4"},
         {".unit u\n.region r 00\n.entry 0100\n.hook 0100 start_scene\n0100: ld a,(hl)\n",
          "t.sm83:4: hook start_scene cannot stand on 'LD A,(HL)'"},
         {".unit u\n.region r 00\n.entry 0100\n.hook 0100 jump\n0100: ld a,(hl)\n", "t.sm83:4: unknown hook 'jump'"},
-        {".unit u\n.region r 00\n.entry 3fff\n3fff: ld a,1\n", "t.sm83:4: instruction crosses from the home bank"},
+        {".unit u\n.region r 00\n.entry 3fff\n3fff: ld a,1\n", "t.sm83:4: line crosses from the home bank"},
         {".unit u\n.region r 00\n.entry 0100\n0100: nop\n.region s 00\n.entry 0100 other\n0100: nop\n",
-         "instruction at 00:0100 is also translated at t.sm83:4"},
+         "t.sm83:7: image byte 0x0100 is also placed by t.sm83:4"},
+        {".unit u\n.region r 00\n.routine a\nff80: ld a,1\n.routine b\nff81: nop\n",
+         "instruction at 0xFF81 overlaps the one at 0xFF80"},
         {".unit u\n.region r 00\n.entry 0100\n.interp 0100\n0100: nop\n", "entry 0x0100 is left to the interpreter"},
         {".include \"missing.inc\"\n", "t.sm83:1: missing.inc: cannot open"},
         {".bogus\n", "t.sm83:1: unknown directive '.bogus'"},
@@ -261,9 +267,9 @@ TEST(ImageInput, RejectsImpossibleInput) {
 }
 
 // The page dispatchers: one row per (pc, bank) with a case, served by the
-// nearest entry at or below the pc, reason 2 with the count of banks holding
+// entry at its routine's start, reason 2 with the count of banks holding
 // the pc, reason 1 for pcs inside instructions, and each row testing its
-// region's switch-off byte.
+// routine's switch-off byte.
 TEST(Dispatchers, RowsFollowTheCasesOfEveryBank) {
     Program p = read_listing_text("t.sm83",
                                   ".unit u\n"
@@ -276,16 +282,16 @@ TEST(Dispatchers, RowsFollowTheCasesOfEveryBank) {
     page40 = page40.substr(0, page40.find("void dorvex_dispatch_41"));
     // 0x4000 and 0x4002: banks 1 and 2, through each region's entry.
     EXPECT_NE(page40.find("case 0x4000: case 0x4002:\n        switch (bank) {\n        case 0x01:\n"
-                          "            if (off && !off[0]) return func_01_4000(ctx);\n"
+                          "            if (!off[0]) return func_01_4000(ctx);\n"
                           "            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);\n"
-                          "        case 0x02:\n            if (off && !off[1]) return func_02_4000(ctx);\n"),
+                          "        case 0x02:\n            if (!off[1]) return func_02_4000(ctx);\n"),
               std::string::npos)
         << page40;
     EXPECT_NE(page40.find("        default:\n            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);"),
               std::string::npos);
     // 0x4001: banks 2 (served by func_02_4000) and 3.
     EXPECT_NE(page40.find("case 0x4001:\n        switch (bank) {\n        case 0x02:\n"
-                          "            if (off && !off[1]) return func_02_4000(ctx);"),
+                          "            if (!off[1]) return func_02_4000(ctx);"),
               std::string::npos)
         << page40;
     EXPECT_EQ(page40.find("case 0x4003:"), std::string::npos);
@@ -306,8 +312,8 @@ TEST(Units, StubFormsAndOrder) {
                                   ".region single 00\n.entry 0300\n0300: ld a,1\n0302: ret\n"
                                   ".region multi 00\n.entry 0400\n.entry 0401\n.entry 0403\n0400: nop\n0401: ld a,1\n0403: ret\n");
     std::string u = emit_program(p).at("u.cpp");
-    EXPECT_NE(u.find("void func_0200(gb_context* ctx) {\n    // RET\n    gbrt_timed_ret(ctx);\n}"), std::string::npos) << u;
-    EXPECT_NE(u.find("void func_0300(gb_context* ctx) {\n    switch (ctx->pc) {"), std::string::npos);
+    EXPECT_NE(u.find("void func_0200(gb_context* ctx) {\n    // RET\n    GBRT_COUNT_NATIVE(0);\n    gbrt_timed_ret(ctx);\n}"), std::string::npos) << u;
+    EXPECT_NE(u.find("void func_0300(gb_context* ctx) {\n    const u8* const off = gbrt_span_flags(ctx);"), std::string::npos);
     size_t first = u.find("void func_0400(gb_context* ctx) { multi(ctx); }");
     size_t fn = u.find("static void multi(gb_context* ctx) {");
     size_t second = u.find("void func_0401(gb_context* ctx) { multi(ctx); }");
@@ -345,10 +351,11 @@ TEST(Dispatchers, HighRamRoutineHasPageFfRowsAndNoImageCheck) {
     const std::string& d = files.at("dispatchers.cpp");
     std::string ff = d.substr(d.find("void dorvex_dispatch_ff"));
     EXPECT_NE(ff.find("case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:\n"
-                      "        if (bank == 0x00) {\n            if (off && !off[0]) return func_ff80(ctx);"),
+                      "        if (bank == 0x00) {\n            if (!off[0]) return func_ff80(ctx);"),
               std::string::npos)
         << ff;
-    EXPECT_NE(files.at("regions.cpp").find("{\"dma_routine\", 0, 0},"), std::string::npos);
+    EXPECT_NE(files.at("regions.cpp").find("{\"dma_routine\", \"dma_routine\", \"unstated\", 0x00, 0xFF80, 0xFF89, 0, 0},"), std::string::npos)
+        << files.at("regions.cpp");
 }
 
 // A fall-through into an instruction left to the interpreter leaves the

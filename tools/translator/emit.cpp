@@ -536,9 +536,12 @@ std::map<uint16_t, std::vector<Row>> build_rows(const Program& program) {
         for (const Region& r : u.regions)
             for (const Instruction& i : r.instructions) {
                 if (!i.has_case) continue;
-                // Serve the pc through the nearest entry at or below it.
-                auto it = r.entries.upper_bound(i.addr);
-                const std::string& stub = it == r.entries.begin() ? r.entries.begin()->second : std::prev(it)->second;
+                // Serve the pc through the entry at its routine's start (any
+                // stub of the region would do: the region switches on pc).
+                const Span& sp = r.spans[static_cast<size_t>(i.span)];
+                auto it = r.entries.lower_bound(sp.first);
+                if (it == r.entries.end() || it->first >= sp.end) it = r.entries.upper_bound(i.addr), it = it == r.entries.begin() ? it : std::prev(it);
+                const std::string& stub = it->second;
                 rows[i.addr].push_back(Row{r.bank, stub, r.spans[static_cast<size_t>(i.span)].index});
             }
     for (auto& [pc, list] : rows) std::sort(list.begin(), list.end());
@@ -663,7 +666,7 @@ std::string emit_regions(const Program& program) {
     std::ostringstream out;
     out << "// Source bytes of every check span and the load-time check against the\n"
            "// installed image. Written by dorvex-translate; do not edit.\n"
-           "#include \"regions.h\"\n\n#include <cstdlib>\n#include <cstring>\n\n"
+           "#include \"regions.h\"\n\n#include <cstdlib>\n#include <cstring>\n\n#include \"trace.h\"\n\n"
            "namespace {\n\nstruct byte_run {\n    u32 offset;  // in the image\n    u32 length;\n    const u8* bytes;\n};\n\n"
            "struct span_record {\n    const char* name;\n    const char* region;\n    const char* provenance;\n    u32 bank;\n"
            "    u16 first, last;\n    u32 first_run;\n    u32 run_count;\n};\n\n";
@@ -729,7 +732,7 @@ std::string emit_regions(const Program& program) {
            "    }\n"
            "    u32 switched_off = 0;\n"
            "    for (u32 i = 0; i < k_span_count; ++i) {\n"
-           "        u8 off = 0;\n"
+           "        u8 off = gbrt_force_spans_off == 1 ? 1 : 0;\n"
            "        for (u32 s = 0; s < k_spans[i].run_count && !off; ++s) {\n"
            "            const byte_run& run = k_runs[k_spans[i].first_run + s];\n"
            "            if (!ctx->rom || run.offset + static_cast<u64>(run.length) > ctx->rom_size ||\n"

@@ -1,7 +1,7 @@
 // The synthetic cartridge of the home-bank tests: the bytes of the home
 // bank's listings (guest/bank00), with the stand-ins of
-// fixtures/home_bank_stand_ins.sm83 wherever the listings place nothing, on a
-// 1 MiB MBC5 image. Both listings are assembled by the translator itself.
+// fixtures/home_bank_stand_ins.sm83 for the routines they reach elsewhere,
+// on a 1 MiB MBC5 image made by the kit.
 #pragma once
 
 #include <unistd.h>
@@ -19,64 +19,30 @@
 #include "host_api.h"
 #include "regions.h"
 #include "runtime/support/test_image.h"
+#include "support/image_builder.h"
 #include "support/translated_harness.h"
 
 namespace home_bank {
 
 constexpr u8 kLivesTable[3] = {5, 3, 2};  // initial_lives_table at 0x0AC9
 
-inline std::string translator_path() { return std::string(DORVEX_BINARY_DIR) + "/tools/translator/dorvex-translate"; }
-
-// Assembles the listing files (or a directory of them) and returns the
-// sparse image as offset -> byte. Empty when the translator fails.
-inline std::map<uint32_t, uint8_t> assemble(const std::string& args, const std::string& tag) {
-    namespace fs = std::filesystem;
-    fs::path out = fs::temp_directory_path() / ("dorvex-home-bank-" + tag + "-" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    std::string cmd = "\"" + translator_path() + "\" " + args + " --out \"" + out.string() + "\" --sparse-image \"" +
-                      (out / "image.txt").string() + "\"";
-    std::map<uint32_t, uint8_t> bytes;
-    if (std::system(cmd.c_str()) == 0) {
-        std::ifstream in(out / "image.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            size_t colon = line.find(':');
-            if (colon == std::string::npos) continue;
-            uint32_t offset = static_cast<uint32_t>(std::stoul(line.substr(0, colon), nullptr, 16));
-            std::istringstream words(line.substr(colon + 1));
-            std::string b;
-            while (words >> b) bytes[offset++] = static_cast<uint8_t>(std::stoul(b, nullptr, 16));
-        }
-    }
-    fs::remove_all(out);
-    return bytes;
+// The home bank's listings with the stand-ins, and the starting-lives table.
+inline const kit::BuiltImage& built() {
+    static const kit::BuiltImage image = kit::ImageBuilder()
+                                             .listings({kit::guest_dir() + "/bank00"})
+                                             .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
+                                             .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
+                                             .build();
+    return image;
 }
 
-// The image, built once per process; empty when the translator is missing.
+// The image, built once per process; empty when the listings cannot be read.
 inline const std::vector<u8>& image() {
-    static const std::vector<u8> built = [] {
-        std::vector<u8> none;
-        if (!std::filesystem::exists(translator_path())) return none;
-        const std::string src = DORVEX_SOURCE_DIR;
-        auto guest = assemble("--listings \"" + src + "/guest/bank00\"", "guest");
-        auto stand_ins = assemble("--listing \"" + src + "/tests/translated/fixtures/home_bank_stand_ins.sm83\"", "stand-ins");
-        if (guest.empty() || stand_ins.empty()) return none;
-        auto image = test_image::make(DV_IMAGE_SIZE, 0x19, 0x80, 0x05);
-        for (auto [offset, b] : stand_ins)
-            if (!guest.count(offset)) image.at(offset) = b;
-        for (auto [offset, b] : guest) image.at(offset) = b;
-        for (int i = 0; i < 3; i++)
-            if (!guest.count(0x0AC9 + i)) image[0x0AC9 + i] = kLivesTable[i];
-        return image;
-    }();
-    return built;
+    static const std::vector<u8> none;
+    return built().ok() ? built().bytes : none;
 }
 
-inline int region_index(const char* name) {
-    for (u32 i = 0; i < gbrt_span_count(); ++i)
-        if (std::string(gbrt_span_name(i)) == name) return static_cast<int>(i);
-    return -1;
-}
+inline int region_index(const char* name) { return gbrt_span_index(name); }
 
 // Guest memory seen through WRAM bank 1 / high RAM, whatever is mapped.
 inline u8 wram1(const gb_context* ctx, u16 addr) {

@@ -1,0 +1,59 @@
+// Synthetic cartridge images for translated-code tests: the bytes of an
+// explicit set of guest listings at their addresses, stand-in listings for
+// the routines a test reaches outside them, and data patches that fill named
+// ROM tables, on a 1 MiB MBC5 image with no real game data.
+//
+// A stand-in routine that overlaps a real listing is dropped whole (never
+// merged byte by byte) and reported, so a landed listing always replaces the
+// stand-in that stood for it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// The guest listings of this checkout (guest/), and a listing fixture of the
+// translated-code tests (tests/translated/fixtures/NAME).
+std::string guest_dir();
+std::string fixture(const std::string& name);
+
+struct BuiltImage {
+    std::vector<uint8_t> bytes;          // empty when the listings could not be read
+    std::vector<std::string> dropped;    // stand-ins dropped for overlapping a listing
+    std::vector<std::string> problems;   // listings that failed, patches that could not go in
+    uint16_t return_trap = 0;            // a home-bank byte that holds LD B,B (see routine_harness.h)
+    bool ok() const { return !bytes.empty() && problems.empty(); }
+    // Everything dropped and every problem, one per line.
+    std::string report() const;
+};
+
+class ImageBuilder {
+public:
+    // Real listings: files, or folders whose *.sm83 files are all read.
+    ImageBuilder& listings(const std::vector<std::string>& paths);
+    // Stand-in listings, one routine each region or .routine.
+    ImageBuilder& stand_ins(const std::vector<std::string>& paths);
+    // Fills the ROM table the listings name `table` (its address; its bank is
+    // `table`_bank, or 0 in the home bank).
+    ImageBuilder& patch(const std::string& table, const std::vector<uint8_t>& bytes);
+    // Bytes at a bank and address that no listing names (operands of calls
+    // into code no listing gives, for example); `what` says what they are.
+    ImageBuilder& patch_at(uint32_t bank, uint16_t addr, const std::vector<uint8_t>& bytes, const std::string& what);
+
+    BuiltImage build() const;
+
+private:
+    struct Patch {
+        std::string table;
+        uint32_t bank = 0;
+        uint16_t addr = 0;
+        bool named = true;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<std::string> listings_, stand_ins_;
+    std::vector<Patch> patches_;
+};
+
+} // namespace kit

@@ -1,0 +1,104 @@
+#include "routine_harness.h"
+
+#include <cstdio>
+
+#include "regions.h"
+#include "support/machine_difference.h"
+#include "translated_harness.h"
+
+namespace kit {
+namespace {
+
+struct BreakpointOn {
+    u8 saved = gbrt_test_breakpoint_enabled;
+    BreakpointOn() { gbrt_test_breakpoint_enabled = 1; }
+    ~BreakpointOn() { gbrt_test_breakpoint_enabled = saved; }
+};
+
+// Calls the routine and runs to the trap; false when it never gets there.
+bool call_and_run(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
+    if (call.setup) call.setup(ctx);
+    ctx->sp = call.sp;
+    gb_write8(ctx, static_cast<u16>(ctx->sp - 1), static_cast<u8>(trap >> 8));
+    gb_write8(ctx, static_cast<u16>(ctx->sp - 2), static_cast<u8>(trap & 0xFF));
+    ctx->sp = static_cast<u16>(ctx->sp - 2);
+    ctx->pc = call.entry;
+    ctx->halted = 0;
+    const u16 stop = static_cast<u16>(trap + 1);
+    for (uint32_t frame = 0; frame <= call.max_frames; ++frame) {
+        if (ctx->frame_ready) gb_reset_frame(ctx);
+        gb_run_cycles_until(ctx, GB_CYCLES_PER_FRAME, stop);
+        if (ctx->pc == stop && ctx->sp == call.sp) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string machine_difference_of(const gb_context* a, const gb_context* b) {
+    std::string d = translated_harness::difference(a, b);
+    if (d.empty()) d = machine_difference(a, b);
+    return d;
+}
+
+RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call) {
+    RoutineRun run;
+    if (image.bytes.empty() || !image.return_trap) {
+        run.difference = "no image";
+        return run;
+    }
+    BreakpointOn breakpoint;
+    run.translated.reset(test_image::boot(image.bytes, call.model));
+    run.interpreted.reset(test_image::boot(image.bytes, call.model));
+    if (!run.translated || !run.interpreted) {
+        run.difference = "the image could not be installed";
+        return run;
+    }
+    gb_context* t = run.translated.get();
+    gb_context* i = run.interpreted.get();
+    gbrt_check_spans(t);
+    translated_harness::set_all_regions(i, 1);
+
+    std::vector<std::string> spans = call.spans;
+    if (spans.empty()) {
+        int k = span_at(0, call.entry);
+        spans.push_back(k >= 0 ? gbrt_span_name(static_cast<u32>(k)) : "(no routine holds the entry)");
+    }
+    for (const std::string& s : spans) {
+        int k = span_named(s);
+        if (k < 0 || t->span_off[k]) run.spans_off.push_back(s);
+    }
+
+    const u32 start = t->cycles;
+    const CountMark before = mark(t);
+    const bool t_returned = call_and_run(t, call, image.return_trap);
+    run.counted = since(before, t);
+    run.cycles = t->cycles - start;
+    if (t_returned && run.counted.interpreted > 0) --run.counted.interpreted; // the trap itself
+    const bool i_returned = call_and_run(i, call, image.return_trap);
+    run.returned = t_returned && i_returned;
+    if (!t_returned) run.difference = "the translated machine never returned";
+    else if (!i_returned) run.difference = "the interpreted machine never returned";
+    else run.difference = machine_difference_of(t, i);
+    return run;
+}
+
+::testing::AssertionResult matches_interpreter(const RoutineRun& run, const RoutineCall& call) {
+    char entry[16];
+    std::snprintf(entry, sizeof entry, "0x%04X", call.entry);
+    if (!counting()) return ::testing::AssertionFailure() << "this test must link the counting runtime (gbrt_counted)";
+    if (!run.returned || !run.difference.empty())
+        return ::testing::AssertionFailure() << "routine " << entry << ": " << run.difference;
+    if (call.require_spans_on && !run.spans_off.empty()) {
+        std::string names;
+        for (const std::string& s : run.spans_off) names += (names.empty() ? "" : ", ") + s;
+        return ::testing::AssertionFailure() << "routine " << entry << " ran without its translation: " << names << " switched off";
+    }
+    if (run.counted.interpreted_share() > call.max_interpreted_share)
+        return ::testing::AssertionFailure() << "routine " << entry << ": the interpreter ran " << run.counted.interpreted << " of "
+                                             << run.counted.interpreted + run.counted.native_total << " instructions (bound "
+                                             << call.max_interpreted_share << ")";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace kit

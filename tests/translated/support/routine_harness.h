@@ -1,0 +1,65 @@
+// Runs one guest routine on two machines built from the same synthetic
+// image, one with the translated code and one with every check span
+// switched off (all of it interpreted), each from the call to the routine's
+// return, and compares the whole machines afterwards: registers, flags and
+// cycles, the timer and sound accounting, every memory, the I/O registers
+// and the picture and sound records.
+//
+// The call pushes the image's return trap (an LD B,B no listing covers) as
+// the return address; with the test breakpoint on, the trap hands control
+// back at once, so both machines stop exactly where the routine returned.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gb.h"
+#include "image_builder.h"
+#include "native_count.h"
+#include "runtime/support/test_image.h"
+
+namespace kit {
+
+using Setup = std::function<void(gb_context*)>;
+
+struct RoutineCall {
+    uint16_t entry = 0;
+    // Registers, flags, memory and I/O before the call, done the same way on
+    // both machines (after the reset, before the return address is pushed).
+    Setup setup;
+    uint16_t sp = 0xDFF0;               // SP before the return address is pushed
+    // Check spans (routine names) the test relies on. Empty: the span that
+    // holds the entry.
+    std::vector<std::string> spans;
+    // Largest share of the translated machine's instructions the
+    // interpreter may run (the return trap not counted).
+    double max_interpreted_share = 0.0;
+    bool require_spans_on = true;       // off only for tests of switch-off itself
+    uint32_t max_frames = 600;          // the routine must return within this many frames
+    uint32_t model = GB_MODEL_CGB;
+};
+
+struct RoutineRun {
+    bool returned = false;              // both machines reached the trap
+    std::string difference;             // first difference, "" when the machines agree
+    std::vector<std::string> spans_off; // relied-on spans switched off (or unknown)
+    Counted counted;                    // the translated machine's instructions, trap excluded
+    uint64_t cycles = 0;                // cycles from the call to the return
+    test_image::context_ptr translated, interpreted;
+};
+
+// Runs the routine on both machines. Never fails a test by itself.
+RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call);
+
+// Whether a run did what the call asks: both returned, the machines agree,
+// the relied-on spans were on and the interpreted share stayed in bound.
+::testing::AssertionResult matches_interpreter(const RoutineRun& run, const RoutineCall& call);
+
+// The first difference between two machines, "" when none.
+std::string machine_difference_of(const gb_context* a, const gb_context* b);
+
+} // namespace kit
