@@ -15,7 +15,7 @@ static void stat_window_split_region(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region stat_window_split_region: bank 0x00, 31 instruction(s) in 1 routine(s):
-//   stat_window_split            0x13D1-0x1401  unstated
+//   stat_window_split            0x13D1-0x1401  reconstructed
 // ---------------------------------------------------------------------------
 void func_13d1(gb_context* ctx) { stat_window_split_region(ctx); }
 static void stat_window_split_region(gb_context* ctx) {

@@ -18,49 +18,49 @@ static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 614 instruction(s) in 42 routine(s):
-//   cartridge_entry              0x0100-0x0103  unstated
-//   start_jump                   0x0150-0x0152  unstated
-//   boot                         0x09CA-0x0A7F  unstated
-//   game_init                    0x0A80-0x0AC8  unstated
-//   hw_init                      0x0ACC-0x0B1E  unstated
-//   object_slot_setup            0x0978-0x09A7  unstated
-//   far_call                     0x1436-0x146C  unstated
-//   fade_in                      0x1474-0x1480  unstated
-//   fade_in_level                0x1481-0x148D  unstated
-//   fade_out                     0x148E-0x1495  unstated
-//   select_bank_tail             0x022A-0x022F  unstated
-//   bank_register_tail           0x040E-0x0411  unstated
-//   far_read_0463                0x0463-0x0473  unstated
-//   far_read_371e                0x371E-0x3731  unstated
-//   far_read_3359                0x3359-0x3375  unstated
-//   far_copy_1958                0x1958-0x196A  unstated
-//   bank6_calls                  0x18E0-0x18F1  unstated
-//   far_stubs_09a8               0x09A8-0x09C9  unstated
-//   far_stubs_1402               0x1402-0x1434  unstated
-//   far_stubs_2cde               0x2CDE-0x2D10  unstated
-//   far_stubs_2f12               0x2F12-0x2F44  unstated
-//   far_stubs_34da               0x34DA-0x34EA  unstated
-//   bank_restore                 0x19E0-0x1AD6  unstated
-//   wrap_016c                    0x016C-0x0184  unstated
-//   wrap_0185                    0x0185-0x019B  unstated
-//   wrap_1548                    0x1548-0x155B  unstated
-//   wrap_17de                    0x17DE-0x17F1  unstated
-//   wrap_225e                    0x225E-0x2271  unstated
-//   wrap_34eb                    0x34EB-0x34FE  unstated
-//   wrap_370a                    0x370A-0x371D  unstated
-//   wrap_3f7e                    0x3F7E-0x3F91  unstated
-//   rst08                        0x0008-0x000A  unstated
-//   rst10                        0x0010-0x0012  unstated
-//   rst18                        0x0018-0x001D  unstated
-//   rst20                        0x0020-0x0025  unstated
-//   rst28                        0x0028-0x002E  unstated
-//   rst30                        0x0030-0x0034  unstated
-//   int_vblank                   0x0040-0x0042  unstated
-//   int_lcd_stat                 0x0048-0x004A  unstated
-//   int_timer                    0x0050-0x0050  unstated
-//   int_serial                   0x0058-0x0058  unstated
-//   int_joypad                   0x0060-0x0060  unstated
+// Region home_main_region: bank 0x00, 615 instruction(s) in 42 routine(s):
+//   cartridge_entry              0x0100-0x0103  exact
+//   start_jump                   0x0150-0x0152  exact
+//   boot                         0x09CA-0x0A7F  reconstructed
+//   game_init                    0x0A80-0x0AC8  reconstructed
+//   hw_init                      0x0ACC-0x0B1E  reconstructed
+//   object_slot_setup            0x0978-0x09A7  reconstructed
+//   far_call                     0x1436-0x146C  reconstructed
+//   fade_in                      0x1474-0x1480  reconstructed
+//   fade_in_level                0x1481-0x148D  reconstructed
+//   fade_out                     0x148E-0x1495  exact
+//   select_bank_tail             0x022A-0x022F  reconstructed
+//   bank_register_tail           0x040E-0x0411  exact
+//   far_read_0463                0x0463-0x0473  reconstructed
+//   far_read_371e                0x371E-0x3731  reconstructed
+//   far_read_3359                0x3359-0x3375  reconstructed
+//   far_copy_1958                0x1958-0x196A  reconstructed
+//   bank6_calls                  0x18E0-0x18F1  exact
+//   far_stubs_09a8               0x09A8-0x09C9  reconstructed
+//   far_stubs_1402               0x1402-0x1434  reconstructed
+//   far_stubs_2cde               0x2CDE-0x2D10  reconstructed
+//   far_stubs_2f12               0x2F12-0x2F44  exact
+//   far_stubs_34da               0x34DA-0x34EA  reconstructed
+//   bank_restore                 0x19E0-0x1AD6  exact
+//   wrap_016c                    0x016C-0x0184  reconstructed
+//   wrap_0185                    0x0185-0x019B  reconstructed
+//   wrap_1548                    0x1548-0x155B  reconstructed
+//   wrap_17de                    0x17DE-0x17F1  exact
+//   wrap_225e                    0x225E-0x2271  reconstructed
+//   wrap_34eb                    0x34EB-0x34FE  reconstructed
+//   wrap_370a                    0x370A-0x371D  reconstructed
+//   wrap_3f7e                    0x3F7E-0x3F91  reconstructed
+//   rst08                        0x0008-0x000A  exact
+//   rst10                        0x0010-0x0012  exact
+//   rst18                        0x0018-0x001D  exact
+//   rst20                        0x0020-0x0025  exact
+//   rst28                        0x0028-0x002E  exact
+//   rst30                        0x0030-0x0034  exact
+//   int_vblank                   0x0040-0x0042  exact
+//   int_lcd_stat                 0x0048-0x004A  exact
+//   int_timer                    0x0050-0x0050  exact
+//   int_serial                   0x0058-0x0058  exact
+//   int_joypad                   0x0060-0x0060  exact
 // ---------------------------------------------------------------------------
 void rst_08(gb_context* ctx) { home_main_region(ctx); }
 static void home_main_region(gb_context* ctx) {
@@ -1971,48 +1971,57 @@ static void home_main_region(gb_context* ctx) {
         return;
     }
     case 0x0A80: L_0A80: {
-        // LD HL,0x0AC9
-        GBRT_COUNT_NATIVE(3);
-        ctx->hl = 0x0AC9;
-        ctx->pc = 0x0A83;
-        gb_tick(ctx, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x0A83: L_0A83: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(3);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
-        ctx->pc = 0x0A86;
+        ctx->pc = 0x0A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0A86: L_0A86: {
-        // LD E,A
+    case 0x0A83: L_0A83: {
+        // ADD A,0xC9
         GBRT_COUNT_NATIVE(3);
-        ctx->e = ctx->a;
-        ctx->pc = 0x0A87;
+        gb_add8(ctx, 0xC9);
+        ctx->pc = 0x0A85;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0A85: L_0A85: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0A86;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0A87: L_0A87: {
-        // LD D,0x00
+    case 0x0A86: L_0A86: {
+        // ADC A,0x0A
         GBRT_COUNT_NATIVE(3);
-        ctx->d = 0x00;
-        ctx->pc = 0x0A89;
+        gb_adc8(ctx, 0x0A);
+        ctx->pc = 0x0A88;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0A89: L_0A89: {
-        // ADD HL,DE
+    case 0x0A88: L_0A88: {
+        // SUB L
         GBRT_COUNT_NATIVE(3);
-        gb_add16(ctx, ctx->de);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x0A89;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0A89: L_0A89: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
         ctx->pc = 0x0A8A;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -6374,8 +6383,8 @@ void rst_38(gb_context* ctx) {
 
 // ---------------------------------------------------------------------------
 // Region copy_bytes_region: bank 0x00, 9 instruction(s) in 2 routine(s):
-//   copy_bytes_loop              0x14AA-0x14B2  unstated
-//   copy_bytes_vector            0x0000-0x0002  unstated
+//   copy_bytes_loop              0x14AA-0x14B2  reconstructed
+//   copy_bytes_vector            0x0000-0x0002  exact
 // ---------------------------------------------------------------------------
 void rst_00(gb_context* ctx) { copy_bytes_region(ctx); }
 static void copy_bytes_region(gb_context* ctx) {
