@@ -1,0 +1,60 @@
+// dorvex-kit-image: writes a synthetic cartridge image made by the
+// translated-code test kit, for the headless runner and the benchmarks.
+//
+//   dorvex-kit-image --listings PATH... [--stand-ins PATH...]
+//                    [--patch TABLE=HH,HH,...]... --out FILE
+//
+// PATH is a listing file or a folder of them. Prints what the kit dropped or
+// could not place, and fails on anything it could not place.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "image_builder.h"
+
+int main(int argc, char** argv) {
+    kit::ImageBuilder builder;
+    std::string out;
+    std::vector<std::string>* list = nullptr;
+    std::vector<std::string> listings, stand_ins;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--listings") list = &listings;
+        else if (a == "--stand-ins") list = &stand_ins;
+        else if (a == "--out" && i + 1 < argc) out = argv[++i], list = nullptr;
+        else if (a == "--patch" && i + 1 < argc) {
+            std::string p = argv[++i];
+            size_t eq = p.find('=');
+            if (eq == std::string::npos) {
+                std::fprintf(stderr, "dorvex-kit-image: --patch needs TABLE=HH,HH,...\n");
+                return 2;
+            }
+            std::vector<uint8_t> bytes;
+            std::stringstream ss(p.substr(eq + 1));
+            std::string b;
+            while (std::getline(ss, b, ',')) bytes.push_back(static_cast<uint8_t>(std::stoul(b, nullptr, 16)));
+            builder.patch(p.substr(0, eq), bytes);
+            list = nullptr;
+        } else if (list && !a.empty() && a[0] != '-') list->push_back(a);
+        else {
+            std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n");
+            return 2;
+        }
+    }
+    if (out.empty() || listings.empty()) {
+        std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n");
+        return 2;
+    }
+    kit::BuiltImage image = builder.listings(listings).stand_ins(stand_ins).build();
+    std::fputs(image.report().c_str(), stderr);
+    if (!image.ok()) return 1;
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(image.bytes.data()), static_cast<std::streamsize>(image.bytes.size()));
+    if (!file) {
+        std::fprintf(stderr, "dorvex-kit-image: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
