@@ -389,3 +389,114 @@ TEST(Output, StaleTranslatorFilesGoOthersStay) {
     EXPECT_TRUE(fs::exists(dir / "dispatchers.cpp"));
     fs::remove_all(dir);
 }
+
+// A region opened again, in any file, gathers more routines; each routine is
+// a check span of its own, in the order the listings give them, with its
+// provenance and anchors. The provenance table has a row for each.
+TEST(Routines, RegionsGatherRoutinesEachItsOwnSpan) {
+    Program p = read_listing_text("t.sm83",
+                                  ".unit u\n"
+                                  ".region main 00\n"
+                                  ".routine first exact\n0200: call $0300\n0203: ret\n"
+                                  ".region other 00\n.routine helper exact\n0400: ret\n"
+                                  ".region main 00\n"
+                                  ".routine second reconstructed\n.anchor entry 0300\n.anchor note keeps BC\n0300: nop\n0301: ret\n");
+    ASSERT_EQ(p.units[0].regions.size(), 2u);
+    const Region& main = p.units[0].regions[0];
+    ASSERT_EQ(main.spans.size(), 2u);
+    EXPECT_EQ(main.spans[0].name, "first");
+    EXPECT_EQ(main.spans[1].name, "second");
+    EXPECT_EQ(main.spans[0].index, 0);
+    EXPECT_EQ(main.spans[1].index, 1);
+    EXPECT_EQ(p.units[0].regions[1].spans[0].index, 2);
+    EXPECT_EQ(main.spans[1].provenance, Provenance::Reconstructed);
+    EXPECT_EQ(main.span_of(0x0301), 1);
+    // Routine starts and call targets are entries.
+    EXPECT_EQ(main.entries.at(0x0200), "func_0200");
+    EXPECT_EQ(main.entries.at(0x0300), "func_0300");
+    std::string table = provenance_table(p);
+    EXPECT_NE(table.find("second"), std::string::npos) << table;
+    EXPECT_NE(table.find("reconstructed  entry 0300; note keeps BC"), std::string::npos) << table;
+}
+
+// Each kind of anchor is checked against the routine's instructions.
+TEST(Routines, AnchorsThatDoNotHoldAreReportedWithTheirLine) {
+    const std::string body = "0100: ld a,1\n0102: dec a\n0103: jr nz,$0102\n0105: call $0200\n0108: ret\n"
+                             ".routine callee exact\n0200: ret\n";
+    struct Case {
+        const char* anchor;
+        const char* message; // empty: holds
+    } cases[] = {
+        {"entry 0100", ""},
+        {"entry 0102", ""},  // a jump target: every one gets a stub
+        {"entry 0105", "0x0105 has no entry stub"},
+        {"start 0101", "no instruction start of the routine"},
+        {"end 0108", ""},
+        {"end 0105", "the last instruction starts at 0x0108"},
+        {"range 0100-0108", ""},
+        {"range 0100-0107", "the routine's bytes are 0x0100-0x0108"},
+        {"call 0105 0200", ""},
+        {"call 0105 0300", "the instruction there is CALL 0x0200"},
+        {"call 0103 0102", ""},
+        {"cycles 0102-0103 16", ""},  // DEC A (4) and the taken JR (12)
+        {"cycles 0102-0103 12", "the instructions take 16 cycles"},
+        {"cycles 0100-0101 8", "the pass does not start and end on instruction starts"},
+    };
+    for (const Case& c : cases) {
+        std::string listing = std::string(".unit u\n.region r 00\n.routine main reconstructed\n.anchor ") + c.anchor + "\n" + body;
+        std::string e = error_of(listing);
+        if (c.message[0] == 0) {
+            EXPECT_EQ(e, "") << c.anchor;
+        } else {
+            EXPECT_NE(e.find("t.sm83:4: anchor '"), std::string::npos) << c.anchor << ": " << e;
+            EXPECT_NE(e.find(c.message), std::string::npos) << c.anchor << ": " << e;
+        }
+    }
+    EXPECT_NE(error_of(".unit u\n.region r 00\n.routine main reconstructed\n.anchor note no facts\n0100: ret\n")
+                  .find("names no anchor the translator can check"),
+              std::string::npos);
+}
+
+// Translated code over an image's bytes: the listings give units, regions,
+// routines, entries and hooks, the image gives the instructions. Where the
+// image differs, its own instructions are translated; entries and hooks that
+// no longer fit are dropped and reported, and an instruction that would run
+// past the routine's code is left to the interpreter.
+TEST(ImageInput, ListingsOverAnImageTakeTheImagesInstructions) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dorvex-on-image-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "a.sm83") << ".unit u\n.region r 00\n.routine boot reconstructed\n.anchor entry 0150\n"
+                                     ".entry 0153\n.hook 0155 start_scene\n"
+                                     "0150: ld a,1\n0152: nop\n0153: inc a\n0154: nop\n0155: ldh a,($e8)\n0157: ret\n";
+    std::vector<uint8_t> image(0x8000, 0);
+    const uint8_t same[] = {0x3E, 0x01, 0x00, 0x3C, 0x00, 0xF0, 0xE8, 0xC9};
+    std::memcpy(&image[0x150], same, sizeof same);
+    std::vector<std::string> dropped;
+    Program listed = read_listings({(dir / "a.sm83").string()});
+    Program on_same = read_listings_on_image({(dir / "a.sm83").string()}, image, &dropped);
+    EXPECT_TRUE(dropped.empty());
+    EXPECT_EQ(emit_program(on_same), emit_program(listed));
+
+    // Differing bytes: LD BC,nn at 0x0152 swallows 0x0153-0x0154, and a CALL
+    // at 0x0157 would run past the routine's end.
+    const uint8_t other[] = {0x3E, 0x02, 0x01, 0x3C, 0x00, 0xF0, 0xE8, 0xCD};
+    std::memcpy(&image[0x150], other, sizeof other);
+    Program on_other = read_listings_on_image({(dir / "a.sm83").string()}, image, &dropped);
+    fs::remove_all(dir);
+    const Region& r = on_other.units[0].regions[0];
+    EXPECT_EQ(r.find(0x0150)->bytes[1], 0x02);
+    ASSERT_NE(r.find(0x0152), nullptr);
+    EXPECT_EQ(r.find(0x0152)->length, 3);
+    EXPECT_EQ(r.find(0x0153), nullptr);
+    ASSERT_NE(r.find(0x0155), nullptr);
+    EXPECT_EQ(r.find(0x0155)->hook, HookKind::StartScene);
+    EXPECT_EQ(r.find(0x0157), nullptr); // the CALL's bytes run past the routine's code
+    EXPECT_EQ(on_other.image.at(0x157), 0xCD);
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_NE(dropped[0].find("00:0157: the image's instruction there runs past the routine's code"), std::string::npos) << dropped[0];
+    EXPECT_NE(dropped[1].find("entry 0x0153 is not an instruction start"), std::string::npos) << dropped[1];
+    // The span records the image's bytes, so the check passes on this image.
+    EXPECT_NE(emit_program(on_other).at("regions.cpp").find("0x3E, 0x02, 0x01, 0x3C, 0x00, 0xF0, 0xE8,\n};"), std::string::npos)
+        << emit_program(on_other).at("regions.cpp");
+}

@@ -137,6 +137,7 @@ set(FIXTURES ${CMAKE_SOURCE_DIR}/tests/translated/fixtures)
 dorvex_listing_translation(fixtures
   TESTS translated_deep_chain_test translated_templates_test
   FILES ${FIXTURES}/deep_chain.sm83 ${FIXTURES}/every_form.sm83 ${FIXTURES}/hook_sites.sm83)
+dorvex_listing_translation(routines TESTS translated_routines_test FILES ${FIXTURES}/routines.sm83)
 
 # Back to Color reaches most of its code through jump tables and computed
 # jumps; these entry points (routine starts it enters that way) let the

@@ -7,16 +7,11 @@
 #include "translated_harness.h"
 
 namespace kit {
-namespace {
 
-struct BreakpointOn {
-    u8 saved = gbrt_test_breakpoint_enabled;
-    BreakpointOn() { gbrt_test_breakpoint_enabled = 1; }
-    ~BreakpointOn() { gbrt_test_breakpoint_enabled = saved; }
-};
+BreakpointOn::BreakpointOn() : saved(gbrt_test_breakpoint_enabled) { gbrt_test_breakpoint_enabled = 1; }
+BreakpointOn::~BreakpointOn() { gbrt_test_breakpoint_enabled = saved; }
 
-// Calls the routine and runs to the trap; false when it never gets there.
-bool call_and_run(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
+bool run_to_return(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
     if (call.setup) call.setup(ctx);
     ctx->sp = call.sp;
     gb_write8(ctx, static_cast<u16>(ctx->sp - 1), static_cast<u8>(trap >> 8));
@@ -32,8 +27,6 @@ bool call_and_run(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
     }
     return false;
 }
-
-} // namespace
 
 std::string machine_difference_of(const gb_context* a, const gb_context* b) {
     std::string d = translated_harness::difference(a, b);
@@ -71,11 +64,11 @@ RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call) {
 
     const u32 start = t->cycles;
     const CountMark before = mark(t);
-    const bool t_returned = call_and_run(t, call, image.return_trap);
+    const bool t_returned = run_to_return(t, call, image.return_trap);
     run.counted = since(before, t);
     run.cycles = t->cycles - start;
     if (t_returned && run.counted.interpreted > 0) --run.counted.interpreted; // the trap itself
-    const bool i_returned = call_and_run(i, call, image.return_trap);
+    const bool i_returned = run_to_return(i, call, image.return_trap);
     run.returned = t_returned && i_returned;
     if (!t_returned) run.difference = "the translated machine never returned";
     else if (!i_returned) run.difference = "the interpreted machine never returned";

@@ -52,6 +52,18 @@ struct RoutineRun {
     test_image::context_ptr translated, interpreted;
 };
 
+// Calls the routine on one machine (setup, return trap, pc) and runs it to
+// the trap; false when it does not get there within call.max_frames. The
+// test breakpoint must be on (run_routine turns it on).
+bool run_to_return(gb_context* ctx, const RoutineCall& call, uint16_t trap);
+
+// Turns the test breakpoint on for its lifetime.
+struct BreakpointOn {
+    uint8_t saved;
+    BreakpointOn();
+    ~BreakpointOn();
+};
+
 // Runs the routine on both machines. Never fails a test by itself.
 RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call);
 
