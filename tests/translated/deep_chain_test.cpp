@@ -92,11 +92,14 @@ TEST_F(DeepChain, MatchesTheInterpreterInstructionByInstruction) {
     romtools::runner translated(image, romtools::model::cgb);
     romtools::runner interpreted(image, romtools::model::cgb);
     ASSERT_TRUE(translated.ok() && interpreted.ok());
-    gbrt_check_spans(translated.context());
+    ASSERT_EQ(gbrt_check_spans(translated.context()), 0u);
     set_all_regions(interpreted.context(), 1);
     // Through the recursion and well into the rounds.
     EXPECT_EQ(lockstep(translated.context(), interpreted.context(), 200000), "");
     EXPECT_GT(rounds(translated.context(), 0xC001), 1000u);
+    // Stepping one instruction at a time, the translated machine still ran
+    // its cases: the interpreter saw only the first instruction.
+    EXPECT_LT(translated.context()->interpreted_instructions, 4u);
 }
 
 TEST_F(DeepChain, ChangedByteSwitchesOffOnlyItsRegionAndTheRunFollowsTheImage) {

@@ -146,7 +146,7 @@ TEST_P(HookSites, SameEffectsWithTheRegionOnOrOff) {
     translated = std::make_unique<romtools::runner>(image, romtools::model::cgb);
     ASSERT_TRUE(translated->ok());
     gb_context* ctx = translated->context();
-    gbrt_check_spans(ctx);
+    ASSERT_EQ(gbrt_check_spans(ctx), 0u);
     if (!c.region_on) {
         ctx->span_off[region_named("hook_scene")] = 1;
         ctx->span_off[region_named("hook_lives")] = 1;

@@ -32,6 +32,7 @@ const char* const kShift[8] = {"gb_rlc", "gb_rrc", "gb_rl", "gb_rr", "gb_sla", "
 
 struct Helpers {
     bool fast_read = false, fast_write = false, timed_read = false, pack_flags = false, hooks = false;
+    EmitOptions options;
 };
 
 bool is_wram(uint16_t a) { return a >= 0xC000 && a <= 0xDFFF; }
@@ -144,8 +145,13 @@ private:
 
     // Cycle counts come from the runtime's opcode rows (the not-taken count
     // for conditional instructions), the same numbers the interpreter charges.
-    static int cycles_of(const Instruction& i) { return row_of(i.bytes).cycles; }
-    static int taken_cycles_of(const Instruction& i) { return row_of(i.bytes).cycles_taken; }
+    // (A fault planted on purpose, for the tests that must catch it, adds
+    // to one opcode's count.)
+    int skew(const Instruction& i) const {
+        return i.bytes[0] == h_.options.skew_opcode && i.bytes[0] != 0xCB ? h_.options.skew_cycles : 0;
+    }
+    int cycles_of(const Instruction& i) const { return row_of(i.bytes).cycles + skew(i); }
+    int taken_cycles_of(const Instruction& i) const { return row_of(i.bytes).cycles_taken + skew(i); }
 
     std::string simple(const Instruction& i, const Instruction* following, const std::string& work) {
         const int cycles = cycles_of(i);
@@ -422,8 +428,9 @@ std::string one_instruction_body(const Region& r) {
     }
 }
 
-std::string emit_unit(const Program& program, const Unit& unit) {
+std::string emit_unit(const Program& program, const Unit& unit, const EmitOptions& options) {
     Helpers h;
+    h.options = options;
     std::ostringstream body;
     std::vector<std::string> forward;
     std::set<std::string> called;
@@ -767,9 +774,9 @@ std::string emit_regions(const Program& program) {
 
 } // namespace
 
-OutputFiles emit_program(const Program& program) {
+OutputFiles emit_program(const Program& program, const EmitOptions& options) {
     OutputFiles files;
-    for (const Unit& u : program.units) files[u.name + ".cpp"] = emit_unit(program, u);
+    for (const Unit& u : program.units) files[u.name + ".cpp"] = emit_unit(program, u, options);
     files["dispatchers.h"] = emit_dispatchers_header();
     files["dispatchers.cpp"] = emit_dispatchers(program);
     files["regions.h"] = emit_regions_header();

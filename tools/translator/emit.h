@@ -11,9 +11,16 @@ namespace dorvex::translate {
 
 using OutputFiles = std::map<std::string, std::string>;
 
+struct EmitOptions {
+    // A planted fault for the tests that must catch one: the templates of
+    // this opcode (not prefixed) charge skew_cycles more. -1: none.
+    int skew_opcode = -1;
+    int skew_cycles = 0;
+};
+
 // One <unit>.cpp per unit, plus dispatchers.h, dispatchers.cpp, regions.h
 // and regions.cpp.
-OutputFiles emit_program(const Program& program);
+OutputFiles emit_program(const Program& program, const EmitOptions& options = {});
 
 // Writes the files into dir (created if missing); returns false and prints
 // the reason on a write failure.

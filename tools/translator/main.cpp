@@ -10,7 +10,9 @@
 //       recursive descent over an image (public test ROMs)
 //
 // --provenance prints, per unit, each routine's bytes, whether its listing is
-// exact or reconstructed, and the anchors that fix it.
+// exact or reconstructed, and the anchors that fix it. --skew-cycles OP=N
+// plants a fault (opcode OP's templates charge N cycles more) for the tests
+// that must catch one; never for generated/.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     std::string listings_dir, image_path, out_dir, sparse_path;
     std::vector<std::string> listing_files;
     bool provenance = false;
+    EmitOptions emit_options;
     ImageOptions image_options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -56,6 +59,13 @@ int main(int argc, char** argv) {
         else if (a == "--out") out_dir = value();
         else if (a == "--sparse-image") sparse_path = value();
         else if (a == "--provenance") provenance = true;
+        else if (a == "--skew-cycles") {
+            std::string v = value();
+            size_t eq = v.find('=');
+            if (eq == std::string::npos) return usage();
+            emit_options.skew_opcode = static_cast<int>(std::strtol(v.substr(0, eq).c_str(), nullptr, 16));
+            emit_options.skew_cycles = static_cast<int>(std::strtol(v.substr(eq + 1).c_str(), nullptr, 0));
+        }
         else if (a == "--unit-prefix") image_options.unit_prefix = value();
         else if (a == "--region-span") image_options.region_span = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 0));
         else if (a == "--entry") {
@@ -91,7 +101,7 @@ int main(int argc, char** argv) {
             program = read_listings(listing_files);
         }
         if (provenance) std::fputs(provenance_table(program).c_str(), stdout);
-        if (!write_files(out_dir, emit_program(program))) return 1;
+        if (!write_files(out_dir, emit_program(program, emit_options))) return 1;
         if (!sparse_path.empty()) {
             std::ofstream out(sparse_path, std::ios::binary | std::ios::trunc);
             out << sparse_image_text(program.image);

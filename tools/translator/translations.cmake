@@ -39,9 +39,11 @@ function(dorvex_image_translation name rom test)
 endfunction()
 
 # Translation of listing files (test fixtures), with their sparse image:
-# dorvex_listing_translation(name TESTS test... FILES listing...).
+# dorvex_listing_translation(name TESTS test... FILES listing... [OPTIONS arg...]
+# [DEPENDS file...]): OPTIONS passed on to the translator, DEPENDS the files
+# the listings include.
 function(dorvex_listing_translation name)
-  cmake_parse_arguments(ARG "" "" "TESTS;FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "TESTS;FILES;OPTIONS;DEPENDS" ${ARGN})
   set(out ${DORVEX_TRANSLATIONS_DIR}/${name})
   set(units)
   set(sources)
@@ -60,8 +62,8 @@ function(dorvex_listing_translation name)
   endforeach()
   set(outputs ${out}/dispatchers.cpp ${out}/regions.cpp ${units})
   add_custom_command(OUTPUT ${outputs} ${out}/image.txt
-    COMMAND dorvex-translate ${listing_args} --out ${out} --sparse-image ${out}/image.txt
-    DEPENDS dorvex-translate ${sources}
+    COMMAND dorvex-translate ${listing_args} ${ARG_OPTIONS} --out ${out} --sparse-image ${out}/image.txt
+    DEPENDS dorvex-translate ${sources} ${ARG_DEPENDS}
     COMMENT "Translating listing ${name}" VERBATIM)
   dorvex_translation_library(${name} "${ARG_TESTS}" ${out} ${outputs} ${out}/image.txt)
 endfunction()
@@ -138,6 +140,16 @@ dorvex_listing_translation(fixtures
   TESTS translated_deep_chain_test translated_templates_test
   FILES ${FIXTURES}/deep_chain.sm83 ${FIXTURES}/every_form.sm83 ${FIXTURES}/hook_sites.sm83)
 dorvex_listing_translation(routines TESTS translated_routines_test FILES ${FIXTURES}/routines.sm83)
+
+# Translations with a planted fault (a template charging 4 cycles too many),
+# for the copies of tests that must catch it (tests/CMakeLists.txt): ADD A,n
+# in the routines fixture, LD H,A (RST 18's 0x001C) in the home bank.
+dorvex_listing_translation(routines_skewed TESTS translated_routines_skewed FILES ${FIXTURES}/routines.sm83
+  OPTIONS --skew-cycles C6=4)
+file(GLOB_RECURSE GUEST_LISTINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/guest/*.sm83)
+file(GLOB_RECURSE GUEST_INCLUDES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/guest/*.inc)
+dorvex_listing_translation(home_skewed TESTS translated_home_bank_skewed FILES ${GUEST_LISTINGS}
+  OPTIONS --skew-cycles 67=4 DEPENDS ${GUEST_INCLUDES})
 
 # Back to Color reaches most of its code through jump tables and computed
 # jumps; these entry points (routine starts it enters that way) let the

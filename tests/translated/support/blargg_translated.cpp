@@ -70,6 +70,11 @@ void blargg_matches_interpreter_in_lockstep(const BlarggCase& c, unsigned long l
 void blargg_changed_byte_switches_off_one_region(const BlarggCase& c, unsigned long long steps) {
     auto image = load(c);
     DORVEX_REQUIRE_ROM(image, c);
+    {
+        romtools::runner unchanged(image, romtools::model::cgb);
+        ASSERT_TRUE(unchanged.ok());
+        ASSERT_EQ(gbrt_check_spans(unchanged.context()), 0u) << "every region matches its own image";
+    }
     // The cartridge entry's NOP becomes LD A,A: the same four cycles and no
     // effect, so the ROM still passes, but the bytes no longer match.
     ASSERT_EQ(image[0x100], 0x00);

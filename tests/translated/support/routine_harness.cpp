@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "opcodes.h"
 #include "regions.h"
 #include "support/machine_difference.h"
 #include "translated_harness.h"
@@ -67,7 +68,12 @@ RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call) {
     const bool t_returned = run_to_return(t, call, image.return_trap);
     run.counted = since(before, t);
     run.cycles = t->cycles - start;
-    if (t_returned && run.counted.interpreted > 0) --run.counted.interpreted; // the trap itself
+    // The trap itself: one interpreted LD B,B, whose cycles the interpreter
+    // charges.
+    if (t_returned) {
+        if (run.counted.interpreted > 0) --run.counted.interpreted;
+        run.cycles -= gb_opcodes[0x40].cycles;
+    }
     const bool i_returned = run_to_return(i, call, image.return_trap);
     run.returned = t_returned && i_returned;
     if (!t_returned) run.difference = "the translated machine never returned";

@@ -48,7 +48,7 @@ struct RoutineRun {
     std::string difference;             // first difference, "" when the machines agree
     std::vector<std::string> spans_off; // relied-on spans switched off (or unknown)
     Counted counted;                    // the translated machine's instructions, trap excluded
-    uint64_t cycles = 0;                // cycles from the call to the return
+    uint64_t cycles = 0;                // cycles from the call to the return (translated)
     test_image::context_ptr translated, interpreted;
 };
 

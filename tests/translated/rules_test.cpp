@@ -1,0 +1,85 @@
+// The translated-code tests catch what they are there to catch: run again
+// with every routine forced off, each test about translated code fails; run
+// over a translation whose template charges four cycles too many, the tests
+// that exercise it fail. The other test executables are run as processes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "romtools.h"
+
+namespace {
+
+struct Results {
+    bool ran = false;
+    std::set<std::string> passed, failed, skipped;
+};
+
+// Runs a test executable of this build with the environment given and sorts
+// its tests by their outcome.
+Results run_tests(const std::string& executable, const std::string& environment, const std::string& filter = "") {
+    Results r;
+    std::string cmd = environment + " \"" + std::string(DORVEX_BINARY_DIR) + "/tests/" + executable + "\"";
+    if (!filter.empty()) cmd += " --gtest_filter='" + filter + "'";
+    cmd += " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    auto name_of = [](const std::string& line, size_t from) {
+        std::string rest = line.substr(from);
+        size_t end = rest.find_first_of(" ,\n");
+        return rest.substr(0, end);
+    };
+    while (std::fgets(buf, sizeof buf, p)) {
+        std::string line = buf;
+        if (line.rfind("[       OK ] ", 0) == 0) r.passed.insert(name_of(line, 13));
+        else if (line.rfind("[  FAILED  ] ", 0) == 0 && line.find(" test") == std::string::npos) r.failed.insert(name_of(line, 13));
+        else if (line.rfind("[  SKIPPED ] ", 0) == 0 && line.find(" test") == std::string::npos) r.skipped.insert(name_of(line, 13));
+        else if (line.rfind("[==========] ", 0) == 0 && line.find("ran.") != std::string::npos) r.ran = true;
+    }
+    pclose(p);
+    return r;
+}
+
+std::string names(const std::set<std::string>& s) {
+    std::string out;
+    for (const std::string& n : s) out += "\n  " + n;
+    return out;
+}
+
+} // namespace
+
+TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
+    std::vector<std::string> executables = {"translated_home_bank_boot_test",  "translated_home_bank_far_call_test",
+                                            "translated_home_bank_vectors_test", "translated_routines_test",
+                                            "translated_deep_chain_test",      "translated_templates_test"};
+    // The translated public test ROMs, where they are here to be translated.
+    if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
+        for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
+                              "translated_mem_timing_translated_test"})
+            executables.push_back(t);
+    for (const std::string& e : executables) {
+        SCOPED_TRACE(e);
+        Results normal = run_tests(e, "");
+        ASSERT_TRUE(normal.ran);
+        EXPECT_TRUE(normal.failed.empty()) << "fails even with the translation:" << names(normal.failed);
+        Results forced = run_tests(e, "DORVEX_FORCE_SPANS_OFF=1");
+        ASSERT_TRUE(forced.ran);
+        EXPECT_FALSE(forced.failed.empty());
+        EXPECT_TRUE(forced.passed.empty()) << "still passes with every routine off:" << names(forced.passed);
+        EXPECT_TRUE(forced.skipped.empty()) << "skips with every routine off:" << names(forced.skipped);
+    }
+}
+
+TEST(Rules, ATemplateChargingFourCyclesTooManyIsCaught) {
+    // ADD A,n in the routines fixture: every run that executes it natively
+    // fails; the one that switches its routine off does not run it.
+    Results routines = run_tests("translated_routines_skewed", "");
+    ASSERT_TRUE(routines.ran);
+    EXPECT_EQ(routines.passed, (std::set<std::string>{"Routines/SwitchedOff.OnlyThatRoutineRunsInTheInterpreter/add_ten"}))
+        << "passed:" << names(routines.passed);
+    EXPECT_EQ(routines.failed.size(), 5u) << names(routines.failed);
+}
