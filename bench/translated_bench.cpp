@@ -1,15 +1,24 @@
 // Frames per second of a public ROM run through its translation (linked into
-// this binary by the build) against the same ROM with every region switched
+// this binary by the build) against the same ROM with every routine switched
 // off, so the interpreter runs all of it. The counters give both rates and
 // their ratio; the translated code aims at three times the interpreter.
+//
+// Built with DORVEX_BENCH_KIT_IMAGE, it runs the test kit's synthetic boot
+// image (the home bank's listings with the test stand-ins) against the
+// committed translation instead, with Start pressed and released every half
+// second so the boot goes on past its title screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
 
+#include "host_api.h"
 #include "regions.h"
 #include "romtools.h"
+#ifdef DORVEX_BENCH_KIT_IMAGE
+#include "image_builder.h"
+#endif
 
 namespace {
 
@@ -19,6 +28,16 @@ namespace {
 
 constexpr int kWarmupFrames = 300; // past the start-up screens
 constexpr int kFramesPerRound = 120;
+
+// The buttons held in a frame: Start every other half second for the kit's
+// image, nothing for a public ROM.
+void press_for(int frame) {
+#ifdef DORVEX_BENCH_KIT_IMAGE
+    g_joypad_buttons = (frame / 30) % 2 ? static_cast<u8>(~(DV_BUTTON_START >> 4)) : 0xFF;
+#else
+    (void)frame;
+#endif
+}
 
 struct Machine {
     std::unique_ptr<romtools::runner> runner;
@@ -33,21 +52,41 @@ Machine start(const std::vector<uint8_t>& image, bool translated) {
     gbrt_check_spans(ctx);
     if (!translated)
         for (u32 i = 0; i < gbrt_span_count(); ++i) ctx->span_off[i] = 1;
-    for (int f = 0; f < kWarmupFrames; ++f) m.runner->run_frame();
+    for (int f = 0; f < kWarmupFrames; ++f) {
+        press_for(f);
+        m.runner->run_frame();
+    }
     m.ok = true;
     return m;
 }
 
 double seconds_for(Machine& m, int frames) {
     auto t0 = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) m.runner->run_frame();
+    for (int f = 0; f < frames; ++f) {
+        press_for(m.runner->frames_run());
+        m.runner->run_frame();
+    }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_TranslatedVersusInterpreted(benchmark::State& state) {
+std::optional<std::vector<uint8_t>> bench_image() {
+#ifdef DORVEX_BENCH_KIT_IMAGE
+    kit::BuiltImage image = kit::ImageBuilder()
+                                .listings({kit::guest_dir() + "/bank00"})
+                                .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
+                                .patch("initial_lives_table", {5, 3, 2})
+                                .build();
+    if (!image.ok()) return std::nullopt;
+    return image.bytes;
+#else
     const std::string rom = DORVEX_BENCH_ROM;
     const std::string dir = romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS);
-    auto image = rom.empty() || dir.empty() ? std::nullopt : romtools::read_file(dir + "/" + rom);
+    return rom.empty() || dir.empty() ? std::nullopt : romtools::read_file(dir + "/" + rom);
+#endif
+}
+
+void BM_TranslatedVersusInterpreted(benchmark::State& state) {
+    auto image = bench_image();
     if (!image || gbrt_span_count() == 0) {
         state.SkipWithError("no ROM or no translation linked into this binary");
         return;
@@ -68,7 +107,11 @@ void BM_TranslatedVersusInterpreted(benchmark::State& state) {
     state.counters["translated_fps"] = frames / t_seconds;
     state.counters["interpreted_fps"] = frames / i_seconds;
     state.counters["ratio"] = i_seconds / t_seconds;
+#ifdef DORVEX_BENCH_KIT_IMAGE
+    state.SetLabel("synthetic boot image");
+#else
     state.SetLabel(DORVEX_BENCH_ROM);
+#endif
 }
 BENCHMARK(BM_TranslatedVersusInterpreted)->Unit(benchmark::kMillisecond)->Iterations(10);
 

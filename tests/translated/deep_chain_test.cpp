@@ -1,7 +1,8 @@
 // The translated code of fixtures/deep_chain.sm83 (linked into this test):
-// millions of transfers between regions and a recursion 1,500 levels deep on
-// a small native stack, the page dispatcher rows and their switch-off, and
-// lockstep against the interpreter.
+// a million transfers between regions, half of them calls that branch
+// straight into another region's stub, and a recursion 1,500 levels deep
+// made of such calls, on a small native stack; the page dispatcher rows and
+// their switch-off, and lockstep against the interpreter.
 #include <gtest/gtest.h>
 #include <pthread.h>
 
@@ -68,11 +69,12 @@ TEST_F(DeepChain, MillionsOfTransfersAndDeepGuestCallsRunOnASmallNativeStack) {
     romtools::runner r(image, romtools::model::cgb);
     ASSERT_TRUE(r.ok());
     ASSERT_EQ(gbrt_check_spans(r.context()), 0u);
-    // 256 KiB of native stack: one native frame per nested guest call would
-    // need far more for the 3,000 nested calls of the recursion.
+    // 64 KiB of native stack: the recursion's 3,000 nested guest calls
+    // branch from region to region, so one native frame each would need far
+    // more.
     pthread_attr_t attr;
     pthread_attr_init(&attr);
-    ASSERT_EQ(pthread_attr_setstacksize(&attr, 256 * 1024), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, 64 * 1024), 0);
     ThreadRun arg{&r};
     pthread_t thread;
     ASSERT_EQ(pthread_create(&thread, &attr, &run_thread, &arg), 0);
@@ -81,7 +83,7 @@ TEST_F(DeepChain, MillionsOfTransfersAndDeepGuestCallsRunOnASmallNativeStack) {
 
     gb_context* ctx = r.context();
     EXPECT_EQ(ctx->wram[0], 0x42);
-    EXPECT_EQ(rounds(ctx, 0xC001), 250000u);  // eight dispatcher trips each
+    EXPECT_EQ(rounds(ctx, 0xC001), 250000u);  // four transfers between regions each
     EXPECT_EQ(bottom_sp(ctx), 0xC890);        // 2,999 return addresses deep
     EXPECT_EQ(ctx->sp, 0xDFFE);
     // All of it ran translated: the interpreter saw at most the idle loop.

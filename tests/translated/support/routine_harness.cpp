@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "apu.h"
 #include "opcodes.h"
 #include "regions.h"
 #include "support/machine_difference.h"
@@ -76,9 +77,18 @@ RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call) {
     }
     const bool i_returned = run_to_return(i, call, image.return_trap);
     run.returned = t_returned && i_returned;
-    if (!t_returned) run.difference = "the translated machine never returned";
-    else if (!i_returned) run.difference = "the interpreted machine never returned";
-    else run.difference = machine_difference_of(t, i);
+    if (!t_returned) {
+        run.difference = "the translated machine never returned";
+    } else if (!i_returned) {
+        run.difference = "the interpreted machine never returned";
+    } else {
+        // The sound unit is stepped lazily, and the two ways of running can
+        // split its pending cycles differently; every observer syncs it
+        // first, and so does the comparison.
+        gbrt_audio_sync(t);
+        gbrt_audio_sync(i);
+        run.difference = machine_difference_of(t, i);
+    }
     return run;
 }
 

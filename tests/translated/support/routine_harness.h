@@ -2,8 +2,8 @@
 // image, one with the translated code and one with every check span
 // switched off (all of it interpreted), each from the call to the routine's
 // return, and compares the whole machines afterwards: registers, flags and
-// cycles, the timer and sound accounting, every memory, the I/O registers
-// and the picture and sound records.
+// cycles, the timer and sound accounting (with the sound unit synced on
+// both), every memory, the I/O registers and the picture and sound records.
 //
 // The call pushes the image's return trap (an LD B,B no listing covers) as
 // the return address; with the test breakpoint on, the trap hands control
