@@ -18,6 +18,17 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nul
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs" --timeout 900
 
+echo "== A build for a given cartridge image (the kit's synthetic one)"
+# The option that translates the user's own image: on an image that holds the
+# listings' bytes, the build's translation is the committed one.
+build/release/tools/kit-image/dorvex-kit-image --listings guest \
+  --stand-ins tests/translated/fixtures/home_bank_stand_ins.sm83 --out build/kit-image.gbc
+cmake -S . -B build/image -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_BUILD_SHELL=OFF \
+  -DDORVEX_BUILD_BENCH=OFF -DDORVEX_ROM_IMAGE="$root/build/kit-image.gbc" >/dev/null
+cmake --build build/image -j"$jobs" --target gbrt dorvex-run
+diff -r generated build/image/generated
+build/image/tools/runner/dorvex-run --frames 60 --coverage build/kit-image.gbc
+
 echo "== Sanitizer build and tests"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORVEX_SANITIZE=ON \
   -DDORVEX_BUILD_BENCH=OFF >/dev/null
