@@ -341,11 +341,13 @@ TEST(Listing, IncludedConstantsAreSharedAcrossFiles) {
 }
 
 // High-RAM code (the OAM-DMA routine) is translated for bank 0, gets rows on
-// page 0xFF only, and has no image bytes to check.
+// page 0xFF only, and has no image bytes to check; a call to it always goes
+// through the dispatcher, which checks that the routine is in place.
 TEST(Dispatchers, HighRamRoutineHasPageFfRowsAndNoImageCheck) {
     Program p = read_listing_text("t.sm83",
                                   ".unit u\n.region dma_routine 00\n.entry ff80\n"
-                                  "ff80: ld a,$c0\nff82: ldh ($46),a\nff84: ld a,$28\nff86: dec a\nff87: jr nz,$ff86\nff89: ret\n");
+                                  "ff80: ld a,$c0\nff82: ldh ($46),a\nff84: ld a,$28\nff86: dec a\nff87: jr nz,$ff86\nff89: ret\n"
+                                  ".region caller 00\n0200: call $ff80\n0203: ret\n");
     EXPECT_TRUE(p.image.empty());
     OutputFiles files = emit_program(p);
     const std::string& d = files.at("dispatchers.cpp");
@@ -356,6 +358,8 @@ TEST(Dispatchers, HighRamRoutineHasPageFfRowsAndNoImageCheck) {
         << ff;
     EXPECT_NE(files.at("regions.cpp").find("{\"dma_routine\", \"dma_routine\", \"unstated\", 0x00, 0xFF80, 0xFF89, 0, 0},"), std::string::npos)
         << files.at("regions.cpp");
+    EXPECT_EQ(files.at("u.cpp").find("return func_ff80(ctx);"), std::string::npos);
+    EXPECT_NE(files.at("u.cpp").find("gbrt_timed_call(ctx, 0xFF80, 0x0203);\n        return;"), std::string::npos) << files.at("u.cpp");
 }
 
 // A fall-through into an instruction left to the interpreter leaves the

@@ -80,8 +80,11 @@ std::string default_stub_name(uint32_t bank, uint16_t addr) {
 }
 
 const Region* landing_region(const Program& program, uint32_t from_bank, uint16_t target) {
+    // Code in RAM (the high-RAM DMA routine) is only entered through the
+    // dispatcher, which checks that the routine's bytes are in place.
+    if (target >= 0x8000) return nullptr;
     uint32_t bank;
-    if (target < 0x4000 || target >= 0x8000) bank = 0;
+    if (target < 0x4000) bank = 0;
     else if (from_bank != 0) bank = from_bank;
     else return nullptr; // home code into the switchable area: the bank is known only at run time
     for (const Unit& u : program.units)

@@ -123,10 +123,10 @@ bool image_offset(uint32_t bank, uint16_t addr, uint32_t* offset);
 std::string default_stub_name(uint32_t bank, uint16_t addr);
 
 // Where a direct transfer to `target` from code of `from_bank` can land
-// without a bank decision at run time: a region of bank 0 below 0x4000 and
-// in high RAM, a region of the caller's own bank in 0x4000-0x7FFF. Returns
-// null when no region has a case there (or the bank is only known at run
-// time).
+// without a bank decision at run time: a region of bank 0 below 0x4000, a
+// region of the caller's own bank in 0x4000-0x7FFF. Returns null when no
+// region has a case there, for RAM, and where the bank is only known at run
+// time.
 const Region* landing_region(const Program& program, uint32_t from_bank, uint16_t target);
 
 // Numbers the regions' spans, gives every direct transfer target inside the
