@@ -348,7 +348,7 @@ TEST(Dispatchers, HighRamRoutineHasPageFfRowsAndNoImageCheck) {
                                   ".unit u\n.region dma_routine 00\n.entry ff80\n"
                                   "ff80: ld a,$c0\nff82: ldh ($46),a\nff84: ld a,$28\nff86: dec a\nff87: jr nz,$ff86\nff89: ret\n"
                                   ".region caller 00\n0200: call $ff80\n0203: ret\n");
-    EXPECT_TRUE(p.image.empty());
+    EXPECT_EQ(sparse_image_text(p.image), "000200: CD 80 FF C9\n"); // the caller's bytes only
     OutputFiles files = emit_program(p);
     const std::string& d = files.at("dispatchers.cpp");
     std::string ff = d.substr(d.find("void dorvex_dispatch_ff"));
