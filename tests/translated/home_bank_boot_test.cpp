@@ -2,14 +2,17 @@
 // small stand-ins for the other banks. The level start and the starting lives
 // reach the game through the translated hook sites, and through the
 // interpreter's hooks when the regions that hold them are switched off by
-// changed image bytes; the boot path runs in lockstep with the interpreter.
+// changed image bytes; the boot path runs in lockstep with the interpreter,
+// a level request pending, and every test counts what ran natively.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "support/home_bank_image.h"
+#include "support/routine_harness.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -19,8 +22,11 @@ using translated_harness::step;
 namespace {
 
 constexpr u16 kSceneNumber = 0xFFE8, kPreviousScene = 0xDF62, kIntroPrevious = 0xDFCA, kLives = 0xDF87,
-              kHealthMax = 0xDEF1, kDifficulty = 0xDED9, kBootFirstPass = 0xC2F2, kCurrentBank = 0xFF8F;
+              kHealthMax = 0xDEF1, kDifficulty = 0xDED9, kBootFirstPass = 0xC2F2, kCurrentBank = 0xFF8F,
+              kPasswordAccepted = 0xDEE6;
 constexpr u16 kSceneLoopWait = 0x24DD;  // inside the stand-in scene loop
+constexpr u16 kPasswordCall = 0x0A54;   // the RST 08 of the password check
+constexpr u16 kTrampolineRet = 0x1473;  // the far call's return trampoline, last instruction
 const char* const kHookRegions[] = {"boot", "game_init"};
 
 enum class Mode { translated, hooks_span_off };
@@ -30,8 +36,8 @@ const char* mode_name(Mode m) { return m == Mode::translated ? "translated" : "h
 // each replaced by instructions with the same effect, flags and cycles
 // (0x0A78 LD A,1 after A = 1 becomes two NOPs, 0x0AC3 XOR A after A = 0 with
 // those flags becomes NOP).
-std::vector<u8> image_for(Mode mode) {
-    std::vector<u8> img = image();
+std::vector<u8> image_for(Mode mode, const std::vector<u8>& base = image()) {
+    std::vector<u8> img = base;
     if (mode == Mode::hooks_span_off) {
         EXPECT_EQ(img[0x0A78], 0x3E);
         EXPECT_EQ(img[0x0A79], 0x01);
@@ -56,11 +62,27 @@ void expect_hook_regions(const gb_context* ctx, Mode mode) {
     EXPECT_EQ(ctx->span_off[far], 0) << "other regions stay on";
 }
 
+// Checks who ran the hook sites since `from`: the translated routines, or
+// (their regions switched off) the interpreter, while the hardware
+// initialisation and the far calls ran natively either way.
+void expect_hook_sites_ran(const kit::CountMark& from, Mode mode) {
+    for (const char* name : kHookRegions) {
+        if (mode == Mode::translated) {
+            EXPECT_GT(native_since(from, name), 0u) << name << " ran natively";
+        } else {
+            EXPECT_EQ(native_since(from, name), 0u) << name << ": the interpreter applied the hooks";
+        }
+    }
+    EXPECT_GT(native_since(from, "hw_init"), 0u) << "other regions ran natively";
+    EXPECT_GT(native_since(from, "far_call"), 0u) << "other regions ran natively";
+}
+
 class HomeBankBoot : public ::testing::Test {
 protected:
     void SetUp() override {
         if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
         if (region_index("boot") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
+        ASSERT_TRUE(built().dropped.empty()) << built().report();
         dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
         dorvex_set_initial_lives(0);
     }
@@ -103,9 +125,11 @@ TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
         for (u8 scene : {u8{0}, u8{1}, u8{30}}) {
             SCOPED_TRACE(std::string(mode_name(mode)) + ", scene " + std::to_string(scene));
             ASSERT_EQ(dv_load(img.data(), img.size()), 1);
+            const kit::CountMark from = kit::mark(dv_current());
             ASSERT_EQ(dv_start_level(scene), 1);
             const gb_context* ctx = dv_current();
             expect_hook_regions(ctx, mode);
+            expect_hook_sites_ran(from, mode);
             EXPECT_EQ(hram(ctx, kSceneNumber), scene);
             EXPECT_EQ(wram1(ctx, kPreviousScene), static_cast<u8>(scene - 1));
             EXPECT_EQ(wram1(ctx, kIntroPrevious), scene);
@@ -117,103 +141,173 @@ TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
     }
 }
 
+// The translated boot runs, but the password check never returns (here it
+// spins in place), so the hook sites are never reached: the level start
+// gives up after its ticks and keeps the old machine as it was.
 TEST_F(HomeBankBoot, LevelStartFailsAndKeepsTheOldMachineWhenTheHooksNeverFire) {
     auto img = image();
-    img[0x0100] = 0x18;  // JR -2: the cartridge entry never reaches the boot
-    img[0x0101] = 0xFE;
+    const size_t password_check = 3 * 0x4000u + (0x7D11 - 0x4000u);
+    img[password_check] = 0x18;  // JR -2
+    img[password_check + 1] = 0xFE;
     ASSERT_EQ(dv_load(img.data(), img.size()), 1);
     gb_context* old = dv_current();
     old->wram[0x0123] = 0x5C;
+    const u64 old_cycles = old->total_cycles;
+    const kit::CountMark from = kit::mark(old);
     EXPECT_EQ(dv_start_level(4), 0);
     EXPECT_EQ(dv_current(), old);
     EXPECT_EQ(old->wram[0x0123], 0x5C);
+    EXPECT_EQ(old->pc, 0x0100);
+    EXPECT_EQ(old->total_cycles, old_cycles);
     EXPECT_EQ(dorvex_start_scene_pending(), 0);
+    // The fresh machine's boot ran natively up to the password check.
+    for (const char* name : {"boot", "hw_init", "far_call", "copy_bytes_loop"}) {
+        EXPECT_GT(native_since(from, name), 0u) << name;
+    }
 }
 
+// A new game with each starting-lives setting, with no password (difficulty
+// 1) and with a password of difficulty 2 (scene 12): the setting replaces the
+// table byte that the difficulty picks, and 0 leaves it. The table bytes
+// differ from every setting.
 TEST_F(HomeBankBoot, StartingLivesSettingReplacesTheTableByteOnANewGame) {
-    for (Mode mode : {Mode::translated, Mode::hooks_span_off}) {
-        const auto img = image_for(mode);
-        for (u8 lives = 0; lives <= 9; lives++) {
-            SCOPED_TRACE(std::string(mode_name(mode)) + ", setting " + std::to_string(lives));
-            ASSERT_EQ(dorvex_set_initial_lives(lives), 1);
-            ASSERT_EQ(dv_load(img.data(), img.size()), 1);
-            ASSERT_TRUE(boot_with_start());
-            const gb_context* ctx = dv_current();
-            expect_hook_regions(ctx, mode);
-            EXPECT_EQ(wram1(ctx, kLives), lives == 0 ? kLivesTable[1] : lives);
-            // No level request: the plain new game of scene 0.
-            EXPECT_EQ(hram(ctx, kSceneNumber), 0);
-            EXPECT_EQ(wram1(ctx, kPreviousScene), 0xFF);
-            EXPECT_EQ(wram1(ctx, kIntroPrevious), 0xFF);
-            EXPECT_EQ(wram1(ctx, kHealthMax), 4);
-            EXPECT_EQ(wram1(ctx, 0xDF86), 4);  // health = health_max
+    const kit::BuiltImage password = with_password(12, 2);
+    ASSERT_TRUE(password.ok()) << password.report();
+    ASSERT_TRUE(password.dropped.empty()) << password.report();
+    struct Game {
+        const char* name;
+        const std::vector<u8>& img;
+        u8 difficulty, scene;
+    };
+    const Game games[] = {{"no password", image(), 1, 0}, {"password for scene 12, difficulty 2", password.bytes, 2, 12}};
+    for (const Game& g : games) {
+        for (Mode mode : {Mode::translated, Mode::hooks_span_off}) {
+            const auto img = image_for(mode, g.img);
+            for (u8 lives = 0; lives <= 9; lives++) {
+                SCOPED_TRACE(std::string(g.name) + ", " + mode_name(mode) + ", setting " + std::to_string(lives));
+                ASSERT_EQ(dorvex_set_initial_lives(lives), 1);
+                ASSERT_EQ(dv_load(img.data(), img.size()), 1);
+                const kit::CountMark from = kit::mark(dv_current());
+                ASSERT_TRUE(boot_with_start());
+                const gb_context* ctx = dv_current();
+                expect_hook_regions(ctx, mode);
+                expect_hook_sites_ran(from, mode);
+                EXPECT_EQ(wram1(ctx, kLives), lives == 0 ? kLivesTable[g.difficulty] : lives);
+                EXPECT_EQ(wram1(ctx, kDifficulty), g.difficulty);
+                // No level request: the plain new game of scene 0, or the password's.
+                EXPECT_EQ(hram(ctx, kSceneNumber), g.scene);
+                EXPECT_EQ(wram1(ctx, kPreviousScene), static_cast<u8>(g.scene - 1));
+                EXPECT_EQ(wram1(ctx, kIntroPrevious), static_cast<u8>(g.scene - 1));
+                EXPECT_EQ(wram1(ctx, kHealthMax), 4);
+                EXPECT_EQ(wram1(ctx, 0xDF86), 4);  // health = health_max
+            }
         }
     }
 }
 
 // The three sites charge the plain instructions' cycles whether or not a
-// hook changes the value, translated and interpreted alike.
+// hook changes the value. Each site runs as one instruction on a translated
+// and an interpreted machine, each with its own request, compared after it:
+// natively on the one, through the interpreter's hook on the other.
 TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
     struct Site {
         u16 pc, next;
         u32 cycles;
+        const char* routine;
     };
-    const Site sites[] = {{0x0A58, 0x0A5A, 12}, {0x0A5E, 0x0A61, 16}, {0x0A8A, 0x0A8B, 8}};
-    for (bool translated : {true, false}) {
-        for (bool hooked : {false, true}) {
-            SCOPED_TRACE(std::string(translated ? "translated" : "interpreted") + (hooked ? ", hooked" : ", plain"));
-            Machine m(machine(image(), translated));
-            ASSERT_TRUE(m);
-            gb_context* ctx = m.get();
-            dorvex_request_start_scene(hooked ? 7 : DV_NO_SCENE_REQUEST);
-            dorvex_set_initial_lives(hooked ? 4 : 0);
+    const Site sites[] = {{0x0A58, 0x0A5A, 12, "boot"}, {0x0A5E, 0x0A61, 16, "boot"}, {0x0A8A, 0x0A8B, 8, "game_init"}};
+    for (bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "hooked" : "plain");
+        Machine t(machine(image(), true)), i(machine(image(), false));
+        ASSERT_TRUE(t && i);
+        Lockstep run(t.get(), i.get(), hooked ? 7 : DV_NO_SCENE_REQUEST);
+        dorvex_set_initial_lives(hooked ? 4 : 0);
+        for (gb_context* ctx : {t.get(), i.get()}) {
             ctx->hram[kSceneNumber - 0xFF80] = 2;
             ctx->wram[0x1000 + (kDifficulty - 0xD000)] = 1;
-            for (const Site& s : sites) {
+        }
+        for (const Site& s : sites) {
+            SCOPED_TRACE("site " + std::to_string(s.pc));
+            for (gb_context* ctx : {t.get(), i.get()}) {
                 ctx->pc = s.pc;
                 ctx->hl = 0x0ACA;
-                const u64 before = ctx->total_cycles;
-                step(ctx);
-                EXPECT_EQ(ctx->total_cycles - before, s.cycles) << "site " << std::hex << s.pc;
-                EXPECT_EQ(ctx->pc, s.next);
-                if (s.pc == 0x0A58) {
-                    EXPECT_EQ(dorvex_start_scene_pending(), hooked ? 1 : 0) << "pending until 0x0A5E";
-                }
             }
+            const u64 t_before = t->total_cycles, i_before = i->total_cycles;
+            const u64 i_interpreted = i->interpreted_instructions;
+            const kit::CountMark from = kit::mark(t.get());
+            const std::string d = run.step();
+            EXPECT_TRUE(d.empty()) << d;
+            const kit::Counted counted = kit::since(from, t.get());
+            EXPECT_EQ(counted.native_in(s.routine), 1u) << "the site ran natively";
+            EXPECT_EQ(counted.interpreted, 0u);
+            EXPECT_EQ(i->interpreted_instructions - i_interpreted, 1u) << "and through the interpreter's hook";
+            EXPECT_EQ(t->total_cycles - t_before, s.cycles);
+            EXPECT_EQ(i->total_cycles - i_before, s.cycles);
+            EXPECT_EQ(t->pc, s.next);
+            EXPECT_EQ(i->pc, s.next);
+            if (s.pc == 0x0A58) {
+                EXPECT_EQ(run.translated_request.pending(), hooked) << "pending until 0x0A5E";
+                EXPECT_EQ(run.interpreted_request.pending(), hooked) << "pending until 0x0A5E";
+            }
+        }
+        for (const gb_context* ctx : {t.get(), i.get()}) {
             EXPECT_EQ(ctx->a, hooked ? 4 : kLivesTable[1]);
             EXPECT_EQ(hram(ctx, kSceneNumber), hooked ? 7 : 2);
             EXPECT_EQ(wram1(ctx, kIntroPrevious), hooked ? 7 : 2);
-            EXPECT_EQ(dorvex_start_scene_pending(), 0);
         }
+        EXPECT_FALSE(run.translated_request.pending());
+        EXPECT_FALSE(run.interpreted_request.pending());
+        EXPECT_EQ(run.consumed_at, hooked ? 0x0A5E : 0);
+        EXPECT_EQ(dorvex_start_scene_pending(), 0);
     }
 }
 
+// The cartridge entry and the colour test run natively, in lockstep with the
+// interpreter, into bank 6's fixed screen.
 TEST_F(HomeBankBoot, MonochromeConsoleGoesToTheFixedScreenInBankSix) {
-    Machine m(machine(image(), true, GB_MODEL_DMG));
-    ASSERT_TRUE(m);
-    gb_context* ctx = m.get();
-    ASSERT_EQ(ctx->a, 0x01);
-    for (int i = 0; i < 200 && ctx->pc != 0x6C8A; i++) {
-        ASSERT_NE(ctx->pc, 0x09D8) << "warm start reached";
-        step(ctx);
+    Machine t(machine(image(), true, GB_MODEL_DMG)), i(machine(image(), false, GB_MODEL_DMG));
+    ASSERT_TRUE(t && i);
+    ASSERT_EQ(t->a, 0x01);
+    Lockstep run(t.get(), i.get());
+    const kit::CountMark from = kit::mark(t.get());
+    for (int k = 0; k < 200 && t->pc != 0x6C8A; k++) {
+        ASSERT_NE(t->pc, 0x09D8) << "warm start reached";
+        const std::string d = run.step();
+        ASSERT_TRUE(d.empty()) << d;
     }
-    ASSERT_EQ(ctx->pc, 0x6C8A);
-    EXPECT_EQ(hram(ctx, kCurrentBank), 6);
-    EXPECT_EQ(ctx->rom_bank, 6);
-    for (int i = 0; i < 100; i++) step(ctx);
-    EXPECT_EQ(ctx->pc, 0x6C8A) << "the screen never returns";
+    ASSERT_EQ(t->pc, 0x6C8A);
+    const kit::Counted counted = kit::since(from, t.get());
+    EXPECT_EQ(counted.interpreted, 0u) << "nothing before the fixed screen is interpreted";
+    EXPECT_GT(counted.native_in("boot"), 0u);
+    EXPECT_EQ(hram(t.get(), kCurrentBank), 6);
+    EXPECT_EQ(t->rom_bank, 6);
+    for (int k = 0; k < 100; k++) {
+        const std::string d = run.step();
+        ASSERT_TRUE(d.empty()) << d;
+    }
+    EXPECT_EQ(t->pc, 0x6C8A) << "the screen never returns";
 }
 
+// From the cartridge entry to the end of the clear loops, in lockstep with
+// the interpreter and every instruction native.
 TEST_F(HomeBankBoot, WarmStartClearsHighRamAndBothWorkRamBanks) {
-    for (bool translated : {true, false}) {
-        SCOPED_TRACE(translated ? "translated" : "interpreted");
-        Machine m(machine(image(), translated));
-        ASSERT_TRUE(m);
-        gb_context* ctx = m.get();
+    Machine t(machine(image(), true)), i(machine(image(), false));
+    ASSERT_TRUE(t && i);
+    for (gb_context* ctx : {t.get(), i.get()}) {
         std::fill(ctx->wram, ctx->wram + 0x8000, 0x5A);  // banks 2-7 keep theirs
         std::fill(ctx->hram, ctx->hram + 0x7F, 0x5A);
         ctx->io[0x80] = 0x1F;
-        ASSERT_TRUE(run_to(ctx, 0x09F8, 200000));
+    }
+    Lockstep run(t.get(), i.get());
+    const kit::CountMark from = kit::mark(t.get());
+    const std::string d = run.until_pc(0x09F8, 200000);
+    ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, 0x09F8);
+    const kit::Counted counted = kit::since(from, t.get());
+    EXPECT_EQ(counted.interpreted, 0u);
+    EXPECT_EQ(counted.native_total, run.steps) << "every instruction ran natively";
+    for (const gb_context* ctx : {t.get(), i.get()}) {
+        SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
         EXPECT_EQ(ctx->sp, 0xC100);
         EXPECT_EQ(ctx->ime, 0);
         EXPECT_EQ(ctx->io[0x80], 0) << "IE";
@@ -223,20 +317,35 @@ TEST_F(HomeBankBoot, WarmStartClearsHighRamAndBothWorkRamBanks) {
     }
 }
 
+// The difficulty set when 0x0A46 runs picks health_max there and the lives
+// table byte at 0x0AC9 + difficulty in the per-game initialisation (3 reads
+// the first byte after the table). In lockstep from 0x0A46 to the scene loop.
 TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
     const std::pair<u8, u8> cases[] = {{1, 4}, {2, 3}, {3, 4}, {0, 4}};
     for (auto [difficulty, health_max] : cases) {
-        for (bool translated : {true, false}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + (translated ? " translated" : " interpreted"));
-            Machine m(machine(image(), translated));
-            ASSERT_TRUE(m);
-            gb_context* ctx = m.get();
-            ASSERT_TRUE(run_to(ctx, 0x0A46, 400000));
-            ctx->wram[0x1000 + (kDifficulty - 0xD000)] = difficulty;
-            ASSERT_TRUE(run_to(ctx, 0x0A58, 1000));
-            EXPECT_EQ(wram1(ctx, kHealthMax), health_max);
-            ASSERT_TRUE(run_to(ctx, kSceneLoopWait, 1000));
+        SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+        Machine t(machine(image(), true)), i(machine(image(), false));
+        ASSERT_TRUE(t && i);
+        ASSERT_TRUE(run_to(t.get(), 0x0A46, 400000));
+        ASSERT_TRUE(run_to(i.get(), 0x0A46, 400000));
+        ASSERT_EQ(difference(t.get(), i.get()), "");
+        for (gb_context* ctx : {t.get(), i.get()}) ctx->wram[0x1000 + (kDifficulty - 0xD000)] = difficulty;
+        Lockstep run(t.get(), i.get());
+        const kit::CountMark from = kit::mark(t.get());
+        std::string d = run.until_pc(0x0A58, 1000);
+        ASSERT_TRUE(d.empty()) << d;
+        ASSERT_EQ(t->pc, 0x0A58);
+        for (const gb_context* ctx : {t.get(), i.get()}) EXPECT_EQ(wram1(ctx, kHealthMax), health_max);
+        d = run.until_pc(kSceneLoopWait, 1000);
+        ASSERT_TRUE(d.empty()) << d;
+        ASSERT_EQ(t->pc, kSceneLoopWait);
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_GT(counted.native_in("boot"), 0u) << "the health_max choice ran natively";
+        EXPECT_GT(counted.native_in("game_init"), 0u) << "the table read ran natively";
+        for (const gb_context* ctx : {t.get(), i.get()}) {
+            SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
             const u8 index = static_cast<u8>(difficulty);
+            EXPECT_EQ(wram1(ctx, kLives), image()[0x0AC9 + index]) << "0x0AC9 + difficulty";
             if (index < 3) {
                 EXPECT_EQ(wram1(ctx, kLives), kLivesTable[index]) << "0x0AC9 + difficulty";
             }
@@ -245,13 +354,34 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
     }
 }
 
-// The hardware re-initialisation's own effects, seen when the boot reaches
-// the scene loop.
+// The hardware re-initialisation through the routine harness, called with
+// another ROM, WRAM and VRAM bank selected and the LCD already off (so the
+// LCD-off stand-in does not wait for a line), on the boot's stack in WRAM
+// bank 0: translated against the interpreter, with 0x0ACC and the RST 00 copy
+// behind the stand-in's VRAM fill native; only the stand-ins it calls are
+// interpreted.
 TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
-    Machine m(machine(image(), true));
-    ASSERT_TRUE(m);
-    gb_context* ctx = m.get();
-    ASSERT_TRUE(run_to(ctx, 0x0B1E, 400000));  // the RET of 0x0ACC, first call
+    kit::RoutineCall call;
+    call.entry = 0x0ACC;
+    call.sp = 0xC100;
+    call.setup = [](gb_context* ctx) {
+        gb_write8(ctx, 0xFF40, 0x00);
+        ctx->hram[0xFF90 - 0xFF80] = 0x00;
+        ctx->hram[kCurrentBank - 0xFF80] = 5;
+        gb_write8(ctx, 0x2000, 5);
+        ctx->hram[0xFFFA - 0xFF80] = 3;
+        gb_write8(ctx, 0xFF70, 3);
+        ctx->hram[0xFFFC - 0xFF80] = 1;
+        gb_write8(ctx, 0xFF4F, 1);
+        ctx->io[0x80] = 0;
+        ctx->ime = 0;
+    };
+    call.spans = {"hw_init", "copy_bytes_vector", "copy_bytes_loop"};
+    call.max_interpreted_share = 0.01;
+    const kit::RoutineRun run = kit::run_routine(built(), call);
+    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    ASSERT_TRUE(run.returned) << run.difference;
+    const gb_context* ctx = run.translated.get();
     EXPECT_EQ(hram(ctx, kCurrentBank), 1);
     EXPECT_EQ(ctx->rom_bank, 1);
     EXPECT_EQ(hram(ctx, 0xFFFA), 1);
@@ -259,39 +389,195 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     EXPECT_EQ(hram(ctx, 0xFFFC), 0);
     EXPECT_EQ(ctx->vram_bank, 0);
     EXPECT_EQ(hram(ctx, 0xFF90), 0x43);
+    EXPECT_EQ(ctx->io[0x40] & 0x80, 0) << "LCD off";
     EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
     EXPECT_EQ(ctx->io[0x41] & 0x78, 0x40) << "only the LY=LYC source";
     EXPECT_EQ(ctx->io[0x06], 0x77);
     EXPECT_EQ(ctx->io[0x07] & 0x07, 0x04);
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(wram1(ctx, 0xC2D4), 0xD9) << "STAT vector is a reti";
+    // The fill went to VRAM bank 0, selected before the LCD-off call.
+    EXPECT_EQ(std::count(ctx->vram, ctx->vram + 0x1800, 0xAA), 0x1800) << "tiles of bank 0";
+    EXPECT_EQ(std::count(ctx->vram + 0x2000, ctx->vram + 0x4000, 0xAA), 0) << "bank 1 untouched";
 }
 
 // Translated and interpreted boot, one instruction at a time, from the
-// cartridge entry into the scene loop (starting lives set: the setting is
-// not consumed, so both machines see it).
+// cartridge entry into the scene loop, without and with a level request
+// (each machine with its own, so the hook sites' effects are compared too),
+// and with a starting-lives setting (not consumed, so both machines see it).
 TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
     dorvex_set_initial_lives(7);
-    Machine t(machine(image(), true)), i(machine(image(), false));
-    ASSERT_TRUE(t && i);
-    ASSERT_EQ(t->span_off[region_index("boot")], 0);
-    u64 steps = 0;
-    bool reached = false;
-    for (; steps < 600000 && !reached; steps++) {
-        step(t.get());
-        step(i.get());
-        std::string d = difference(t.get(), i.get());
-        ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
-        reached = t->pc == kSceneLoopWait;
+    for (u8 request : {u8{DV_NO_SCENE_REQUEST}, u8{9}}) {
+        const bool requested = request != DV_NO_SCENE_REQUEST;
+        SCOPED_TRACE(requested ? "scene 9 requested" : "no request");
+        Machine t(machine(image(), true)), i(machine(image(), false));
+        ASSERT_TRUE(t && i);
+        ASSERT_EQ(t->span_off[region_index("boot")], 0);
+        Lockstep run(t.get(), i.get(), request);
+        const kit::CountMark from = kit::mark(t.get());
+        const std::string d = run.until_pc(kSceneLoopWait, 600000);
+        ASSERT_TRUE(d.empty()) << d;
+        const u64 steps = run.steps;
+        ASSERT_EQ(t->pc, kSceneLoopWait) << "scene loop not reached in " << steps << " steps";
+        // The listings' code ran translated: only the stand-ins' instructions
+        // (the title loop, the VRAM fill's set-up) went to the interpreter.
+        EXPECT_GT(steps, 110000u) << "both clear loops and the VRAM fill";
+        EXPECT_GE(i->interpreted_instructions, steps - 10);
+        EXPECT_LT(t->interpreted_instructions * 20, i->interpreted_instructions);
+        const kit::Counted counted = kit::since(from, t.get());
+        for (const char* name : {"cartridge_entry", "boot", "game_init", "hw_init", "far_call", "copy_bytes_loop"}) {
+            EXPECT_GT(counted.native_in(name), 0u) << name;
+        }
+        EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0) << "the request is consumed at the intro store";
+        for (const gb_context* ctx : {t.get(), i.get()}) {
+            SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
+            EXPECT_EQ(wram1(ctx, kLives), 7);
+            EXPECT_EQ(wram1(ctx, kBootFirstPass), 1);
+            EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 9 : 0);
+            EXPECT_EQ(wram1(ctx, kPreviousScene), requested ? 8 : 0xFF);
+            EXPECT_EQ(wram1(ctx, kIntroPrevious), requested ? 9 : 0xFF);
+        }
     }
-    ASSERT_TRUE(reached) << "scene loop not reached in " << steps << " steps";
-    // The listings' code ran translated: only the stand-ins' instructions
-    // (the title loop, the VRAM fill's set-up) went to the interpreter.
-    EXPECT_GT(steps, 110000u) << "both clear loops and the VRAM fill";
-    EXPECT_GE(i->interpreted_instructions, steps - 10);
-    EXPECT_LT(t->interpreted_instructions * 20, i->interpreted_instructions);
-    EXPECT_EQ(wram1(t.get(), kLives), 7);
-    EXPECT_EQ(wram1(t.get(), kBootFirstPass), 1);
+}
+
+// A password for scene 12 (difficulty 2) sets scene_number before the hook
+// sites; a level request still wins at 0x0A58, and 0x0A5E marks the
+// requested scene's start work done. Without a request the password's scene
+// stands. In lockstep from the password check's far call to the scene loop.
+TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
+    const kit::BuiltImage password = with_password(12, 2);
+    ASSERT_TRUE(password.ok()) << password.report();
+    ASSERT_TRUE(password.dropped.empty()) << password.report();
+    struct Case {
+        u8 request;
+        u8 scene, previous, intro;
+    };
+    const Case cases[] = {
+        {DV_NO_SCENE_REQUEST, 12, 11, 11},
+        {7, 7, 6, 7},
+        {0, 0, 0xFF, 0},
+        {30, 30, 29, 30},
+    };
+    for (const Case& c : cases) {
+        const bool requested = c.request != DV_NO_SCENE_REQUEST;
+        SCOPED_TRACE("request " + std::to_string(c.request));
+        Machine t(machine(password.bytes, true)), i(machine(password.bytes, false));
+        ASSERT_TRUE(t && i);
+        ASSERT_TRUE(run_to(t.get(), kPasswordCall, 400000));
+        ASSERT_TRUE(run_to(i.get(), kPasswordCall, 400000));
+        ASSERT_EQ(difference(t.get(), i.get()), "");
+        Lockstep run(t.get(), i.get(), c.request);
+        const kit::CountMark from = kit::mark(t.get());
+        std::string d = run.until_pc(0x0A58, 1000);
+        ASSERT_TRUE(d.empty()) << d;
+        ASSERT_EQ(t->pc, 0x0A58);
+        for (const gb_context* ctx : {t.get(), i.get()}) {
+            EXPECT_EQ(hram(ctx, kSceneNumber), 12) << "the password's scene";
+            EXPECT_EQ(wram1(ctx, kDifficulty), 2);
+            EXPECT_EQ(wram1(ctx, kPasswordAccepted), 1);
+        }
+        d = run.until_pc(kSceneLoopWait, 2000);
+        ASSERT_TRUE(d.empty()) << d;
+        ASSERT_EQ(t->pc, kSceneLoopWait);
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_GT(counted.native_in("boot"), 0u) << "the hook sites ran natively";
+        EXPECT_GT(counted.native_in("game_init"), 0u);
+        EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0);
+        for (const gb_context* ctx : {t.get(), i.get()}) {
+            SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
+            EXPECT_EQ(hram(ctx, kSceneNumber), c.scene);
+            EXPECT_EQ(wram1(ctx, kPreviousScene), c.previous);
+            EXPECT_EQ(wram1(ctx, kIntroPrevious), c.intro);
+            EXPECT_EQ(wram1(ctx, kLives), kLivesTable[2]) << "the password's difficulty picks the table byte";
+            EXPECT_EQ(wram1(ctx, kHealthMax), 4) << "chosen before the password set difficulty 2";
+        }
+    }
+}
+
+// An OAM DMA running when the first hook site reads scene_number: the read
+// takes the bus (high RAM stays readable), the hook's store of a request goes
+// straight into high RAM, and the work-RAM stores after it take the bus too.
+// Translated against the interpreter at every instruction, the sites native.
+// From video RAM (started before the password check's return, so running
+// before 0x0A58 begins) nothing collides and the new game goes on to the
+// scene loop. From work RAM (the shadow OAM, started at 0x0A58 itself, so
+// running from that instruction's eighth cycle, before its read) the two
+// work-RAM stores collide with it and are lost, while scene_number takes the
+// hook's value and the request is consumed all the same.
+TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
+    struct Dma {
+        const char* name;
+        u8 page;
+        u16 start_at;
+        bool collides;
+    };
+    const Dma dmas[] = {
+        {"from video RAM, started before the trampoline's RET", 0x80, kTrampolineRet, false},
+        {"from work RAM, started at 0x0A58", 0xC0, 0x0A58, true},
+    };
+    constexpr u8 kMarker = 0x5C;
+    for (const Dma& dma : dmas) {
+        for (u8 request : {u8{DV_NO_SCENE_REQUEST}, u8{5}}) {
+            const bool requested = request != DV_NO_SCENE_REQUEST;
+            SCOPED_TRACE(std::string(dma.name) + (requested ? ", scene 5 requested" : ", no request"));
+            Machine t(machine(image(), true)), i(machine(image(), false));
+            ASSERT_TRUE(t && i);
+            for (gb_context* ctx : {t.get(), i.get()}) {
+                ASSERT_TRUE(run_to(ctx, kPasswordCall, 400000));
+                ASSERT_TRUE(run_to(ctx, dma.start_at, 1000));
+                ctx->wram[0x1000 + (kPreviousScene - 0xD000)] = kMarker;
+                ctx->wram[0x1000 + (kIntroPrevious - 0xD000)] = kMarker;
+                gb_write8(ctx, 0xFF46, dma.page);
+            }
+            ASSERT_EQ(difference(t.get(), i.get()), "");
+            Lockstep run(t.get(), i.get(), request);
+            std::string d = run.until_pc(0x0A58, 10);
+            ASSERT_TRUE(d.empty()) << d;
+            ASSERT_EQ(t->pc, 0x0A58);
+            if (dma.start_at != 0x0A58) {
+                EXPECT_TRUE(t->oam_dma_active) << "running before 0x0A58 begins";
+            }
+            const kit::CountMark from = kit::mark(t.get());
+            const u64 before = t->total_cycles;
+            d = run.step();
+            ASSERT_TRUE(d.empty()) << d;
+            EXPECT_EQ(t->total_cycles - before, 12u);
+            EXPECT_TRUE(t->oam_dma_active);
+            EXPECT_TRUE(i->oam_dma_active);
+            for (const gb_context* ctx : {t.get(), i.get()}) {
+                EXPECT_EQ(ctx->a, requested ? 5 : 0) << "the value read, or the request";
+                EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 5 : 0);
+            }
+            EXPECT_EQ(run.translated_request.pending(), requested) << "pending until 0x0A5E";
+            d = run.until_pc(0x0A61, 10);  // 0x0A5A, 0x0A5B, 0x0A5E
+            ASSERT_TRUE(d.empty()) << d;
+            ASSERT_EQ(t->pc, 0x0A61);
+            EXPECT_TRUE(t->oam_dma_active) << "still running at 0x0A5E";
+            const kit::Counted counted = kit::since(from, t.get());
+            EXPECT_EQ(counted.native_in("boot"), 4u) << "the sites and the store between them ran natively";
+            EXPECT_EQ(counted.interpreted, 0u);
+            EXPECT_FALSE(run.translated_request.pending());
+            EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0);
+            if (dma.collides) {
+                for (const gb_context* ctx : {t.get(), i.get()}) {
+                    EXPECT_EQ(wram1(ctx, kPreviousScene), kMarker) << "the store collided with the DMA";
+                    EXPECT_EQ(wram1(ctx, kIntroPrevious), kMarker) << "the store collided with the DMA";
+                }
+                continue;
+            }
+            d = run.until_pc(kSceneLoopWait, 2000);
+            ASSERT_TRUE(d.empty()) << d;
+            ASSERT_EQ(t->pc, kSceneLoopWait);
+            for (const gb_context* ctx : {t.get(), i.get()}) {
+                SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
+                EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 5 : 0);
+                EXPECT_EQ(wram1(ctx, kPreviousScene), requested ? 4 : 0xFF);
+                EXPECT_EQ(wram1(ctx, kIntroPrevious), requested ? 5 : 0xFF);
+                EXPECT_EQ(wram1(ctx, kLives), kLivesTable[1]);
+                EXPECT_EQ(wram1(ctx, kBootFirstPass), 1);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The home bank's far calls and restart services on the synthetic cartridge:
 // the inline far call (RST 08), the fixed far-call stubs with the bank
-// restore tail, the bank wrappers, and the RST 00-30 services, translated and
-// interpreted; the far-call paths in lockstep, with a vertical-blank
-// interrupt arriving between a shadow write and its bank-register write.
+// restore tail, the bank wrappers, and the RST 00-30 services, each run
+// translated and compared with the interpreter through the routine harness;
+// the far-call paths in lockstep, with a vertical-blank interrupt arriving
+// between a shadow write and its bank-register write. Every test also counts
+// what ran natively: only the stand-ins may go to the interpreter.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "support/home_bank_image.h"
+#include "support/routine_harness.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -23,7 +26,10 @@ constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C;
 constexpr u16 kSeenInlineA = 0xC800, kSeenStubA = 0xC801;
 // Drivers in the stand-in listing.
 constexpr u16 kInlineCall = 0x3800, kAfterInline = 0x3804, kAfterStub = 0x3807;
-constexpr u16 kStop = 0x380F;  // JR to itself
+// Drivers that return: an inline far call to 05:4000, a call of the fixed
+// stub 0x1A0B, and RST 30 twice.
+constexpr u16 kInlineDriver = 0x3820, kStubDriver = 0x3825, kSwapTwiceDriver = 0x3829;
+constexpr u64 kDriverReturn = 16;  // the driver's own RET
 constexpr u16 kCallerSp = 0xDFF0;  // above every block the tests copy
 constexpr u8 kCallerBank = 2;
 
@@ -75,17 +81,40 @@ protected:
     }
 };
 
+// Each mechanism called by a driver that returns, translated against the
+// interpreter (cycles, flags and every memory). Only the stand-ins run in the
+// interpreter: for the inline far call the driver's RST and RET (2), the
+// target in bank 5 (5), its tail in the home bank (6) and the return
+// trampoline (4); for the stub the driver's CALL and RET (2) and its target (6).
 TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn) {
+    kit::RoutineCall inline_call;
+    inline_call.entry = kInlineDriver;
+    inline_call.sp = kCallerSp;
+    inline_call.setup = [](gb_context* c) { caller_state(c, kInlineDriver); };
+    inline_call.spans = {"rst08", "far_call"};
+    inline_call.max_interpreted_share = 0.5;
+    const kit::RoutineRun inline_run = kit::run_routine(built(), inline_call);
+    EXPECT_TRUE(kit::matches_interpreter(inline_run, inline_call));
+    ASSERT_TRUE(inline_run.returned) << inline_run.difference;
+    EXPECT_EQ(inline_run.counted.interpreted, 17u) << "only the stand-ins are interpreted";
+    EXPECT_EQ(inline_run.counted.native_in("rst08"), 1u);
+    EXPECT_EQ(inline_run.cycles, kInlineOverhead + kInlineTargetCost + kDriverReturn);
+
+    kit::RoutineCall stub_call;
+    stub_call.entry = kStubDriver;
+    stub_call.sp = kCallerSp;
+    stub_call.setup = [](gb_context* c) { caller_state(c, kStubDriver); };
+    stub_call.spans = {"bank_restore"};
+    stub_call.max_interpreted_share = 0.5;
+    const kit::RoutineRun stub_run = kit::run_routine(built(), stub_call);
+    EXPECT_TRUE(kit::matches_interpreter(stub_run, stub_call));
+    ASSERT_TRUE(stub_run.returned) << stub_run.difference;
+    EXPECT_EQ(stub_run.counted.interpreted, 8u) << "only the stand-ins are interpreted";
+    EXPECT_EQ(stub_run.cycles, kStubOverhead + kStubTargetCost + kDriverReturn);
+
     for (bool translated : {true, false}) {
         SCOPED_TRACE(translated ? "translated" : "interpreted");
-        Machine m = machine(image(), translated);
-        ASSERT_TRUE(m);
-        gb_context* ctx = m.get();
-        caller_state(ctx, kInlineCall);
-
-        u64 start = ctx->total_cycles;
-        ASSERT_TRUE(run_to(ctx, kAfterInline, 1000));
-        EXPECT_EQ(ctx->total_cycles - start, kInlineOverhead + kInlineTargetCost);
+        const gb_context* ctx = translated ? inline_run.translated.get() : inline_run.interpreted.get();
         EXPECT_EQ(wram1(ctx, kSeenInlineA), 0x77) << "the target sees the caller's L in A";
         EXPECT_EQ(ctx->a, kCallerBank) << "A = the caller's bank";
         EXPECT_EQ(ctx->flag_z, 1);
@@ -102,9 +131,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};  // L, H, E, D
         for (int k = 0; k < 4; k++) EXPECT_EQ(wram1(ctx, 0xDEED + k), parked[k]) << k;
 
-        start = ctx->total_cycles;
-        ASSERT_TRUE(run_to(ctx, kAfterStub, 1000));
-        EXPECT_EQ(ctx->total_cycles - start, kStubOverhead + kStubTargetCost);
+        ctx = translated ? stub_run.translated.get() : stub_run.interpreted.get();
         EXPECT_EQ(wram1(ctx, kSeenStubA), 3) << "the target sees the stub's bank in A";
         EXPECT_EQ(ctx->a, 0x10) << "the target's A";
         EXPECT_EQ(ctx->c, 0x10);
@@ -121,17 +148,20 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
     }
 }
 
-// Every fixed stub and bank wrapper: its target (a bare RET placed in the
-// image) runs with the stub's bank mapped; afterwards the caller's bank is
+// Every fixed stub and bank wrapper, through the routine harness: its target
+// runs with the stub's bank mapped and recorded in current_rom_bank (the
+// target, placed in the image for the test, writes the shadow it sees to
+// kTargetSaw and keeps A and the flags); afterwards the caller's bank is
 // selected again; a stub hands back B = that bank and C = A = the target's A
 // (here the stub's bank number); a wrapper hands back A = the caller's bank
-// and the caller's flags.
+// and the caller's flags. Only the targets run in the interpreter.
 TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     struct Case {
         u16 entry;
         u8 bank;
         u16 target;
         bool wrapper;
+        u16 second_target = 0;  // a wrapper's second routine, in the same bank
     };
     const Case cases[] = {
         {0x09A8, 2, 0x4C14, false}, {0x09B9, 2, 0x4ABC, false}, {0x1402, 2, 0x4CC5, false},
@@ -143,36 +173,45 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         {0x1AC6, 3, 0x5650, false}, {0x2CDE, 2, 0x5E73, false}, {0x2CEF, 2, 0x5C48, false},
         {0x2D00, 2, 0x5C55, false}, {0x2F12, 3, 0x5C40, false}, {0x2F23, 3, 0x5E00, false},
         {0x2F34, 3, 0x65DB, false}, {0x34DA, 1, 0x65A4, false},
-        {0x016C, 1, 0x1BCA, true},  {0x0185, 1, 0x7522, true},  {0x1548, 2, 0x5F2E, true},
+        {0x016C, 1, 0x1BCA, true, 0x1B58}, {0x0185, 1, 0x7522, true, 0x61C5}, {0x1548, 2, 0x5F2E, true},
         {0x17DE, 6, 0x4A6A, true},  {0x225E, 1, 0x2272, true},  {0x34EB, 1, 0x3382, true},
         {0x370A, 1, 0x76C5, true},  {0x3F7E, 3, 0x7EEA, true},
     };
-    // Bare RETs at every target (and the second routines of 0x016C and 0x0185).
-    std::vector<u8> img = image();
-    auto put_ret = [&](u8 bank, u16 addr) {
-        size_t offset = addr < 0x4000 ? addr : bank * 0x4000u + (addr - 0x4000u);
-        img.at(offset) = 0xC9;
-    };
-    for (const Case& c : cases) put_ret(c.bank, c.target);
-    put_ret(1, 0x1B58);
-    put_ret(1, 0x61C5);
-    for (bool translated : {true, false}) {
-        Machine m = machine(img, translated);
-        ASSERT_TRUE(m);
-        gb_context* ctx = m.get();
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(translated ? "translated " : "interpreted ") + "entry " + std::to_string(c.entry));
-            caller_state(ctx, c.entry);
-            ctx->sp = kCallerSp - 2;  // a call from the stop loop
-            gb_write8(ctx, kCallerSp - 2, kStop & 0xFF);
-            gb_write8(ctx, kCallerSp - 1, kStop >> 8);
-            bool target_ran = false;
-            for (int i = 0; i < 200 && ctx->pc != kStop; i++) {
-                step(ctx);
-                if (ctx->pc == c.target && ctx->rom_bank == c.bank && hram(ctx, kCurrentBank) == c.bank) target_ran = true;
+    constexpr u16 kTargetSaw = 0xC880;
+    // push af; ldh a,(current_rom_bank); ld (kTargetSaw),a; pop af; ret
+    const std::vector<u8> recorder = {0xF5, 0xF0, 0x8F, 0xEA, kTargetSaw & 0xFF, kTargetSaw >> 8, 0xF1, 0xC9};
+    constexpr u64 kRecorderInstructions = 5;
+    kit::BuiltImage img = built();
+    auto put_recorder = [&](u8 bank, u16 addr) {
+        for (size_t k = 0; k < recorder.size(); k++) {
+            const u16 a = static_cast<u16>(addr + k);
+            if (a < 0x4000) {
+                ASSERT_LT(kit::span_at(0, a), 0) << "a home-bank target inside a listing at " << a;
             }
-            ASSERT_EQ(ctx->pc, kStop);
-            EXPECT_TRUE(target_ran);
+            img.bytes.at(a < 0x4000 ? a : bank * 0x4000u + (a - 0x4000u)) = recorder[k];
+        }
+    };
+    for (const Case& c : cases) {
+        put_recorder(c.bank, c.target);
+        if (c.second_target) put_recorder(c.bank, c.second_target);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE("entry " + std::to_string(c.entry));
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.sp = kCallerSp;
+        call.setup = [&c](gb_context* ctx) {
+            caller_state(ctx, c.entry);
+            gb_write8(ctx, kTargetSaw, 0);
+        };
+        call.max_interpreted_share = 0.5;
+        const kit::RoutineRun run = kit::run_routine(img, call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * (c.second_target ? 2 : 1)) << "only the targets are interpreted";
+        for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
+            SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
+            EXPECT_EQ(wram1(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
             EXPECT_EQ(ctx->sp, kCallerSp);
             EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
             EXPECT_EQ(ctx->rom_bank, kCallerBank);
@@ -185,7 +224,7 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
                 EXPECT_EQ(ctx->a, c.bank);
                 EXPECT_EQ(ctx->c, c.bank);
                 EXPECT_EQ(ctx->b, kCallerBank);
-                EXPECT_EQ(ctx->flag_n, 1) << "the target's flags (a bare RET keeps the caller's)";
+                EXPECT_EQ(ctx->flag_n, 1) << "the target's flags (the target keeps the caller's)";
             }
         }
     }
@@ -193,17 +232,27 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
 
 // The home routines built on bank switches: the fade-in and fade-out around
 // inline far calls, the far reads, the bank-select tail and the bank-6
-// calls of the vertical-blank handler. Each is called from the stop loop,
-// translated and interpreted; the two machines must end identical.
+// calls of the vertical-blank handler. Each runs through the routine harness,
+// translated against the interpreter; besides the spans it relies on, only
+// the stand-ins it reaches run in the interpreter (the LCD-on routine's 7
+// instructions, a bare RET per target, the trampoline's 4), or, where the
+// LCD-off stand-in waits for a line, a small share.
 TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
+    constexpr u64 kShareOnly = ~0ull;  // the interpreted count is not fixed
     struct Case {
         const char* name;
         u16 entry;
-        std::function<void(gb_context*)> setup, check;
+        std::vector<std::string> spans;  // empty: the one holding the entry
+        u64 stand_in_instructions;
+        std::function<void(gb_context*)> setup;
+        std::function<void(const gb_context*)> check;
     };
-    std::vector<u8> img = image();
+    kit::BuiltImage img = built();
     auto put = [&](u8 bank, u16 addr, u8 value) {
-        img.at(addr < 0x4000 ? addr : bank * 0x4000u + (addr - 0x4000u)) = value;
+        if (addr < 0x4000) {
+            ASSERT_LT(kit::span_at(0, addr), 0) << "a home-bank byte inside a listing at " << addr;
+        }
+        img.bytes.at(addr < 0x4000 ? addr : bank * 0x4000u + (addr - 0x4000u)) = value;
     };
     put(6, 0x18A0, 0xC9);  // the palette fade (a home address, called with bank 6 mapped)
     put(6, 0x4BCA, 0xC9);  // the fade-out
@@ -219,46 +268,49 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(0, 0x0561, 0xC9);  // the list spawner
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
-        {"LCD on and fade-in", 0x1474, [](gb_context* c) { gb_write8(c, 0xC3EB, 1); },
-         [](gb_context* c) {
+        {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call"}, 7 + 1 + 4,
+         [](gb_context* c) { gb_write8(c, 0xC3EB, 1); },
+         [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 0);
              EXPECT_TRUE(c->io[0x40] & 0x80);
              EXPECT_EQ(c->a, kCallerBank);
          }},
-        {"LCD on and fade-in with level frames", 0x1481, [](gb_context*) {},
-         [](gb_context* c) {
+        {"LCD on and fade-in with level frames", 0x1481, {"fade_in_level", "rst08", "far_call"}, 7 + 1 + 4,
+         [](gb_context*) {},
+         [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 1);
              EXPECT_TRUE(c->io[0x40] & 0x80);
          }},
-        {"fade-out and LCD off", 0x148E, [](gb_context*) {},
-         [](gb_context* c) {
+        {"fade-out and LCD off", 0x148E, {"fade_out", "rst08", "far_call", "copy_bytes_vector", "copy_bytes_loop"}, kShareOnly,
+         [](gb_context*) {},
+         [](const gb_context* c) {
              EXPECT_FALSE(c->io[0x40] & 0x80);
              EXPECT_EQ(c->a, kCallerBank) << "the far call's A, kept by 0x0B98";
          }},
-        {"far read through E", 0x0463,
+        {"far read through E", 0x0463, {}, 0,
          [](gb_context* c) {
              c->e = 9;
              c->hl = 0x4567;
          },
-         [](gb_context* c) {
+         [](const gb_context* c) {
              EXPECT_EQ(c->e, 0xA7);
              EXPECT_EQ(c->hl, 0x4567);
              EXPECT_EQ(c->a, kCallerBank);
              EXPECT_EQ(c->flag_z, 1);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"far read of a bank-1 word", 0x371E, [](gb_context* c) { c->hl = 0x5000; },
-         [](gb_context* c) {
+        {"far read of a bank-1 word", 0x371E, {}, 0, [](gb_context* c) { c->hl = 0x5000; },
+         [](const gb_context* c) {
              EXPECT_EQ(c->bc, 0x1234);
              EXPECT_EQ(c->hl, 0x5001);
              EXPECT_EQ(c->a, kCallerBank);
          }},
-        {"far read through a bank-1 pointer plus D", 0x3359,
+        {"far read through a bank-1 pointer plus D", 0x3359, {}, 0,
          [](gb_context* c) {
              c->bc = 0x5100;
              c->d = 0x20;
          },
-         [](gb_context* c) {
+         [](const gb_context* c) {
              EXPECT_EQ(c->e, 0x6B);
              EXPECT_EQ(c->a, 0x6B);
              EXPECT_EQ(c->d, 0x53);
@@ -267,48 +319,48 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              EXPECT_EQ(c->flag_n, 1);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"bank-8 byte fetch", 0x1958,
+        {"bank-8 byte fetch", 0x1958, {}, 0,
          [](gb_context* c) {
              c->hl = 0x4321;
              c->de = 0xC900;
          },
-         [](gb_context* c) {
+         [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC900), 0x8E);
              EXPECT_EQ(c->hl, 0x4321);
              EXPECT_EQ(c->de, 0xC900);
              EXPECT_EQ(c->a, kCallerBank);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"object-slot set-up from 0x097B", 0x097B,
+        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "rst08", "far_call"}, 1 + 1 + 4,
          [](gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) gb_write8(c, a, 0x99);
          },
-         [](gb_context* c) {
+         [](const gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) EXPECT_EQ(hram(c, a), 0) << a;
              EXPECT_EQ(c->hl, 0xD5A5);
              EXPECT_EQ(c->de, 0x0001);
              EXPECT_EQ(c->a, kCallerBank);
          }},
-        {"bank-select tail", 0x022A, [](gb_context* c) { c->a = 5; },
-         [](gb_context* c) {
+        {"bank-select tail", 0x022A, {}, 0, [](gb_context* c) { c->a = 5; },
+         [](const gb_context* c) {
              EXPECT_EQ(hram(c, kCurrentBank), 5);
              EXPECT_EQ(c->rom_bank, 5);
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->flag_z, 1);
          }},
-        {"bank-register tail (0x040E)", 0x040E, [](gb_context* c) { c->a = 7; },
-         [](gb_context* c) {
+        {"bank-register tail (0x040E)", 0x040E, {}, 0, [](gb_context* c) { c->a = 7; },
+         [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 7);
              EXPECT_EQ(hram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
              EXPECT_EQ(c->a, 7);
          }},
-        {"bank 6 by the register alone (0x18E0)", 0x18E0, [](gb_context*) {},
-         [](gb_context* c) {
+        {"bank 6 by the register alone (0x18E0)", 0x18E0, {}, 1, [](gb_context*) {},
+         [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 6);
              EXPECT_EQ(hram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
          }},
-        {"bank 6 by the register alone (0x18E9)", 0x18E9, [](gb_context*) {},
-         [](gb_context* c) {
+        {"bank 6 by the register alone (0x18E9)", 0x18E9, {}, 1, [](gb_context*) {},
+         [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 6);
              EXPECT_EQ(hram(c, kCurrentBank), kCallerBank);
          }},
@@ -320,39 +372,49 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     for (size_t k = 0; k < std::size(cases); k++) {
         const Case& c = cases[k];
         SCOPED_TRACE(c.name);
-        Machine t = machine(img, true), i = machine(img, false);
-        ASSERT_TRUE(t && i);
-        for (gb_context* ctx : {t.get(), i.get()}) {
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.sp = kCallerSp;
+        call.spans = c.spans;
+        call.setup = [&c](gb_context* ctx) {
             caller_state(ctx, c.entry);
-            ctx->sp = kCallerSp - 2;
-            gb_write8(ctx, kCallerSp - 2, kStop & 0xFF);
-            gb_write8(ctx, kCallerSp - 1, kStop >> 8);
             c.setup(ctx);
-            ASSERT_TRUE(run_to(ctx, kStop, 200000));
+        };
+        call.max_interpreted_share = c.stand_in_instructions == 0 ? 0.0 : c.stand_in_instructions == kShareOnly ? 0.2 : 0.5;
+        const kit::RoutineRun run = kit::run_routine(img, call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        if (c.stand_in_instructions != kShareOnly) {
+            EXPECT_EQ(run.counted.interpreted, c.stand_in_instructions) << "only the stand-ins are interpreted";
         }
-        std::string d = difference(t.get(), i.get());
-        EXPECT_TRUE(d.empty()) << d;
+        const gb_context* t = run.translated.get();
         EXPECT_EQ(t->sp, kCallerSp);
         if (restores[k]) {
             EXPECT_EQ(t->rom_bank, kCallerBank);
-            EXPECT_EQ(hram(t.get(), kCurrentBank), kCallerBank);
+            EXPECT_EQ(hram(t, kCurrentBank), kCallerBank);
         }
-        c.check(t.get());
+        c.check(t);
     }
 }
 
-// The restart services at their vectors, each called by an RST in the driver
-// stand-in and stopped at the return address.
+// The restart services at their vectors, each called through the routine
+// harness and compared with the interpreter, cycles and flags included:
+// every instruction from the vector to the return runs natively (RST 30
+// twice goes through a driver, whose three instructions are interpreted).
+// Cycles run from the vector to the return (the RST itself not included).
 TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
     struct Case {
-        const char* name;
-        u16 pc, stop;
-        std::function<void(gb_context*)> setup, check;
-        u64 cycles;  // 0: not checked
+        std::string name;
+        u16 entry;
+        std::vector<std::string> spans;  // empty: the one holding the entry
+        u64 driver_instructions;          // interpreted: a driver's own
+        std::function<void(gb_context*)> setup;
+        std::function<void(const gb_context*)> check;
+        u64 cycles;
     };
-    auto mem = [](gb_context* c, u16 a) { return gb_read8(c, a); };
-    const Case cases[] = {
-        {"RST 00 fill of 0x1000 bytes", 0x3809, 0x380A,
+    auto mem = [](const gb_context* c, u16 a) { return gb_read8(const_cast<gb_context*>(c), a); };
+    std::vector<Case> cases = {
+        {"RST 00 fill of 0x1000 bytes", 0x0000, {"copy_bytes_vector", "copy_bytes_loop"}, 0,
          [](gb_context* c) {
              gb_write8(c, 0xC835, 0xC5);
              c->hl = 0xC835;
@@ -360,7 +422,7 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
              c->bc = 0x0FFF;
              c->a = 0x33;
          },
-         [&](gb_context* c) {
+         [&](const gb_context* c) {
              int fives = 0;
              for (u32 a = 0xC835; a < 0xD835; a++) fives += mem(c, static_cast<u16>(a)) == 0xC5;
              EXPECT_EQ(fives, 0x1000);
@@ -372,8 +434,8 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
              EXPECT_EQ(c->hl, 0xD834);
              EXPECT_EQ(c->de, 0xD835);
          },
-         16 + 16 + 52ull * 0x0FFE + 48 + 16},
-        {"RST 00 of one byte", 0x3809, 0x380A,
+         16 + 52ull * 0x0FFE + 48 + 16},
+        {"RST 00 of one byte", 0x0000, {"copy_bytes_vector", "copy_bytes_loop"}, 0,
          [](gb_context* c) {
              gb_write8(c, 0xC900, 0x11);
              gb_write8(c, 0xC901, 0x22);
@@ -381,108 +443,160 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
              c->de = 0xCA00;
              c->bc = 1;
          },
-         [&](gb_context* c) {
+         [&](const gb_context* c) {
              EXPECT_EQ(mem(c, 0xCA00), 0x11);
              EXPECT_EQ(mem(c, 0xCA01), 0x00);
              EXPECT_EQ(c->hl, 0xC901);
              EXPECT_EQ(c->de, 0xCA01);
          },
-         16 + 16 + 48 + 16},
-        {"RST 18 carry into H", 0x380A, 0x380B,
-         [](gb_context* c) {
-             c->hl = 0x12F0;
-             c->a = 0x20;
-             c->bc = 0x1234;
-         },
-         [](gb_context* c) {
-             EXPECT_EQ(c->hl, 0x1310);
-             EXPECT_EQ(c->a, 0x13);
-             EXPECT_EQ(c->flag_z, 0);
-             EXPECT_EQ(c->flag_n, 1);
-             EXPECT_EQ(c->bc, 0x1234);
-         },
-         0},
-        {"RST 18 wrap to zero", 0x380A, 0x380B,
-         [](gb_context* c) {
-             c->hl = 0xFFF0;
-             c->a = 0x10;
-         },
-         [](gb_context* c) {
-             EXPECT_EQ(c->hl, 0x0000);
-             EXPECT_EQ(c->a, 0);
-             EXPECT_EQ(c->flag_z, 1);
-         },
-         0},
-        {"RST 20", 0x380B, 0x380C,
-         [](gb_context* c) {
-             c->de = 0x00FF;
-             c->a = 1;
-             c->hl = 0xABCD;
-         },
-         [](gb_context* c) {
-             EXPECT_EQ(c->de, 0x0100);
-             EXPECT_EQ(c->a, 0x01);
-             EXPECT_EQ(c->hl, 0xABCD);
-         },
-         0},
-        {"RST 28 keeps A and flags", 0x380C, 0x380D,
-         [](gb_context* c) {
-             gb_write8(c, 0xC900, 0x99);
-             c->hl = 0xC900;
-             c->de = 0xCA00;
-             c->bc = 5;
-             c->a = 0x5A;
-             c->flag_z = 1;
-             c->flag_n = 0;
-             c->flag_h = 1;
-             c->flag_c = 0;
-         },
-         [&](gb_context* c) {
-             EXPECT_EQ(mem(c, 0xCA00), 0x99);
-             EXPECT_EQ(c->hl, 0xC901);
-             EXPECT_EQ(c->de, 0xCA01);
-             EXPECT_EQ(c->bc, 4);
-             EXPECT_EQ(c->a, 0x5A);
-             EXPECT_EQ(c->flag_z, 1);
-             EXPECT_EQ(c->flag_n, 0);
-             EXPECT_EQ(c->flag_h, 1);
-             EXPECT_EQ(c->flag_c, 0);
-         },
-         0},
-        {"RST 30 once", 0x380D, 0x380E,
-         [](gb_context* c) {
-             c->de = 0x1234;
-             c->hl = 0x5678;
-         },
-         [](gb_context* c) {
-             EXPECT_EQ(c->de, 0x5678);
-             EXPECT_EQ(c->hl, 0x1234);
-         },
-         0},
-        {"RST 30 twice", 0x380D, 0x380F,
-         [](gb_context* c) {
-             c->de = 0x1234;
-             c->hl = 0x5678;
-         },
-         [](gb_context* c) {
-             EXPECT_EQ(c->de, 0x1234);
-             EXPECT_EQ(c->hl, 0x5678);
-         },
-         0},
+         16 + 48 + 16},
     };
-    for (bool translated : {true, false}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(translated ? "translated, " : "interpreted, ") + c.name);
-            Machine m = machine(image(), translated);
-            ASSERT_TRUE(m);
-            gb_context* ctx = m.get();
-            caller_state(ctx, c.pc);
+
+    // RST 18 (HL += A) and RST 20 (DE += A) on the same inputs. A ends as the
+    // new high byte with the flags of the final SUB: N set, Z when the high
+    // byte is 0, H and C the borrows of high + carry - low. The flags going
+    // in are the opposite of those coming out, so none may survive.
+    struct Add {
+        const char* what;
+        u16 pair;
+        u8 a;
+        u16 sum;
+        u8 high;
+        u8 z, h, c;
+    };
+    const Add adds[] = {
+        {"carry into the high byte", 0x12F0, 0x20, 0x1310, 0x13, 0, 0, 0},
+        {"wrap to zero", 0xFFF0, 0x10, 0x0000, 0x00, 1, 0, 0},
+        {"low byte wraps to zero", 0x00FF, 0x01, 0x0100, 0x01, 0, 0, 0},
+        {"A = 0", 0x4567, 0x00, 0x4567, 0x45, 0, 0, 0},
+        {"half borrow", 0x010A, 0x05, 0x010F, 0x01, 0, 1, 0},
+        {"borrow", 0x80C0, 0x30, 0x80F0, 0x80, 0, 0, 1},
+        {"half borrow and borrow", 0x01F0, 0x0F, 0x01FF, 0x01, 0, 1, 1},
+        {"wrap past zero", 0xFFFF, 0xFF, 0x00FE, 0x00, 1, 0, 0},
+    };
+    for (bool de : {false, true}) {
+        for (const Add& x : adds) {
+            cases.push_back(
+                {std::string(de ? "RST 20, " : "RST 18, ") + x.what, static_cast<u16>(de ? 0x0020 : 0x0018), {}, 0,
+                 [x, de](gb_context* c) {
+                     (de ? c->de : c->hl) = x.pair;
+                     (de ? c->hl : c->de) = 0xABCD;
+                     c->bc = 0x1234;
+                     c->a = x.a;
+                     c->flag_z = !x.z;
+                     c->flag_n = 0;
+                     c->flag_h = !x.h;
+                     c->flag_c = !x.c;
+                 },
+                 [x, de](const gb_context* c) {
+                     EXPECT_EQ(de ? c->de : c->hl, x.sum);
+                     EXPECT_EQ(de ? c->hl : c->de, 0xABCD);
+                     EXPECT_EQ(c->bc, 0x1234);
+                     EXPECT_EQ(c->a, x.high);
+                     EXPECT_EQ(c->flag_z, x.z);
+                     EXPECT_EQ(c->flag_n, 1);
+                     EXPECT_EQ(c->flag_h, x.h);
+                     EXPECT_EQ(c->flag_c, x.c);
+                 },
+                 4 * 5 + 16});
+        }
+    }
+
+    // RST 28: one byte from HL to DE, HL and DE up, BC down; A and every
+    // flag as they were, whatever BC becomes (DEC BC sets no flag).
+    struct Step {
+        const char* what;
+        u16 from, to, count;
+        u8 a;
+        u8 z, n, h, c;
+    };
+    const Step steps[] = {
+        {"count 5, Z and H set", 0xC900, 0xCA00, 5, 0x5A, 1, 0, 1, 0},
+        {"count 1 to 0, flags clear, across a page", 0xC8FF, 0xCAFF, 1, 0x00, 0, 0, 0, 0},
+        {"count 0 wraps, every flag set", 0xC9F0, 0xCBF0, 0, 0xFF, 1, 1, 1, 1},
+        {"from ROM into high RAM", 0x0018, 0xFFA0, 0x8000, 0x81, 0, 1, 0, 1},
+    };
+    for (const Step& x : steps) {
+        cases.push_back({std::string("RST 28, ") + x.what, 0x0028, {}, 0,
+                         [x](gb_context* c) {
+                             if (x.from >= 0xC000) gb_write8(c, x.from, 0x99);
+                             c->hl = x.from;
+                             c->de = x.to;
+                             c->bc = x.count;
+                             c->a = x.a;
+                             c->flag_z = x.z;
+                             c->flag_n = x.n;
+                             c->flag_h = x.h;
+                             c->flag_c = x.c;
+                         },
+                         [x, mem](const gb_context* c) {
+                             const u8 copied = x.from >= 0xC000 ? 0x99 : image()[x.from];
+                             EXPECT_EQ(mem(c, x.to), copied);
+                             EXPECT_EQ(c->hl, static_cast<u16>(x.from + 1));
+                             EXPECT_EQ(c->de, static_cast<u16>(x.to + 1));
+                             EXPECT_EQ(c->bc, static_cast<u16>(x.count - 1));
+                             EXPECT_EQ(c->a, x.a);
+                             EXPECT_EQ(c->flag_z, x.z);
+                             EXPECT_EQ(c->flag_n, x.n);
+                             EXPECT_EQ(c->flag_h, x.h);
+                             EXPECT_EQ(c->flag_c, x.c);
+                         },
+                         16 + 8 + 8 + 8 + 12 + 8 + 16});
+    }
+
+    // RST 30: DE and HL swapped, A, the flags and BC kept; twice in a row
+    // puts them back.
+    auto swap_setup = [](gb_context* c) {
+        c->de = 0x1234;
+        c->hl = 0x5678;
+        c->bc = 0x9ABC;
+        c->a = 0xC3;
+        c->flag_z = 1;
+        c->flag_n = 0;
+        c->flag_h = 1;
+        c->flag_c = 1;
+    };
+    auto swap_kept = [](const gb_context* c) {
+        EXPECT_EQ(c->bc, 0x9ABC);
+        EXPECT_EQ(c->a, 0xC3);
+        EXPECT_EQ(c->flag_z, 1);
+        EXPECT_EQ(c->flag_n, 0);
+        EXPECT_EQ(c->flag_h, 1);
+        EXPECT_EQ(c->flag_c, 1);
+    };
+    cases.push_back({"RST 30 once", 0x0030, {}, 0, swap_setup,
+                     [swap_kept](const gb_context* c) {
+                         EXPECT_EQ(c->de, 0x5678);
+                         EXPECT_EQ(c->hl, 0x1234);
+                         swap_kept(c);
+                     },
+                     16 + 16 + 12 + 12 + 16});
+    cases.push_back({"RST 30 twice", kSwapTwiceDriver, {"rst30"}, 3, swap_setup,
+                     [swap_kept](const gb_context* c) {
+                         EXPECT_EQ(c->de, 0x1234);
+                         EXPECT_EQ(c->hl, 0x5678);
+                         swap_kept(c);
+                     },
+                     2 * (16 + 72) + kDriverReturn});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.sp = kCallerSp;
+        call.spans = c.spans;
+        call.setup = [&c](gb_context* ctx) {
+            caller_state(ctx, c.entry);
             c.setup(ctx);
-            const u64 start = ctx->total_cycles;
-            ASSERT_TRUE(run_to(ctx, c.stop, 100000));
-            if (c.cycles) {
-                EXPECT_EQ(ctx->total_cycles - start, c.cycles);
-            }
+        };
+        call.max_interpreted_share = c.driver_instructions ? 0.25 : 0.0;
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, c.driver_instructions);
+        EXPECT_EQ(run.cycles, c.cycles);
+        for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
+            SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
             EXPECT_EQ(ctx->sp, kCallerSp);
             c.check(ctx);
         }
@@ -493,7 +607,9 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
 // bank mapped at 0xD000 the save area lands in that bank. With an OAM DMA
 // running, the accesses take the bus path (where the DMA decides what the
 // CPU reads, so the call goes astray as on the console); translated and
-// interpreted machines agree at every instruction either way.
+// interpreted machines agree at every instruction either way, and the far
+// call's body runs natively (without the DMA only the driver's RST, the
+// target, its tail and the trampoline, 16 instructions, are interpreted).
 TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
     struct Case {
         u8 wram_bank;
@@ -512,6 +628,7 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
         }
         bool saw_dma = false;
         u64 steps = 0;
+        const kit::CountMark from = kit::mark(t.get());
         for (; steps < 80 && t->pc != kAfterInline; steps++) {
             saw_dma |= t->oam_dma_active != 0;
             step(t.get());
@@ -519,9 +636,13 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
             std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
         }
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_EQ(counted.native_in("rst08"), 1u);
+        EXPECT_GT(counted.native_in("far_call"), 0u) << "the save-area stores ran natively";
         EXPECT_EQ(saw_dma, c.dma);
         if (c.dma) continue;
         ASSERT_EQ(t->pc, kAfterInline);
+        EXPECT_EQ(counted.interpreted, 16u) << "only the stand-ins are interpreted";
         const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};
         for (int k = 0; k < 4; k++) {
             EXPECT_EQ(t->wram[c.wram_bank * 0x1000 + 0xEED + k], parked[k]) << k;
@@ -539,7 +660,10 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // `inject` (the instruction right after a shadow write, or none) a vertical
 // blank is requested on both machines; its handler rewrites the bank
 // register from the shadow, so the new bank is already selected when the
-// register write runs.
+// register write runs. The far call, the stub, the restore tail and the
+// vertical-blank vector run natively: only the stand-ins are interpreted
+// (the driver's two calls, the two targets with the tail of the first, the
+// trampoline: 23 instructions; the handler's 7 when the interrupt comes).
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
         const char* name;
@@ -564,6 +688,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         bool injected = false, handler_saw_old_register = false, new_bank_before_write = false;
         u64 steps = 0;
+        const kit::CountMark from = kit::mark(t.get());
         for (; steps < 2000 && t->pc != kAfterStub; steps++) {
             if (c.inject && !injected && t->pc == c.inject) {
                 EXPECT_EQ(hram(t.get(), kCurrentBank), c.new_bank);
@@ -579,6 +704,11 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
             if (injected && t->pc == c.inject && hram(t.get(), kVblankFlag) == 1) new_bank_before_write = t->rom_bank == c.new_bank;
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_EQ(counted.interpreted, c.inject ? 23u + 7u : 23u) << "only the stand-ins are interpreted";
+        EXPECT_GT(counted.native_in("far_call"), 0u);
+        EXPECT_GT(counted.native_in("bank_restore"), 0u);
+        EXPECT_EQ(counted.native_in("int_vblank"), c.inject ? 1u : 0u);
         if (c.inject) {
             EXPECT_TRUE(injected);
             EXPECT_EQ(hram(t.get(), kVblankFlag), 1) << "the handler ran";

@@ -1,7 +1,8 @@
 // The home bank's interrupt vectors on the synthetic cartridge: vertical
 // blank jumps to its handler, LCD STAT to the instruction kept in work RAM,
 // and timer, serial and joypad return at once; translated and interpreted
-// alike, one instruction at a time.
+// alike, one instruction at a time, with the vectors and the raster handler
+// counted as run natively.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,13 +41,14 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
         u8 bit;
         u16 handler;  // where the vector leads (0: the vector returns itself)
         bool sets_frame_flag;
+        const char* vector;  // the vector's routine
     };
     const Case cases[] = {
-        {"vertical blank (0x0040)", 0, 0x0DBA, true},
-        {"LCD STAT (0x0048) with a reti in work RAM", 1, 0xC2D4, false},
-        {"timer (0x0050)", 2, 0, false},
-        {"serial (0x0058)", 3, 0, false},
-        {"joypad (0x0060)", 4, 0, false},
+        {"vertical blank (0x0040)", 0, 0x0DBA, true, "int_vblank"},
+        {"LCD STAT (0x0048) with a reti in work RAM", 1, 0xC2D4, false, "int_lcd_stat"},
+        {"timer (0x0050)", 2, 0, false, "int_timer"},
+        {"serial (0x0058)", 3, 0, false, "int_serial"},
+        {"joypad (0x0060)", 4, 0, false, "int_joypad"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +77,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
         // pass; the entry shows as the interrupted pc left on the stack.
         bool taken = false, at_handler = c.handler == 0;
         int steps = 0;
+        const kit::CountMark from = kit::mark(t.get());
         for (; steps < 100; steps++) {
             step(t.get());
             step(i.get());
@@ -86,6 +89,8 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
         }
         EXPECT_TRUE(taken);
         EXPECT_TRUE(at_handler);
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_EQ(counted.native_in(c.vector), 1u) << "the vector's instruction ran natively, once";
         EXPECT_EQ(t->pc, kLoop);
         EXPECT_EQ(t->sp, kSp);
         EXPECT_EQ(t->a, 0x5A);
@@ -103,6 +108,10 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
 // (flag set) hides the window and arms LYC for line 0x7F, the second (flag
 // clear) switches to the status-bar settings. Translated and interpreted
 // machines agree at every instruction, waits for horizontal blank included.
+// The vector and the handler run natively (the jump kept in work RAM is run
+// by the runtime's RAM-code executor): in the first phase the interpreter
+// runs nothing, in the second only the status-bar stand-in that the handler
+// calls.
 TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
     if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
     if (region_index("stat_window_split") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
@@ -127,12 +136,13 @@ TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
         ctx->io[0x80] = 0x02;
         ctx->ime = 1;
     }
-    auto interrupt = [&](const char* phase) {
+    auto interrupt = [&](const char* phase, bool calls_stand_in) {
         SCOPED_TRACE(phase);
         t->io[0x0F] |= 0x02;
         i->io[0x0F] |= 0x02;
         bool in_handler = false;
         int steps = 0;
+        const kit::CountMark from = kit::mark(t.get());
         for (; steps < 20000; steps++) {
             step(t.get());
             step(i.get());
@@ -143,20 +153,28 @@ TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
         }
         ASSERT_TRUE(in_handler);
         ASSERT_EQ(t->pc, kLoop);
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_EQ(counted.native_in("int_lcd_stat"), 1u);
+        EXPECT_GT(counted.native_in("stat_window_split"), 0u);
+        if (calls_stand_in) {
+            EXPECT_GT(counted.interpreted, 0u) << "the status-bar stand-in";
+        } else {
+            EXPECT_EQ(counted.interpreted, 0u) << "nothing outside the listings runs";
+        }
         EXPECT_EQ(t->sp, kSp);
         EXPECT_EQ(t->a, 0x66);
         EXPECT_EQ(t->bc, 0x1122);
         EXPECT_EQ(t->de, 0x3344);
         EXPECT_EQ(t->hl, 0x5566);
     };
-    interrupt("flag set");
+    interrupt("flag set", false);
     EXPECT_EQ(t->io[0x4A], 0xC8);
     EXPECT_EQ(t->io[0x4B], 0xC8);
     EXPECT_EQ(t->io[0x40] & 0x20, 0);
     EXPECT_EQ(t->io[0x45], 0x7F);
     EXPECT_EQ(wram1(t.get(), 0xC3EC), 0);
     EXPECT_EQ(t->io[0x42], 0x33) << "scroll untouched in the first phase";
-    interrupt("flag clear");
+    interrupt("flag clear", true);
     EXPECT_EQ(t->io[0x40] & 0x08, 0x08);
     EXPECT_EQ(t->io[0x40] & 0x02, 0);
     EXPECT_EQ(t->io[0x42], 0);

@@ -1,7 +1,9 @@
 // The translated-code tests catch what they are there to catch: run again
 // with every routine forced off, each test about translated code fails; run
 // over a translation whose template charges four cycles too many, the tests
-// that exercise it fail. The other test executables are run as processes.
+// that exercise it fail. (That a stand-in over a listing is dropped, never
+// merged, is the kit test's.) The other test executables are run as
+// processes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -82,4 +84,9 @@ TEST(Rules, ATemplateChargingFourCyclesTooManyIsCaught) {
     EXPECT_EQ(routines.passed, (std::set<std::string>{"Routines/SwitchedOff.OnlyThatRoutineRunsInTheInterpreter/add_ten"}))
         << "passed:" << names(routines.passed);
     EXPECT_EQ(routines.failed.size(), 5u) << names(routines.failed);
+    // LD H,A in the home bank (RST 18's last step before its return): the
+    // restart services' comparison with the interpreter catches it.
+    Results home = run_tests("translated_home_bank_skewed", "", "HomeBankFarCall.RestartServicesDoTheirWork");
+    ASSERT_TRUE(home.ran);
+    EXPECT_EQ(home.failed, (std::set<std::string>{"HomeBankFarCall.RestartServicesDoTheirWork"})) << "passed:" << names(home.passed);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,29 +21,57 @@
 #include "regions.h"
 #include "runtime/support/test_image.h"
 #include "support/image_builder.h"
+#include "support/native_count.h"
 #include "support/translated_harness.h"
 
 namespace home_bank {
 
-constexpr u8 kLivesTable[3] = {5, 3, 2};  // initial_lives_table at 0x0AC9
+// initial_lives_table at 0x0AC9. No starting-lives setting (1-9) equals any
+// of these bytes, so a test tells the table's value from the setting's.
+constexpr u8 kLivesTable[3] = {0x4A, 0x5B, 0x6C};
 
-// The home bank's listings with the stand-ins, and the starting-lives table.
+// The password record that the stand-in password check (03:7D11) reads:
+// matched flag, scene, difficulty. Zero in the plain image (no match).
+constexpr u16 kPasswordRecord = 0x7D40;
+
+// The home bank's listings with the stand-ins and the starting-lives table;
+// tests add their own patches to it.
+inline kit::ImageBuilder builder() {
+    kit::ImageBuilder b;
+    b.listings({kit::guest_dir() + "/bank00"})
+        .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
+        .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]});
+    return b;
+}
+
+// The image, built once per process.
 inline const kit::BuiltImage& built() {
-    static const kit::BuiltImage image = kit::ImageBuilder()
-                                             .listings({kit::guest_dir() + "/bank00"})
-                                             .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
-                                             .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
-                                             .build();
+    static const kit::BuiltImage image = builder().build();
     return image;
 }
 
-// The image, built once per process; empty when the listings cannot be read.
+// Its bytes; empty when the listings cannot be read.
 inline const std::vector<u8>& image() {
     static const std::vector<u8> none;
     return built().ok() ? built().bytes : none;
 }
 
+// The image with a password that matches: the check sets `scene` and
+// `difficulty` and marks the password accepted.
+inline kit::BuiltImage with_password(u8 scene, u8 difficulty) {
+    return builder().patch_at(3, kPasswordRecord, {1, scene, difficulty}, "matching password record").build();
+}
+
 inline int region_index(const char* name) { return gbrt_span_index(name); }
+
+// Native instructions run in the span `name` since `from`, by whichever
+// machine ran them (the counts are the process's, not a context's), so a
+// count taken across dv_start_level, which replaces the machine, still holds.
+inline uint64_t native_since(const kit::CountMark& from, const char* name) {
+    const int k = kit::span_named(name);
+    if (k < 0 || static_cast<size_t>(k) >= from.native.size()) return 0;
+    return gbrt_native_count(static_cast<u32>(k)) - from.native[static_cast<size_t>(k)];
+}
 
 // Guest memory seen through WRAM bank 1 / high RAM, whatever is mapped.
 inline u8 wram1(const gb_context* ctx, u16 addr) {
@@ -59,5 +88,64 @@ inline bool run_to(gb_context* ctx, u16 pc, uint64_t max_steps) {
     }
     return ctx->pc == pc;
 }
+
+// The start-scene request is one process-wide byte, and the first machine
+// that passes 0x0A5E consumes it. Two machines run side by side keep one
+// each: step() posts this machine's request before its instruction, notes
+// whether it is still pending afterwards, and leaves none posted.
+class MachineRequest {
+public:
+    explicit MachineRequest(u8 scene = DV_NO_SCENE_REQUEST) : scene_(scene), pending_(scene != DV_NO_SCENE_REQUEST) {}
+    void step(gb_context* ctx) {
+        dorvex_request_start_scene(pending_ ? scene_ : static_cast<u8>(DV_NO_SCENE_REQUEST));
+        translated_harness::step(ctx);
+        pending_ = dorvex_start_scene_pending() != 0;
+        dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
+    }
+    bool pending() const { return pending_; }
+
+private:
+    u8 scene_;
+    bool pending_;
+};
+
+// A translated and an interpreted machine stepped together, each with its
+// own start-scene request, compared after every instruction.
+struct Lockstep {
+    gb_context* translated;
+    gb_context* interpreted;
+    MachineRequest translated_request, interpreted_request;
+    uint64_t steps = 0;
+    u16 consumed_at = 0;  // pc of the instruction that consumed the request
+
+    Lockstep(gb_context* t, gb_context* i, u8 request = DV_NO_SCENE_REQUEST)
+        : translated(t), interpreted(i), translated_request(request), interpreted_request(request) {}
+
+    // One instruction on each; the first difference, "" when they agree.
+    std::string step() {
+        const u16 pc = translated->pc;
+        const bool was_pending = translated_request.pending();
+        translated_request.step(translated);
+        interpreted_request.step(interpreted);
+        ++steps;
+        if (was_pending && !translated_request.pending()) consumed_at = pc;
+        std::string d = translated_harness::difference(translated, interpreted);
+        if (d.empty() && translated_request.pending() != interpreted_request.pending())
+            d = "the request is consumed on one machine only";
+        return d.empty() ? d : "step " + std::to_string(steps) + ": " + d;
+    }
+    // Steps until `done` holds for the translated machine (checked before
+    // each step) or max_steps pass; the first difference, or "" when none.
+    std::string until(const std::function<bool(const gb_context*)>& done, uint64_t max_steps) {
+        for (uint64_t k = 0; k < max_steps && !done(translated); ++k) {
+            std::string d = step();
+            if (!d.empty()) return d;
+        }
+        return "";
+    }
+    std::string until_pc(u16 pc, uint64_t max_steps) {
+        return until([pc](const gb_context* c) { return c->pc == pc && !c->halted; }, max_steps);
+    }
+};
 
 }  // namespace home_bank

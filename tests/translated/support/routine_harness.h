@@ -31,7 +31,9 @@ struct RoutineCall {
     // Registers, flags, memory and I/O before the call, done the same way on
     // both machines (after the reset, before the return address is pushed).
     Setup setup;
-    uint16_t sp = 0xDFF0;               // SP before the return address is pushed
+    // SP before the return address is pushed: the game's own stack top, in
+    // the fixed work-RAM bank, so routines that switch banks keep it.
+    uint16_t sp = 0xC100;
     // Check spans (routine names) the test relies on. Empty: the span that
     // holds the entry.
     std::vector<std::string> spans;
