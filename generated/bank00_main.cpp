@@ -13,12 +13,13 @@
 
 static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);
 static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 615 instruction(s) in 42 routine(s):
+// Region home_main_region: bank 0x00, 808 instruction(s) in 50 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -50,6 +51,14 @@ static void copy_bytes_region(gb_context* ctx);
 //   wrap_34eb                    0x34EB-0x34FE  reconstructed
 //   wrap_370a                    0x370A-0x371D  reconstructed
 //   wrap_3f7e                    0x3F7E-0x3F91  reconstructed
+//   rst10_queue                  0x3F92-0x3FAC  reconstructed
+//   sound_request                0x3FAD-0x3FE8  reconstructed
+//   sound_silence_request        0x3FE9-0x3FFB  reconstructed
+//   sound_tone_stop              0x38FD-0x390B  reconstructed
+//   vblank_handler               0x0DBA-0x0E67  reconstructed
+//   vblank_mode0                 0x0E7E-0x0E86  reconstructed
+//   vblank_mode_hud              0x0154-0x016B  reconstructed
+//   random_step                  0x151E-0x1547  reconstructed
 //   rst08                        0x0008-0x000A  exact
 //   rst10                        0x0010-0x0012  exact
 //   rst18                        0x0018-0x001D  exact
@@ -70,7 +79,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[6] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -78,13 +87,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_jump(ctx, 0x3F92, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(41);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -93,7 +104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(41);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -102,7 +113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(41);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -111,7 +122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -120,7 +131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(41);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -129,13 +140,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(42);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -144,7 +155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(42);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -153,7 +164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(42);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -162,7 +173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(42);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -171,7 +182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(42);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -180,13 +191,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(43);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -195,7 +206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -203,7 +214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -213,7 +224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -221,7 +232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(43);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -234,7 +245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -242,13 +253,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -256,7 +267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -264,7 +275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(44);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -272,7 +283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -280,37 +291,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -336,6 +349,123 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_jump(ctx, 0x09CA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x09CA) == 0x00) goto L_09CA;
+        return;
+    }
+    case 0x0154: L_0154: {
+        // XOR A
+        GBRT_COUNT_NATIVE(37);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0155;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0155: L_0155: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0157;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0157: L_0157: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0159;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0159: L_0159: {
+        // CALL 0xFF80
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0xFF80, 0x015C);
+        return;
+    }
+    case 0x015C: L_015C: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x015E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x015E: L_015E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(37);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x015F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x015F: L_015F: {
+        // CALL 0x1314
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x1314, 0x0162);
+        return;
+    }
+    case 0x0162: L_0162: {
+        // POP AF
+        GBRT_COUNT_NATIVE(37);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0163;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0163: L_0163: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0165;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0165: L_0165: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0168;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0168) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0168: L_0168: {
+        // CALL 0x1413
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x1413, 0x016B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
+        return;
+    }
+    case 0x016B: L_016B: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
         return;
     }
     case 0x016C: L_016C: {
@@ -956,7 +1086,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(5);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -1373,7 +1503,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -1432,6 +1562,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x3FE9
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -1560,7 +1692,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -1707,7 +1839,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -1790,7 +1922,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -1857,6 +1989,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x3FE9
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -2754,6 +2888,975 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x0DBA: L_0DBA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(35);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0DBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DBB: L_0DBB: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x0DBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DBC: L_0DBC: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x0DBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DBD: L_0DBD: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0DBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DBE: L_0DBE: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DC0: L_0DC0: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(35);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0DC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DC1: L_0DC1: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x01;
+        ctx->pc = 0x0DC3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DC3: L_0DC3: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DC5: L_0DC5: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DC7: L_0DC7: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x03;
+        ctx->pc = 0x0DC9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DC9: L_0DC9: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DCB: L_0DCB: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x02;
+        ctx->pc = 0x0DCD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DCD: L_0DCD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0DD0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0DD0: L_0DD0: {
+        // LDH A,(0xFF90)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DD2: L_0DD2: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DD4: L_0DD4: {
+        // LD A,(0xC2D7)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DD7: L_0DD7: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(35);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0DD8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DD8: L_0DD8: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->e = ctx->a;
+        ctx->pc = 0x0DD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DD9: L_0DD9: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(35);
+        ctx->d = 0x00;
+        ctx->pc = 0x0DDB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DDB: L_0DDB: {
+        // LD HL,0x0E68
+        GBRT_COUNT_NATIVE(35);
+        ctx->hl = 0x0E68;
+        ctx->pc = 0x0DDE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DDE: L_0DDE: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(35);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0DDF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DDF: L_0DDF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DE0: L_0DE0: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DE1: L_0DE1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0DE2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DE2: L_0DE2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DE4: L_0DE4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(35);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0DE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DE5: L_0DE5: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x02;
+        ctx->pc = 0x0DE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DE7: L_0DE7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DE9: L_0DE9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0DEC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0DEC: L_0DEC: {
+        // CALL 0x1496
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x1496, 0x0DEF);
+        return;
+    }
+    case 0x0DEF: L_0DEF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(35);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0DF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DF0: L_0DF0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DF2: L_0DF2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0DF5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0DF5: L_0DF5: {
+        // CALL 0x1424
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x1424, 0x0DF8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
+        return;
+    }
+    case 0x0DF8: L_0DF8: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DFA: L_0DFA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(35);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0DFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DFB: L_0DFB: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x02;
+        ctx->pc = 0x0DFD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DFD: L_0DFD: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DFF: L_0DFF: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E01: L_0E01: {
+        // CALL 0x18E0
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x18E0, 0x0E04);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[16] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
+        return;
+    }
+    case 0x0E04: L_0E04: {
+        // CALL 0x18E9
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x18E9, 0x0E07);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[16] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
+        return;
+    }
+    case 0x0E07: L_0E07: {
+        // POP AF
+        GBRT_COUNT_NATIVE(35);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0E08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E08: L_0E08: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E0A: L_0E0A: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E0C: L_0E0C: {
+        // LD A,0x0F
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x0F;
+        ctx->pc = 0x0E0E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E0E: L_0E0E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0E11) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0E11: L_0E11: {
+        // LD A,(0xC2E5)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E14: L_0E14: {
+        // AND A
+        GBRT_COUNT_NATIVE(35);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0E15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E15: L_0E15: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0E22, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0E17, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E17: L_0E17: {
+        // LD A,(0xC2F5)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E1A: L_0E1A: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0E1B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E1B: L_0E1B: {
+        // LD A,(0xC2F6)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E1E: L_0E1E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->b = ctx->a;
+        ctx->pc = 0x0E1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E1F: L_0E1F: {
+        // CALL 0x4062
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x4062, 0x0E22);
+        return;
+    }
+    case 0x0E22: L_0E22: {
+        // LD A,(0xC2E1)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E25: L_0E25: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0E26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E26: L_0E26: {
+        // LD A,(0xC2E2)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E29: L_0E29: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0E2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E2A: L_0E2A: {
+        // OR L
+        GBRT_COUNT_NATIVE(35);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x0E2B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E2B: L_0E2B: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0E3A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0E2D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E2D: L_0E2D: {
+        // XOR A
+        GBRT_COUNT_NATIVE(35);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0E2E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E2E: L_0E2E: {
+        // LD (0xC2E1),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
+            ctx->wram[0x02E1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E31: L_0E31: {
+        // LD (0xC2E2),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
+            ctx->wram[0x02E2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E34: L_0E34: {
+        // LD A,(0xC2E0)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E37: L_0E37: {
+        // CALL 0x1496
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x1496, 0x0E3A);
+        return;
+    }
+    case 0x0E3A: L_0E3A: {
+        // LD A,(0xC2DA)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E3D: L_0E3D: {
+        // AND A
+        GBRT_COUNT_NATIVE(35);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0E3E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E3E: L_0E3E: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0E4F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0E40, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E40: L_0E40: {
+        // DEC A
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x0E41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E41: L_0E41: {
+        // LD (0xC2DA),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2DA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2DA, v);
+            ctx->wram[0x02DA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E44: L_0E44: {
+        // ADD A,0xDB
+        GBRT_COUNT_NATIVE(35);
+        gb_add8(ctx, 0xDB);
+        ctx->pc = 0x0E46;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E46: L_0E46: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0E47;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E47: L_0E47: {
+        // LD H,0xC2
+        GBRT_COUNT_NATIVE(35);
+        ctx->h = 0xC2;
+        ctx->pc = 0x0E49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E49: L_0E49: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E4A: L_0E4A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0E4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E4B: L_0E4B: {
+        // CALL 0x4056
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x4056, 0x0E4E);
+        return;
+    }
+    case 0x0E4E: L_0E4E: {
+        // POP HL
+        GBRT_COUNT_NATIVE(35);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0E4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E4F: L_0E4F: {
+        // CALL 0x404A
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x404A, 0x0E52);
+        return;
+    }
+    case 0x0E52: L_0E52: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E54: L_0E54: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0E57) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0E57: L_0E57: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x1497, 0x0E5A);
+        return;
+    }
+    case 0x0E5A: L_0E5A: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x01;
+        ctx->pc = 0x0E5C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E5C: L_0E5C: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E5E: L_0E5E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(35);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0E5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E5F: L_0E5F: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E61: L_0E61: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E63: L_0E63: {
+        // POP HL
+        GBRT_COUNT_NATIVE(35);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0E64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E64: L_0E64: {
+        // POP DE
+        GBRT_COUNT_NATIVE(35);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0E65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E65: L_0E65: {
+        // POP BC
+        GBRT_COUNT_NATIVE(35);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0E66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E66: L_0E66: {
+        // POP AF
+        GBRT_COUNT_NATIVE(35);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0E67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E67: L_0E67: {
+        // RETI
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    case 0x0E7E: L_0E7E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(36);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0E7F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E7F: L_0E7F: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E81: L_0E81: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E83: L_0E83: {
+        // CALL 0xFF80
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0xFF80, 0x0E86);
+        return;
+    }
+    case 0x0E86: L_0E86: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x1402: L_1402: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(18);
@@ -3354,7 +4457,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -3399,7 +4502,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -3413,7 +4516,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31]) goto L_0008;
+        if (!off[39]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -3425,6 +4528,226 @@ static void home_main_region(gb_context* ctx) {
     case 0x1495: L_1495: {
         // RET
         GBRT_COUNT_NATIVE(9);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x151E: L_151E: {
+        // LD A,(0xC2E9)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1521;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1521: L_1521: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x1523;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1523: L_1523: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x1525;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1525: L_1525: {
+        // LD HL,0xC2E8
+        GBRT_COUNT_NATIVE(38);
+        ctx->hl = 0xC2E8;
+        ctx->pc = 0x1528;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1528: L_1528: {
+        // XOR (HL)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_xor8(ctx, v);
+        ctx->pc = 0x1529;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1529: L_1529: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x152B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x152B: L_152B: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x152D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x152D: L_152D: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x152F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x152F: L_152F: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x1531;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1531: L_1531: {
+        // LD HL,0xC2E6
+        GBRT_COUNT_NATIVE(38);
+        ctx->hl = 0xC2E6;
+        ctx->pc = 0x1534;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1534: L_1534: {
+        // XOR (HL)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_xor8(ctx, v);
+        ctx->pc = 0x1535;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1535: L_1535: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x1537;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1537: L_1537: {
+        // XOR (HL)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_xor8(ctx, v);
+        ctx->pc = 0x1538;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1538: L_1538: {
+        // XOR 0x01
+        GBRT_COUNT_NATIVE(38);
+        gb_xor8(ctx, 0x01);
+        ctx->pc = 0x153A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x153A: L_153A: {
+        // SRL A
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x153C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x153C: L_153C: {
+        // RL (HL)
+        GBRT_COUNT_NATIVE(38);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_rl(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x153E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x153E: L_153E: {
+        // INC HL
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x153F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x153F: L_153F: {
+        // RL (HL)
+        GBRT_COUNT_NATIVE(38);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_rl(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x1541;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1541: L_1541: {
+        // INC HL
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1542;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1542: L_1542: {
+        // RL (HL)
+        GBRT_COUNT_NATIVE(38);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_rl(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x1544;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1544: L_1544: {
+        // INC HL
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1545;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1545: L_1545: {
+        // RL (HL)
+        GBRT_COUNT_NATIVE(38);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_rl(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x1547;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1547: L_1547: {
+        // RET
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6195,6 +7518,84 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x38FD: L_38FD: {
+        // XOR A
+        GBRT_COUNT_NATIVE(34);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x38FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38FE: L_38FE: {
+        // LD (0xC2F5),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2F5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F5, v);
+            ctx->wram[0x02F5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3901;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3901: L_3901: {
+        // LD (0xC2F6),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2F6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F6, v);
+            ctx->wram[0x02F6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3904;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3904: L_3904: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_call(ctx, 0x14A1, 0x3907);
+        return;
+    }
+    case 0x3907: L_3907: {
+        // XOR A
+        GBRT_COUNT_NATIVE(34);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3908;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3908: L_3908: {
+        // LD (0xC2E5),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E5, v);
+            ctx->wram[0x02E5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x390B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x390B: L_390B: {
+        // RET
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x3F7E: L_3F7E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
@@ -6304,6 +7705,567 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3F92: L_3F92: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3F93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F93: L_3F93: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x3F94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F94: L_3F94: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3F95;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F95: L_3F95: {
+        // LD A,(0xC2DA)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F98: L_3F98: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x3F9A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F9A: L_3F9A: {
+        // JP Z,0x3FAA
+        GBRT_COUNT_NATIVE(31);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3FAA, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3F9D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F9D: L_3F9D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->b = ctx->a;
+        ctx->pc = 0x3F9E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F9E: L_3F9E: {
+        // LD A,0xDB
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0xDB;
+        ctx->pc = 0x3FA0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FA0: L_3FA0: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(31);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x3FA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FA1: L_3FA1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3FA2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FA2: L_3FA2: {
+        // LD H,0xC2
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = 0xC2;
+        ctx->pc = 0x3FA4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FA4: L_3FA4: {
+        // LD (HL),C
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->c);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FA5: L_3FA5: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->b;
+        ctx->pc = 0x3FA6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FA6: L_3FA6: {
+        // INC A
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x3FA7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FA7: L_3FA7: {
+        // LD (0xC2DA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2DA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2DA, v);
+            ctx->wram[0x02DA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FAA: L_3FAA: {
+        // POP BC
+        GBRT_COUNT_NATIVE(31);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3FAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FAB: L_3FAB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3FAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FAC: L_3FAC: {
+        // RET
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3FAD: L_3FAD: {
+        // LD A,(0xDED8)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FB0: L_3FB0: {
+        // AND A
+        GBRT_COUNT_NATIVE(32);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3FB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FB1: L_3FB1: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(32);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3FB6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3FB3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FB3: L_3FB3: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = 0x4053;
+        ctx->pc = 0x3FB6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FB6: L_3FB6: {
+        // JR 28
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_jump(ctx, 0x3FD4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        return;
+    }
+    case 0x3FB8: L_3FB8: {
+        // LD A,(0xDED8)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FBB: L_3FBB: {
+        // AND A
+        GBRT_COUNT_NATIVE(32);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3FBC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FBC: L_3FBC: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(32);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3FC1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3FBE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FBE: L_3FBE: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = 0x4053;
+        ctx->pc = 0x3FC1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FC1: L_3FC1: {
+        // LD A,(0xC2E3)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FC4: L_3FC4: {
+        // CP E
+        GBRT_COUNT_NATIVE(32);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x3FC5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FC5: L_3FC5: {
+        // JR NZ,13
+        GBRT_COUNT_NATIVE(32);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3FD4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3FC7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FC7: L_3FC7: {
+        // LD A,(0xC2E4)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FCA: L_3FCA: {
+        // CP D
+        GBRT_COUNT_NATIVE(32);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x3FCB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FCB: L_3FCB: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(32);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3FD4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3FCD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FCD: L_3FCD: {
+        // LD DE,0x405C
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = 0x405C;
+        ctx->pc = 0x3FD0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FD0: L_3FD0: {
+        // LD C,0x02
+        GBRT_COUNT_NATIVE(32);
+        ctx->c = 0x02;
+        ctx->pc = 0x3FD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FD2: L_3FD2: {
+        // JR 8
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_jump(ctx, 0x3FDC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        return;
+    }
+    case 0x3FD4: L_3FD4: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3FD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FD5: L_3FD5: {
+        // LD (0xC2E3),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
+            ctx->wram[0x02E3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FD8: L_3FD8: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = ctx->d;
+        ctx->pc = 0x3FD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FD9: L_3FD9: {
+        // LD (0xC2E4),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
+            ctx->wram[0x02E4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FDC: L_3FDC: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3FDD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FDD: L_3FDD: {
+        // LD (0xC2E1),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
+            ctx->wram[0x02E1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FE0: L_3FE0: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = ctx->d;
+        ctx->pc = 0x3FE1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FE1: L_3FE1: {
+        // LD (0xC2E2),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
+            ctx->wram[0x02E2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FE4: L_3FE4: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = ctx->c;
+        ctx->pc = 0x3FE5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FE5: L_3FE5: {
+        // LD (0xC2E0),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E0, v);
+            ctx->wram[0x02E0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FE8: L_3FE8: {
+        // RET
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3FE9: L_3FE9: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = 0x00;
+        ctx->pc = 0x3FEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FEB: L_3FEB: {
+        // LD (0xC2E3),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
+            ctx->wram[0x02E3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FEE: L_3FEE: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = 0x00;
+        ctx->pc = 0x3FF0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FF0: L_3FF0: {
+        // LD (0xC2E4),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
+            ctx->wram[0x02E4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3FF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FF3: L_3FF3: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(33);
+        ctx->de = 0x4053;
+        ctx->pc = 0x3FF6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FF6: L_3FF6: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(33);
+        ctx->c = 0x00;
+        ctx->pc = 0x3FF8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3FF8: L_3FF8: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        return;
+    }
+    case 0x3FFB: L_3FFB: {
+        // RET
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
 void rst_10(gb_context* ctx) { home_main_region(ctx); }
@@ -6318,6 +8280,7 @@ void int_serial(gb_context* ctx) { home_main_region(ctx); }
 void int_joypad(gb_context* ctx) { home_main_region(ctx); }
 void gb_main(gb_context* ctx) { home_main_region(ctx); }
 void func_0150(gb_context* ctx) { home_main_region(ctx); }
+void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
@@ -6336,6 +8299,11 @@ void func_0a50(gb_context* ctx) { home_main_region(ctx); }
 void func_0a80(gb_context* ctx) { home_main_region(ctx); }
 void func_0ac4(gb_context* ctx) { home_main_region(ctx); }
 void func_0acc(gb_context* ctx) { home_main_region(ctx); }
+void func_0dba(gb_context* ctx) { home_main_region(ctx); }
+void func_0e22(gb_context* ctx) { home_main_region(ctx); }
+void func_0e3a(gb_context* ctx) { home_main_region(ctx); }
+void func_0e4f(gb_context* ctx) { home_main_region(ctx); }
+void func_0e7e(gb_context* ctx) { home_main_region(ctx); }
 void func_1402(gb_context* ctx) { home_main_region(ctx); }
 void func_1413(gb_context* ctx) { home_main_region(ctx); }
 void func_1424(gb_context* ctx) { home_main_region(ctx); }
@@ -6343,6 +8311,7 @@ void func_1436(gb_context* ctx) { home_main_region(ctx); }
 void func_1474(gb_context* ctx) { home_main_region(ctx); }
 void func_1481(gb_context* ctx) { home_main_region(ctx); }
 void func_148e(gb_context* ctx) { home_main_region(ctx); }
+void func_151e(gb_context* ctx) { home_main_region(ctx); }
 void func_1548(gb_context* ctx) { home_main_region(ctx); }
 void func_17de(gb_context* ctx) { home_main_region(ctx); }
 void func_18e0(gb_context* ctx) { home_main_region(ctx); }
@@ -6375,7 +8344,17 @@ void func_34da(gb_context* ctx) { home_main_region(ctx); }
 void func_34eb(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
+void func_38fd(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
+void func_3f92(gb_context* ctx) { home_main_region(ctx); }
+void func_3faa(gb_context* ctx) { home_main_region(ctx); }
+void func_3fad(gb_context* ctx) { home_main_region(ctx); }
+void func_3fb6(gb_context* ctx) { home_main_region(ctx); }
+void func_3fb8(gb_context* ctx) { home_main_region(ctx); }
+void func_3fc1(gb_context* ctx) { home_main_region(ctx); }
+void func_3fd4(gb_context* ctx) { home_main_region(ctx); }
+void func_3fdc(gb_context* ctx) { home_main_region(ctx); }
+void func_3fe9(gb_context* ctx) { home_main_region(ctx); }
 void rst_38(gb_context* ctx) {
     // 0x0038 has no case: the interpreter runs it.
     gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);
@@ -6394,15 +8373,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[42] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[50] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6410,7 +8389,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6420,7 +8399,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6428,7 +8407,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6436,7 +8415,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -6445,7 +8424,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -6454,11 +8433,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[42] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[50] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -6467,7 +8446,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6515,6 +8494,14 @@ static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
         if (addr == 0xFF04) return static_cast<u8>(ctx->divider >> 8);
     }
     return gb_read8(ctx, addr);
+}
+
+// A bus read in the last cycle of its machine cycle.
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead) {
+    gb_tick(ctx, lead);
+    u8 value = gb_read8(ctx, addr);
+    gb_tick(ctx, 1);
+    return value;
 }
 
 // F from the four flag bytes, for PUSH AF.

@@ -6,6 +6,7 @@
 #include "regions.h"
 
 void func_0150(gb_context* ctx);
+void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
@@ -16,6 +17,8 @@ void func_09a8(gb_context* ctx);
 void func_09ca(gb_context* ctx);
 void func_0a80(gb_context* ctx);
 void func_0acc(gb_context* ctx);
+void func_0dba(gb_context* ctx);
+void func_0e7e(gb_context* ctx);
 void func_13d1(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1436(gb_context* ctx);
@@ -23,6 +26,7 @@ void func_1474(gb_context* ctx);
 void func_1481(gb_context* ctx);
 void func_148e(gb_context* ctx);
 void func_14aa(gb_context* ctx);
+void func_151e(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_17de(gb_context* ctx);
 void func_18e0(gb_context* ctx);
@@ -36,7 +40,11 @@ void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
+void func_38fd(gb_context* ctx);
 void func_3f7e(gb_context* ctx);
+void func_3f92(gb_context* ctx);
+void func_3fad(gb_context* ctx);
+void func_3fe9(gb_context* ctx);
 void gb_main(gb_context* ctx);
 void int_joypad(gb_context* ctx);
 void int_lcd_stat(gb_context* ctx);
@@ -56,74 +64,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[43]) return rst_00(ctx);
+            if (!off[51]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[31]) return rst_08(ctx);
+            if (!off[39]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[32]) return rst_10(ctx);
+            if (!off[40]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[33]) return rst_18(ctx);
+            if (!off[41]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[34]) return rst_20(ctx);
+            if (!off[42]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[35]) return rst_28(ctx);
+            if (!off[43]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[36]) return rst_30(ctx);
+            if (!off[44]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[37]) return int_vblank(ctx);
+            if (!off[45]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[38]) return int_lcd_stat(ctx);
+            if (!off[46]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[39]) return int_timer(ctx);
+            if (!off[47]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[40]) return int_serial(ctx);
+            if (!off[48]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[41]) return int_joypad(ctx);
+            if (!off[49]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -144,6 +152,13 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0150:
         if (bank == 0x00) {
             if (!off[1]) return func_0150(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
+    case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
+        if (bank == 0x00) {
+            if (!off[37]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -314,9 +329,51 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x0DBA: case 0x0DBB: case 0x0DBC: case 0x0DBD: case 0x0DBE: case 0x0DC0:
+    case 0x0DC1: case 0x0DC3: case 0x0DC5: case 0x0DC7: case 0x0DC9: case 0x0DCB:
+    case 0x0DCD: case 0x0DD0: case 0x0DD2: case 0x0DD4: case 0x0DD7: case 0x0DD8:
+    case 0x0DD9: case 0x0DDB: case 0x0DDE: case 0x0DDF: case 0x0DE0: case 0x0DE1:
+    case 0x0DE2: case 0x0DE4: case 0x0DE5: case 0x0DE7: case 0x0DE9: case 0x0DEC:
+    case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
+    case 0x0DFB: case 0x0DFD: case 0x0DFF:
+        if (bank == 0x00) {
+            if (!off[35]) return func_0dba(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x0E01: case 0x0E04: case 0x0E07: case 0x0E08: case 0x0E0A: case 0x0E0C:
+    case 0x0E0E: case 0x0E11: case 0x0E14: case 0x0E15: case 0x0E17: case 0x0E1A:
+    case 0x0E1B: case 0x0E1E: case 0x0E1F: case 0x0E22: case 0x0E25: case 0x0E26:
+    case 0x0E29: case 0x0E2A: case 0x0E2B: case 0x0E2D: case 0x0E2E: case 0x0E31:
+    case 0x0E34: case 0x0E37: case 0x0E3A: case 0x0E3D: case 0x0E3E: case 0x0E40:
+    case 0x0E41: case 0x0E44: case 0x0E46: case 0x0E47: case 0x0E49: case 0x0E4A:
+    case 0x0E4B: case 0x0E4E: case 0x0E4F: case 0x0E52: case 0x0E54: case 0x0E57:
+    case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
+    case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
+        if (bank == 0x00) {
+            if (!off[35]) return func_0dba(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
+        if (bank == 0x00) {
+            if (!off[36]) return func_0e7e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0f(gb_context* ctx, u16 pc, u32 bank) {
@@ -340,7 +397,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[44]) return func_13d1(ctx);
+            if (!off[52]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -354,7 +411,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[44]) return func_13d1(ctx);
+            if (!off[52]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -399,7 +456,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[42]) return func_14aa(ctx);
+            if (!off[50]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -411,6 +468,15 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x151E: case 0x1521: case 0x1523: case 0x1525: case 0x1528: case 0x1529:
+    case 0x152B: case 0x152D: case 0x152F: case 0x1531: case 0x1534: case 0x1535:
+    case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
+    case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
+        if (bank == 0x00) {
+            if (!off[38]) return func_151e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
@@ -700,9 +766,31 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x38FD: case 0x38FE:
+        if (bank == 0x00) {
+            if (!off[34]) return func_38fd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
+        if (bank == 0x00) {
+            if (!off[34]) return func_38fd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
@@ -727,6 +815,31 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
             if (!off[30]) return func_3f7e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3F92: case 0x3F93: case 0x3F94: case 0x3F95: case 0x3F98: case 0x3F9A:
+    case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
+    case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
+        if (bank == 0x00) {
+            if (!off[31]) return func_3f92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3FAD: case 0x3FB0: case 0x3FB1: case 0x3FB3: case 0x3FB6: case 0x3FB8:
+    case 0x3FBB: case 0x3FBC: case 0x3FBE: case 0x3FC1: case 0x3FC4: case 0x3FC5:
+    case 0x3FC7: case 0x3FCA: case 0x3FCB: case 0x3FCD: case 0x3FD0: case 0x3FD2:
+    case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
+    case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
+        if (bank == 0x00) {
+            if (!off[32]) return func_3fad(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
+    case 0x3FF8: case 0x3FFB:
+        if (bank == 0x00) {
+            if (!off[33]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

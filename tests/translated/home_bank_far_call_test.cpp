@@ -661,9 +661,11 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // blank is requested on both machines; its handler rewrites the bank
 // register from the shadow, so the new bank is already selected when the
 // register write runs. The far call, the stub, the restore tail and the
-// vertical-blank vector run natively: only the stand-ins are interpreted
-// (the driver's two calls, the two targets with the tail of the first, the
-// trampoline: 23 instructions; the handler's 7 when the interrupt comes).
+// vertical-blank vector and handler run natively: only the stand-ins are
+// interpreted (the driver's two calls, the two targets with the tail of the
+// first, the trampoline: 23 instructions; when the interrupt comes, what the
+// handler calls: the computed call 1, the status-bar split 1, the two
+// palette uploads 6, the sound driver's tick 26 and the random byte 14).
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
         const char* name;
@@ -683,6 +685,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         for (gb_context* ctx : {t.get(), i.get()}) {
             caller_state(ctx, kInlineCall);
             ctx->io[0x80] = 0x01;  // IE: vertical blank only
+            ctx->hram[0] = 0xC9;   // the sprite DMA routine at 0xFF80: a lone RET
             ctx->io[0x0F] = 0x00;
             ctx->ime = 1;
         }
@@ -705,10 +708,11 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_EQ(counted.interpreted, c.inject ? 23u + 7u : 23u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, c.inject ? 23u + 1u + 1u + 6u + 26u + 14u : 23u) << "only the stand-ins are interpreted";
         EXPECT_GT(counted.native_in("far_call"), 0u);
         EXPECT_GT(counted.native_in("bank_restore"), 0u);
         EXPECT_EQ(counted.native_in("int_vblank"), c.inject ? 1u : 0u);
+        EXPECT_EQ(counted.native_in("vblank_handler") > 0, c.inject != 0);
         if (c.inject) {
             EXPECT_TRUE(injected);
             EXPECT_EQ(hram(t.get(), kVblankFlag), 1) << "the handler ran";

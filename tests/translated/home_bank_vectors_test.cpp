@@ -67,6 +67,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
             ctx->hl = 0x5566;
             ctx->hram[0x8F - 0x80] = 1;
             gb_write8(ctx, 0xC2D4, 0xD9);
+            ctx->hram[0] = 0xC9;  // the sprite DMA routine at 0xFF80: a lone RET
             gb_write8(ctx, kSp - 2, 0);
             gb_write8(ctx, kSp - 1, 0);
             ctx->io[0x80] = static_cast<u8>(1u << c.bit);
@@ -78,7 +79,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
         bool taken = false, at_handler = c.handler == 0;
         int steps = 0;
         const kit::CountMark from = kit::mark(t.get());
-        for (; steps < 100; steps++) {
+        for (; steps < 400; steps++) {
             step(t.get());
             step(i.get());
             std::string d = difference(t.get(), i.get());

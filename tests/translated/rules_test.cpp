@@ -57,6 +57,7 @@ std::string names(const std::set<std::string>& s) {
 TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
     std::vector<std::string> executables = {"translated_home_bank_boot_test",  "translated_home_bank_far_call_test",
                                             "translated_home_bank_vectors_test", "translated_routines_test",
+                                            "translated_home_bank_vblank_test",  "translated_home_bank_sound_requests_test",
                                             "translated_deep_chain_test",      "translated_templates_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())

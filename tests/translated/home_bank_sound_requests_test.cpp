@@ -1,0 +1,229 @@
+// The home bank's sound requests on the synthetic cartridge, each run
+// translated and compared with the interpreter through the routine harness:
+// RST 10's effect queue at every fill level, the driver-call requests with
+// the repeat filter and music_off_flag (each twice in a row where that
+// matters), the silencing request, and the stop of the tone value, which
+// takes one real frame (the vertical-blank handler still passes the zeroed
+// value in it). The sound driver's stand-in logs each call (slot, A, B, C)
+// at 0xDAFF/0xDB00 in WRAM bank 1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/home_bank_image.h"
+#include "support/routine_harness.h"
+
+using namespace home_bank;
+
+namespace {
+
+constexpr u16 kQueueCount = 0xC2DA, kQueue = 0xC2DB;
+constexpr u16 kRequestArg = 0xC2E0, kRequestLow = 0xC2E1, kRequestHigh = 0xC2E2;
+constexpr u16 kLastLow = 0xC2E3, kLastHigh = 0xC2E4, kMusicOff = 0xDED8;
+constexpr u16 kToneOn = 0xC2E5, kToneLow = 0xC2F5, kToneHigh = 0xC2F6;
+constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
+
+void put(gb_context* ctx, u16 addr, u8 v) { gb_write8(ctx, addr, v); }
+void put16(gb_context* ctx, u16 addr, u16 v) {
+    gb_write8(ctx, addr, static_cast<u8>(v & 0xFF));
+    gb_write8(ctx, static_cast<u16>(addr + 1), static_cast<u8>(v >> 8));
+}
+u16 word(const gb_context* ctx, u16 addr) {
+    return static_cast<u16>(wram1(ctx, addr) | (wram1(ctx, static_cast<u16>(addr + 1)) << 8));
+}
+
+// Distinct registers and flags, WRAM bank 1, interrupts off.
+void caller_state(gb_context* ctx) {
+    gb_write8(ctx, 0xFF70, 1);
+    ctx->hram[0xFFFA - 0xFF80] = 1;
+    ctx->ime = 0;
+    ctx->bc = 0x1122;
+    ctx->de = 0x3344;
+    ctx->hl = 0x5566;
+    ctx->flag_z = 1;
+    ctx->flag_n = 1;
+    ctx->flag_h = 0;
+    ctx->flag_c = 1;
+}
+
+class HomeBankSoundRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("sound_request") < 0) GTEST_SKIP() << "generated/ holds no sound requests";
+        ASSERT_TRUE(built().dropped.empty()) << "a stand-in overlaps a listing";
+    }
+};
+
+// RST 10 with 0 to 4 effects already queued: the effect goes in at the
+// count and the count rises, unless four are queued (then nothing changes
+// and A = 4); BC, DE and HL kept. All of it runs natively.
+TEST_F(HomeBankSoundRequests, Rst10QueuesUntilFourAndKeepsTheRegisters) {
+    constexpr u8 kEffect = 0x21;
+    for (u8 count = 0; count <= 4; count++) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        kit::RoutineCall call;
+        call.entry = 0x0010;
+        call.spans = {"rst10", "rst10_queue"};
+        call.setup = [count](gb_context* ctx) {
+            caller_state(ctx);
+            ctx->a = kEffect;
+            put(ctx, kQueueCount, count);
+            for (u8 k = 0; k < 4; k++) put(ctx, static_cast<u16>(kQueue + k), static_cast<u8>(0xE0 + k));
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        EXPECT_EQ(run.counted.native_in("rst10_queue"), count < 4 ? 18u : 9u);
+        const gb_context* t = run.translated.get();
+        const bool full = count == 4;
+        EXPECT_EQ(wram1(t, kQueueCount), full ? 4 : count + 1);
+        EXPECT_EQ(t->a, full ? 4 : count + 1);
+        for (u8 k = 0; k < 4; k++)
+            EXPECT_EQ(wram1(t, static_cast<u16>(kQueue + k)), k == count ? kEffect : 0xE0 + k) << "entry " << int(k);
+        EXPECT_EQ(t->bc, 0x1122);
+        EXPECT_EQ(t->de, 0x3344);
+        EXPECT_EQ(t->hl, 0x5566);
+    }
+}
+
+// The driver-call requests. Each case runs its entry (or a stand-in driver
+// that calls it twice in a row) and checks the request slot, the routine
+// recorded as the last one, and what the caller gets back.
+TEST_F(HomeBankSoundRequests, RequestsFollowTheRepeatFilterAndTheMusicOffFlag) {
+    struct Case {
+        const char* name;
+        u16 entry;
+        u16 de;
+        u8 c;
+        u8 music_off;
+        u16 last;
+        u16 want_request;
+        u8 want_arg;
+        u16 want_last;
+        std::vector<std::string> spans;
+    };
+    const std::vector<std::string> requests = {"sound_request"};
+    const Case cases[] = {
+        {"0x3FC1 twice with 0x406B: the second becomes 0x405C, 2", 0x38C0, 0x406B, 0, 0, 0, 0x405C, 2, 0x406B, requests},
+        {"0x3FC1 with another routine records it", 0x3FC1, 0x4074, 0, 0, 0x406B, 0x4074, 0, 0x4074, requests},
+        {"0x3FC1 with the last routine", 0x3FC1, 0x406B, 7, 0, 0x406B, 0x405C, 2, 0x406B, requests},
+        {"0x3FAD twice with 0x406B requests it both times", 0x38C7, 0x406B, 0, 0, 0, 0x406B, 0, 0x406B, requests},
+        {"0x3FAD with music off asks for 0x4053", 0x38C7, 0x406B, 5, 1, 0, 0x4053, 5, 0x4053, requests},
+        {"0x3FB8 passes the filter", 0x3FB8, 0x406B, 0, 0, 0x406B, 0x405C, 2, 0x406B, requests},
+        {"0x3FB8 twice with music off: 0x4053, then 0x405C, 2", 0x38CE, 0x406B, 0, 1, 0, 0x405C, 2, 0x4053, requests},
+        {"0x3FD4 records and requests", 0x3FD4, 0x4080, 3, 0, 0x4080, 0x4080, 3, 0x4080, requests},
+        {"0x3FE9 after a request of 0x4053 still requests it", 0x3FE9, 0x1234, 9, 0, 0x4053, 0x4053, 0, 0x4053,
+         {"sound_silence_request", "sound_request"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.spans = c.spans;
+        call.max_interpreted_share = 0.5;  // the drivers' calls and RET
+        call.setup = [&c](gb_context* ctx) {
+            caller_state(ctx);
+            ctx->de = c.de;
+            ctx->c = c.c;
+            put(ctx, kMusicOff, c.music_off);
+            put16(ctx, kLastLow, c.last);
+            put16(ctx, kRequestLow, 0x4FFF);
+            put(ctx, kRequestArg, 0xEE);
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(word(t, kRequestLow), c.want_request);
+        EXPECT_EQ(wram1(t, kRequestArg), c.want_arg);
+        EXPECT_EQ(word(t, kLastLow), c.want_last);
+        EXPECT_EQ(t->a, c.want_arg) << "A = the argument stored";
+        EXPECT_EQ(t->c, c.want_arg);
+        EXPECT_EQ(t->de, c.want_request) << "DE = the routine stored";
+        EXPECT_EQ(t->hl, 0x5566);
+        EXPECT_EQ(t->b, 0x11);
+    }
+}
+
+// 0x3FDC stores routine and argument without looking at the last routine,
+// and keeps B, DE, HL and every flag (both flag settings).
+TEST_F(HomeBankSoundRequests, RequestStoreKeepsFlagsAndTheLastRoutine) {
+    for (u8 flags : {0x0u, 0xFu}) {
+        SCOPED_TRACE("flags " + std::to_string(flags));
+        kit::RoutineCall call;
+        call.entry = 0x3FDC;
+        call.spans = {"sound_request"};
+        call.setup = [flags](gb_context* ctx) {
+            caller_state(ctx);
+            ctx->de = 0x405F;
+            ctx->c = 2;
+            ctx->flag_z = flags & 1;
+            ctx->flag_n = (flags >> 1) & 1;
+            ctx->flag_h = (flags >> 2) & 1;
+            ctx->flag_c = (flags >> 3) & 1;
+            put16(ctx, kLastLow, 0x406B);
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(word(t, kRequestLow), 0x405F);
+        EXPECT_EQ(wram1(t, kRequestArg), 2);
+        EXPECT_EQ(word(t, kLastLow), 0x406B);
+        EXPECT_EQ(t->a, 2);
+        EXPECT_EQ(t->de, 0x405F);
+        EXPECT_EQ(t->b, 0x11);
+        EXPECT_EQ(t->hl, 0x5566);
+        EXPECT_EQ(t->flag_z, flags & 1);
+        EXPECT_EQ(t->flag_n, (flags >> 1) & 1);
+        EXPECT_EQ(t->flag_h, (flags >> 2) & 1);
+        EXPECT_EQ(t->flag_c, (flags >> 3) & 1);
+    }
+}
+
+// 0x38FD with the tone on: the value goes to 0, one real frame passes (the
+// LCD on, the vertical blank served by the real handler), in which the
+// driver's tone routine is called with B = C = 0, then the tone is off and
+// A = 0.
+TEST_F(HomeBankSoundRequests, ToneStopWaitsOneFrameWithTheValueZeroed) {
+    kit::RoutineCall call;
+    call.entry = 0x38FD;
+    call.spans = {"sound_tone_stop", "vblank_handler", "vblank_mode0", "random_step"};
+    call.max_interpreted_share = 0.5;
+    call.max_frames = 3;
+    call.setup = [](gb_context* ctx) {
+        caller_state(ctx);
+        gb_write8(ctx, 0xFF40, 0x91);
+        ctx->hram[0xFF90 - 0xFF80] = 0x91;
+        ctx->hram[0] = 0xC9;  // the sprite DMA routine: a lone RET
+        ctx->hram[0xFF8F - 0xFF80] = 1;
+        gb_write8(ctx, 0x2000, 1);
+        put(ctx, kToneOn, 1);
+        put(ctx, kToneLow, 0x34);
+        put(ctx, kToneHigh, 0x12);
+        ctx->io[0x80] = 0x01;
+        ctx->io[0x0F] = 0x00;
+        ctx->ime = 1;
+    };
+    const kit::RoutineRun run = kit::run_routine(built(), call);
+    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    ASSERT_TRUE(run.returned) << run.difference;
+    EXPECT_EQ(run.counted.native_in("sound_tone_stop"), 7u);
+    EXPECT_GT(run.counted.native_in("vblank_handler"), 0u);
+    const gb_context* t = run.translated.get();
+    ASSERT_EQ(wram1(t, kLogCount), 2) << "one frame: the tone routine, then the tick";
+    EXPECT_EQ(wram1(t, kLog), 0x62);
+    EXPECT_EQ(wram1(t, kLog + 2), 0) << "B";
+    EXPECT_EQ(wram1(t, kLog + 3), 0) << "C";
+    EXPECT_EQ(wram1(t, kLog + 4), 0x4A);
+    EXPECT_EQ(wram1(t, kToneOn), 0);
+    EXPECT_EQ(wram1(t, kToneLow), 0);
+    EXPECT_EQ(wram1(t, kToneHigh), 0);
+    EXPECT_EQ(t->a, 0);
+}
+
+}  // namespace

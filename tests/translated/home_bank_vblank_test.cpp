@@ -1,0 +1,336 @@
+// The vertical-blank handler on the synthetic cartridge: one frame run
+// translated and compared with the interpreter through the routine harness
+// (registers, flags, cycles and every memory), for the game modes the home
+// bank holds and a banked one, the tone value, the pending driver call, the
+// effect queue and the random step; and the handler arriving between a
+// shadow write and its register write, in lockstep. The sound driver's
+// stand-in logs each call (slot, A, B, C) at 0xDAFF/0xDB00 in WRAM bank 1.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/home_bank_image.h"
+#include "support/routine_harness.h"
+
+using namespace home_bank;
+using translated_harness::difference;
+using translated_harness::set_all_regions;
+using translated_harness::step;
+
+namespace {
+
+constexpr u16 kHandler = 0x0DBA;
+constexpr u16 kCurrentBank = 0xFF8F, kLcdcShadow = 0xFF90, kWramShadow = 0xFFFA, kVblankFlag = 0xFF8C;
+constexpr u16 kGameMode = 0xC2D7, kQueueCount = 0xC2DA, kQueue = 0xC2DB;
+constexpr u16 kRequestArg = 0xC2E0, kRequestLow = 0xC2E1, kRequestHigh = 0xC2E2;
+constexpr u16 kToneOn = 0xC2E5, kToneLow = 0xC2F5, kToneHigh = 0xC2F6, kRandom = 0xC2E6;
+// Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the HUD
+// rows, the bank a banked game-mode routine saw, the palette uploads' WRAM
+// banks (in bank 2), and the driver's call log.
+constexpr u16 kDmaMark = 0xDAF9, kHudMark = 0xDAFD, kModeBankSeen = 0xDAFC;
+constexpr u16 kBgPaletteBank = 0xDAFB, kObjPaletteBank = 0xDAFA;
+constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
+constexpr u8 kTick = 0x4A, kEffect = 0x56, kTone = 0x62;
+// Interrupted code's state: ROM bank 5 and WRAM bank 3, both selected the
+// proper way.
+constexpr u8 kRomBank = 5, kWramBank = 3;
+// Instructions of the handler on its shortest path, and what each optional
+// step adds.
+constexpr u64 kHandlerBase = 72, kToneSteps = 5, kRequestSteps = 5, kEffectSteps = 9;
+
+struct LogEntry {
+    u8 slot, a, b, c;
+    bool check_a;
+};
+
+std::vector<std::array<u8, 4>> log_of(const gb_context* ctx) {
+    std::vector<std::array<u8, 4>> out;
+    const u8 n = wram1(ctx, kLogCount);
+    for (u8 k = 0; k < n && k < 64; k++) {
+        const u16 at = static_cast<u16>(kLog + 4 * k);
+        out.push_back({wram1(ctx, at), wram1(ctx, at + 1), wram1(ctx, at + 2), wram1(ctx, at + 3)});
+    }
+    return out;
+}
+
+void write_wram_bank(gb_context* ctx, u8 bank, u16 addr, u8 v) {
+    ctx->wram[(addr < 0xD000) ? addr - 0xC000 : bank * 0x1000u + (addr - 0xD000)] = v;
+}
+
+// The state an interrupted main line leaves, with the LCD off so that no
+// further interrupt comes, and a recorder as the sprite DMA routine.
+void interrupted_state(gb_context* ctx) {
+    ctx->hram[kCurrentBank - 0xFF80] = kRomBank;
+    gb_write8(ctx, 0x2000, kRomBank);
+    ctx->hram[kWramShadow - 0xFF80] = kWramBank;
+    gb_write8(ctx, 0xFF70, kWramBank);
+    gb_write8(ctx, 0xFF40, 0x00);
+    ctx->hram[kLcdcShadow - 0xFF80] = 0x03;
+    gb_write8(ctx, 0xFF42, 0x12);
+    gb_write8(ctx, 0xFF43, 0x34);
+    ctx->io[0x80] = 0x01;
+    ctx->io[0x0F] = 0x00;
+    ctx->ime = 0;
+    // ld a,1; ld (kDmaMark),a; ret
+    const u8 dma[] = {0x3E, 0x01, 0xEA, kDmaMark & 0xFF, kDmaMark >> 8, 0xC9};
+    for (size_t k = 0; k < sizeof dma; k++) ctx->hram[k] = dma[k];
+    ctx->af = 0x5A00;
+    ctx->flag_z = 1;
+    ctx->flag_n = 0;
+    ctx->flag_h = 1;
+    ctx->flag_c = 1;
+    ctx->bc = 0x1122;
+    ctx->de = 0x3344;
+    ctx->hl = 0x5566;
+}
+
+void set_random(gb_context* ctx, u32 s) {
+    for (int k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(kRandom + k), static_cast<u8>(s >> (8 * k)));
+}
+u32 random_of(const gb_context* ctx) {
+    u32 s = 0;
+    for (int k = 0; k < 4; k++) s |= static_cast<u32>(wram1(ctx, static_cast<u16>(kRandom + k))) << (8 * k);
+    return s;
+}
+
+class HomeBankVblank : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("vblank_handler") < 0) GTEST_SKIP() << "generated/ holds no vertical-blank handler";
+        ASSERT_TRUE(built().dropped.empty()) << "a stand-in overlaps a listing";
+    }
+};
+
+// One frame per case, translated against the interpreter, with what the
+// frame must do checked on the translated machine: the driver called in the
+// order tone, pending call, newest effect, tick; the request consumed; one
+// entry taken from the queue; random_state one step on; the game mode's
+// routine with bank 2; IE = 3 and LCDC from its shadow; registers, ROM and
+// WRAM banks as the interrupted code had them; vblank_flag set last.
+TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
+    struct Case {
+        const char* name;
+        u8 mode;
+        bool tone;             // tone 0x1234 on
+        u16 request;           // pending driver call (0 = none), argument 2
+        u8 count;              // effects queued: 7, 8, 9, 10 in that order
+        u32 random_in, random_out;
+        std::vector<LogEntry> log;
+    };
+    const Case cases[] = {
+        {"mode 0, nothing pending, random 0 -> 1", 0, false, 0, 0, 0x00000000, 0x00000001, {{kTick, 0, 0, 0, false}}},
+        {"random 1 -> 2", 0, false, 0, 0, 0x00000001, 0x00000002, {{kTick, 0, 0, 0, false}}},
+        {"random bit 31 alone -> 0", 0, false, 0, 0, 0x80000000, 0x00000000, {{kTick, 0, 0, 0, false}}},
+        {"random bit 21 feeds back", 0, false, 0, 0, 0x00200000, 0x00400000, {{kTick, 0, 0, 0, false}}},
+        {"random all ones stay", 0, false, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, {{kTick, 0, 0, 0, false}}},
+        {"pending call with argument 2", 0, false, 0x405C, 0, 0x12345678, 0x2468ACF0,
+         {{0x5C, 2, 0, 0, true}, {kTick, 0, 0, 0, false}}},
+        {"three effects: the newest starts", 0, false, 0, 3, 0, 1, {{kEffect, 9, 0, 0, true}, {kTick, 0, 0, 0, false}}},
+        {"one effect", 0, false, 0, 1, 0, 1, {{kEffect, 7, 0, 0, true}, {kTick, 0, 0, 0, false}}},
+        {"tone on: C and B from 0xC2F5/0xC2F6", 0, true, 0, 0, 0, 1, {{kTone, 0, 0x12, 0x34, false}, {kTick, 0, 0, 0, false}}},
+        {"everything at once, in order", 0, true, 0x406B, 4, 0, 1,
+         {{kTone, 0, 0x12, 0x34, false}, {0x6B, 2, 0, 0, true}, {kEffect, 10, 0, 0, true}, {kTick, 0, 0, 0, false}}},
+        {"game mode 4: sprites, actor tiles, HUD rows", 4, false, 0, 0, 0, 1, {{kTick, 0, 0, 0, false}}},
+        {"banked game mode 2", 2, false, 0, 0, 0, 1, {{kTick, 0, 0, 0, false}}},
+        {"banked game mode 10", 10, false, 0, 0, 0, 1, {{kTick, 0, 0, 0, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = kHandler;
+        call.spans = {"vblank_handler", "random_step"};
+        if (c.mode == 0) call.spans.push_back("vblank_mode0");
+        if (c.mode == 4) call.spans.push_back("vblank_mode_hud");
+        call.max_interpreted_share = 0.5;
+        call.setup = [&c](gb_context* ctx) {
+            interrupted_state(ctx);
+            write_wram_bank(ctx, 1, kGameMode, c.mode);
+            write_wram_bank(ctx, 1, kToneOn, c.tone ? 1 : 0);
+            write_wram_bank(ctx, 1, kToneLow, 0x34);
+            write_wram_bank(ctx, 1, kToneHigh, 0x12);
+            write_wram_bank(ctx, 1, kRequestArg, 2);
+            write_wram_bank(ctx, 1, kRequestLow, static_cast<u8>(c.request & 0xFF));
+            write_wram_bank(ctx, 1, kRequestHigh, static_cast<u8>(c.request >> 8));
+            write_wram_bank(ctx, 1, kQueueCount, c.count);
+            for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(kQueue + k), static_cast<u8>(7 + k));
+            set_random(ctx, c.random_in);
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        const u64 handler_steps = kHandlerBase + (c.tone ? kToneSteps : 0) + (c.request ? kRequestSteps : 0) +
+                                  (c.count ? kEffectSteps : 0);
+        EXPECT_EQ(run.counted.native_in("vblank_handler"), handler_steps) << "every instruction of the handler native";
+        EXPECT_EQ(run.counted.native_in("random_step"), 23u);
+
+        const gb_context* t = run.translated.get();
+        const auto log = log_of(t);
+        ASSERT_EQ(log.size(), c.log.size());
+        for (size_t k = 0; k < log.size(); k++) {
+            SCOPED_TRACE("driver call " + std::to_string(k));
+            EXPECT_EQ(log[k][0], c.log[k].slot);
+            if (c.log[k].check_a) {
+                EXPECT_EQ(log[k][1], c.log[k].a);
+            }
+            if (c.log[k].slot == kTone) {
+                EXPECT_EQ(log[k][2], c.log[k].b);
+                EXPECT_EQ(log[k][3], c.log[k].c);
+            }
+        }
+        EXPECT_EQ(wram1(t, kRequestLow), 0);
+        EXPECT_EQ(wram1(t, kRequestHigh), 0);
+        EXPECT_EQ(wram1(t, kRequestArg), 2) << "the argument byte stays";
+        EXPECT_EQ(wram1(t, kQueueCount), c.count ? c.count - 1 : 0);
+        EXPECT_EQ(random_of(t), c.random_out);
+        // The game mode's routine ran with bank 2; palettes with WRAM bank 2.
+        if (c.mode == 0 || c.mode == 4) {
+            EXPECT_EQ(t->io[0x42], 0);
+            EXPECT_EQ(t->io[0x43], 0);
+            EXPECT_EQ(wram1(t, kDmaMark), 1) << "the sprite DMA ran";
+            EXPECT_EQ(wram1(t, kHudMark), c.mode == 4 ? 1 : 0);
+        } else {
+            EXPECT_EQ(t->io[0x42], 0x12);
+            EXPECT_EQ(wram1(t, kModeBankSeen), 2);
+        }
+        EXPECT_EQ(t->wram[2 * 0x1000 + (kBgPaletteBank - 0xD000)], 2);
+        EXPECT_EQ(t->wram[2 * 0x1000 + (kObjPaletteBank - 0xD000)], 2);
+        EXPECT_EQ(t->io[0x80], 0x03) << "IE: vertical blank and STAT";
+        EXPECT_EQ(t->io[0x40], 0x03) << "LCDC from its shadow";
+        EXPECT_EQ(hram(t, kVblankFlag), 1);
+        EXPECT_EQ(t->ime, 1);
+        // What the interrupted code relies on.
+        EXPECT_EQ(t->a, 0x5A);
+        EXPECT_EQ(t->flag_z, 1);
+        EXPECT_EQ(t->flag_n, 0);
+        EXPECT_EQ(t->flag_h, 1);
+        EXPECT_EQ(t->flag_c, 1);
+        EXPECT_EQ(t->bc, 0x1122);
+        EXPECT_EQ(t->de, 0x3344);
+        EXPECT_EQ(t->hl, 0x5566);
+        EXPECT_EQ(t->sp, call.sp);
+        EXPECT_EQ(t->rom_bank, kRomBank);
+        EXPECT_EQ(hram(t, kCurrentBank), kRomBank);
+        EXPECT_EQ(t->wram_bank, kWramBank);
+        EXPECT_EQ(hram(t, kWramShadow), kWramBank);
+    }
+}
+
+// Five effects queued in one frame, then five frames: the fifth request is
+// lost, the frames start 4, 3, 2, 1 and then nothing; the tick runs every
+// frame and random_state moves one step a frame.
+TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
+    kit::RoutineCall call;
+    call.entry = 0x38A0;  // five RST 10, then five calls of the handler
+    call.spans = {"rst10", "rst10_queue", "vblank_handler", "vblank_mode0", "random_step"};
+    call.max_interpreted_share = 0.5;
+    call.setup = [](gb_context* ctx) {
+        interrupted_state(ctx);
+        set_random(ctx, 0);
+    };
+    const kit::RoutineRun run = kit::run_routine(built(), call);
+    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    ASSERT_TRUE(run.returned) << run.difference;
+    const gb_context* t = run.translated.get();
+    const std::vector<std::array<u8, 2>> want = {{kEffect, 4}, {kTick, 0}, {kEffect, 3}, {kTick, 0}, {kEffect, 2},
+                                                 {kTick, 0},   {kEffect, 1}, {kTick, 0}, {kTick, 0}};
+    const auto log = log_of(t);
+    ASSERT_EQ(log.size(), want.size());
+    for (size_t k = 0; k < want.size(); k++) {
+        EXPECT_EQ(log[k][0], want[k][0]) << k;
+        if (want[k][0] == kEffect) {
+            EXPECT_EQ(log[k][1], want[k][1]) << k;
+        }
+    }
+    EXPECT_EQ(wram1(t, kQueueCount), 0);
+    for (u8 k = 0; k < 4; k++) EXPECT_EQ(wram1(t, static_cast<u16>(kQueue + k)), k + 1) << "entries stay";
+    // 0 -> 1 -> 2 -> 4 -> 9 -> 0x12 (new bits 1, 0, 0, 1, 0).
+    EXPECT_EQ(random_of(t), 0x12u);
+    EXPECT_EQ(run.counted.native_in("rst10_queue"), 4 * 18u + 9u);
+    EXPECT_EQ(run.counted.native_in("vblank_handler"), 5 * kHandlerBase + 4 * kEffectSteps);
+}
+
+// A vertical blank between a shadow write and its register write, one
+// instruction at a time against the interpreter: after a ROM-bank shadow
+// write the handler leaves the new bank selected (it writes the register
+// from current_rom_bank); after a WRAM-bank shadow write it selects the bank
+// the saved shadow names. Either way the switch completes as the code meant. Only the handler's stand-ins and the
+// driver run in the interpreter.
+TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpreter) {
+    struct Destroy {
+        void operator()(gb_context* c) const { gb_context_destroy(c); }
+    };
+    using Machine = std::unique_ptr<gb_context, Destroy>;
+    auto machine = [](bool translated) {
+        Machine m(test_image::boot(image()));
+        if (m) {
+            gbrt_check_spans(m.get());
+            if (!translated) set_all_regions(m.get(), 1);
+        }
+        return m;
+    };
+    constexpr u16 kSwitch = 0x38D5, kEnd = 0x38E2;
+    struct Case {
+        const char* name;
+        u16 inject;
+        u8 rom_at_resume, wram_at_resume;  // banks selected when the interrupted write runs
+    };
+    const Case cases[] = {
+        {"after the ROM-bank shadow write", 0x38D9, 5, 1},
+        {"after the WRAM-bank shadow write", 0x38E0, 5, 3},
+    };
+    // Instructions the driver and the handler's stand-ins run interpreted:
+    // the bank switch's 6, the computed call 1, the status-bar split 1, the
+    // palettes 6, the driver's tick 26, the random byte 14.
+    constexpr u64 kInterpreted = 6 + 1 + 1 + 6 + 26 + 14;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine t = machine(true), i = machine(false);
+        ASSERT_TRUE(t && i);
+        for (gb_context* ctx : {t.get(), i.get()}) {
+            interrupted_state(ctx);
+            ctx->hram[kCurrentBank - 0xFF80] = 1;
+            gb_write8(ctx, 0x2000, 1);
+            ctx->hram[kWramShadow - 0xFF80] = 1;
+            gb_write8(ctx, 0xFF70, 1);
+            ctx->sp = 0xC100;
+            ctx->ime = 1;
+            ctx->pc = kSwitch;
+        }
+        bool injected = false, checked = false;
+        const kit::CountMark from = kit::mark(t.get());
+        u64 steps = 0;
+        for (; steps < 2000 && t->pc != kEnd; steps++) {
+            if (!injected && t->pc == c.inject) {
+                t->io[0x0F] |= 0x01;
+                i->io[0x0F] |= 0x01;
+                injected = true;
+            } else if (injected && !checked && t->pc == c.inject) {
+                checked = true;
+                EXPECT_EQ(hram(t.get(), kVblankFlag), 1) << "the handler ran in between";
+                EXPECT_EQ(t->rom_bank, c.rom_at_resume);
+                EXPECT_EQ(t->wram_bank, c.wram_at_resume);
+            }
+            step(t.get());
+            step(i.get());
+            const std::string d = difference(t.get(), i.get());
+            ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
+        }
+        ASSERT_EQ(t->pc, kEnd) << "after " << steps << " steps";
+        EXPECT_TRUE(checked);
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_EQ(counted.native_in("int_vblank"), 1u);
+        EXPECT_EQ(counted.native_in("vblank_handler"), kHandlerBase);
+        EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins and the driver are interpreted";
+        EXPECT_EQ(t->rom_bank, 5);
+        EXPECT_EQ(hram(t.get(), kCurrentBank), 5);
+        EXPECT_EQ(t->wram_bank, 3);
+        EXPECT_EQ(hram(t.get(), kWramShadow), 3);
+        EXPECT_EQ(t->sp, 0xC100);
+    }
+}
+
+}  // namespace
