@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/home_bank_image.h"
+#include "host_api.h"
 #include "support/routine_harness.h"
 
 using namespace home_bank;
@@ -331,6 +332,48 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         EXPECT_EQ(hram(t.get(), kWramShadow), 3);
         EXPECT_EQ(t->sp, 0xC100);
     }
+}
+
+// The booted game (through the host API, up to the scene loop): ten ticks
+// are ten frames, each clocked by the handler run natively on its shortest
+// path, plus the one driver call posted before them, made once; IE ends as
+// 3; random_state is ten steps on (the generator's rule applied here). The
+// count starts and ends at the scene loop's poll, outside any handler run.
+TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
+    ASSERT_EQ(dv_load(image().data(), image().size()), 1);
+    ASSERT_EQ(dv_start_level(1), 1);
+    gb_context* ctx = dv_current();
+    ASSERT_EQ(wram1(ctx, kGameMode), 0);
+    constexpr u16 kLoopPoll = 0x24DD;  // the stand-in scene loop's poll of vblank_flag
+    ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
+    write_wram_bank(ctx, 1, kRequestArg, 0);
+    write_wram_bank(ctx, 1, kRequestLow, 0x6B);
+    write_wram_bank(ctx, 1, kRequestHigh, 0x40);
+    write_wram_bank(ctx, 1, kLogCount, 0);
+    u32 want = random_of(ctx);
+    const kit::CountMark from = kit::mark(ctx);
+    constexpr int kTicks = 10;
+    std::vector<u8> frame(DV_FRAME_CAPACITY);
+    for (int k = 0; k < kTicks; k++) ASSERT_GT(dv_tick(0, frame.data(), frame.size()), 0u);
+    ctx = dv_current();
+    ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
+    EXPECT_EQ(native_since(from, "vblank_handler"), kTicks * kHandlerBase + kRequestSteps);
+    EXPECT_EQ(native_since(from, "vblank_mode0"), kTicks * 5u);
+    EXPECT_EQ(native_since(from, "random_step"), kTicks * 23u);
+    const auto log = log_of(ctx);
+    ASSERT_EQ(log.size(), kTicks + 1u);
+    EXPECT_EQ(log[0][0], 0x6B) << "the posted call, first and once";
+    EXPECT_EQ(log[0][1], 0);
+    for (size_t k = 1; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
+    EXPECT_EQ(wram1(ctx, kRequestLow), 0);
+    EXPECT_EQ(wram1(ctx, kRequestHigh), 0);
+    EXPECT_EQ(ctx->io[0x80], 0x03);
+    for (int k = 0; k < kTicks; k++) {
+        const u32 bit = ~((want >> 31) ^ (want >> 21) ^ (want >> 1) ^ want) & 1u;
+        want = (want << 1) | bit;
+    }
+    EXPECT_EQ(random_of(ctx), want);
+    dv_close();
 }
 
 }  // namespace
