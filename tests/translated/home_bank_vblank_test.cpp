@@ -376,4 +376,57 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     dv_close();
 }
 
+// The booted game in lockstep, from the cartridge entry into the scene loop
+// and on for three frames, each vertical blank arriving where the LCD puts
+// it: the machines agree at every instruction, the handler runs natively
+// each frame, and the silencing request the boot leaves pending is made at
+// the first frame (A = 0) and not again.
+TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
+    struct Destroy {
+        void operator()(gb_context* c) const { gb_context_destroy(c); }
+    };
+    using Machine = std::unique_ptr<gb_context, Destroy>;
+    auto machine = [](bool translated) {
+        Machine m(test_image::boot(image()));
+        if (m) {
+            gbrt_check_spans(m.get());
+            if (!translated) set_all_regions(m.get(), 1);
+            g_joypad_dpad = 0xFF;
+            g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // Start held: past the title
+        }
+        return m;
+    };
+    constexpr u16 kLoopPoll = 0x24DD, kReti = 0x0E67;
+    Machine t = machine(true), i = machine(false);
+    ASSERT_TRUE(t && i);
+    Lockstep run(t.get(), i.get());
+    std::string d = run.until_pc(kLoopPoll, 600000);
+    ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kLoopPoll);
+    EXPECT_EQ(wram1(t.get(), kRequestLow) | (wram1(t.get(), kRequestHigh) << 8), 0x4053) << "the boot's request";
+    const u8 logged_at_boot = wram1(t.get(), kLogCount);
+    const kit::CountMark from = kit::mark(t.get());
+    for (int frame = 0; frame < 3; frame++) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        d = run.until_pc(kReti, 200000);
+        ASSERT_TRUE(d.empty()) << d;
+        ASSERT_EQ(t->pc, kReti);
+        d = run.step();
+        ASSERT_TRUE(d.empty()) << d;
+        EXPECT_EQ(hram(t.get(), kVblankFlag), 1);
+        EXPECT_EQ(t->io[0x80], 0x03);
+    }
+    const kit::Counted counted = kit::since(from, t.get());
+    EXPECT_EQ(counted.native_in("vblank_handler"), 3 * kHandlerBase + kRequestSteps);
+    EXPECT_EQ(counted.native_in("int_vblank"), 3u);
+    const auto log = log_of(t.get());
+    ASSERT_EQ(log.size(), logged_at_boot + 4u) << "the request, then three ticks";
+    EXPECT_EQ(log[logged_at_boot][0], 0x53);
+    EXPECT_EQ(log[logged_at_boot][1], 0);
+    for (size_t k = logged_at_boot + 1u; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
+    EXPECT_EQ(wram1(t.get(), kRequestLow), 0);
+    EXPECT_EQ(wram1(t.get(), 0xC2E3) | (wram1(t.get(), 0xC2E4) << 8), 0x4053) << "last_sound_call";
+    g_joypad_buttons = 0xFF;
+}
+
 }  // namespace
