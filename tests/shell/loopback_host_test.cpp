@@ -1,6 +1,6 @@
 // The loopback HTTP host, driven over raw sockets: its guard rules (token,
-// Host, Origin, body cap, framing), the command round trips, the page's files
-// and the event stream.
+// Host, Origin, body limit, framing), the command round trips, the page's
+// files and the event stream.
 #include "loopback_host.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,9 @@ using namespace dorvex::platform;
 
 namespace {
 
+// What the fixture's commands answer to a body the host did not read.
+constexpr const char* kUnread = "The body was not read.";
+
 // Application commands of the fixture: echo the arguments back.
 app_commands echo_commands(std::atomic<int>* runs) {
   app_commands c;
@@ -28,6 +31,7 @@ app_commands echo_commands(std::atomic<int>* runs) {
   c.run = [runs](const std::string& name, command_input in) {
     ++*runs;
     if (name == "fail") return command_output::failure("Could not write \u00e9");
+    if (in.too_large) return command_output::failure(kUnread);
     if (in.raw) return command_output::raw(in.bytes);
     return command_output::value(in.json);
   };
@@ -157,8 +161,6 @@ TEST_F(LoopbackHost, FramingAndSizeRefusalsComeBeforeTheBodyIsRead) {
     int status;
   };
   const row rows[] = {
-      {"over the cap", head + "Content-Length: 2097153\r\n\r\n", 413},
-      {"far over the cap", head + "Content-Length: 999999999999\r\n\r\n", 413},
       {"chunked upload", head + "Transfer-Encoding: chunked\r\n\r\n", 411},
       {"chunked and length", head + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n", 400},
       {"length not a number", head + "Content-Length: 12a\r\n\r\n", 400},
@@ -183,19 +185,50 @@ TEST_F(LoopbackHost, FramingAndSizeRefusalsComeBeforeTheBodyIsRead) {
   }
 }
 
-TEST_F(LoopbackHost, BodyCapBoundary) {
-  std::string at_cap(2 * 1024 * 1024, 'x');
-  auto ok = exchange(ipc("echo", at_cap, "application/octet-stream"));
+TEST_F(LoopbackHost, BodiesOverTheLimitReachTheCommandUnread) {
+  const std::size_t limit = channel->body_limit();
+  std::string at_limit(limit, 'x');
+  auto ok = exchange(ipc("echo", at_limit, "application/octet-stream"));
   EXPECT_EQ(ok.status, 200);
-  EXPECT_EQ(ok.body.size(), at_cap.size());
-  // One byte more: refused, and the client still gets the answer while it is
-  // sending the body.
-  rawhttp::connection c(host->port());
-  c.send(ipc("echo", at_cap + "y", "application/octet-stream"));
-  auto over = c.read_response();
-  ASSERT_TRUE(over);
-  EXPECT_EQ(over->status, 413);
+  EXPECT_TRUE(ok.body == at_limit);
   EXPECT_EQ(runs.load(), 1);
+
+  // One byte more, or far more: the command answers with its own text as
+  // soon as the head has arrived, and the connection ends without waiting for
+  // the body. A client that sends the body meanwhile still gets the answer.
+  const std::string head = "POST /ipc/echo HTTP/1.1\r\nHost: " + host_header() + "\r\nX-Dorvex-Token: " +
+                           host->token() + "\r\nContent-Type: application/octet-stream\r\n";
+  struct row {
+    const char* what;
+    std::string request;
+  };
+  const row rows[] = {
+      {"one over, head only", head + "Content-Length: " + std::to_string(limit + 1) + "\r\n\r\n"},
+      {"far over, head only", head + "Content-Length: 999999999999\r\n\r\n"},
+      {"asks to continue", head + "Content-Length: " + std::to_string(limit + 1) + "\r\nExpect: 100-continue\r\n\r\n"},
+      {"one over, body sent", ipc("echo", at_limit + "y", "application/octet-stream")},
+  };
+  for (const auto& r : rows) {
+    int before = runs.load();
+    rawhttp::connection c(host->port());
+    ASSERT_TRUE(c.send(r.request.substr(0, 1 << 20))) << r.what;
+    auto over = c.read_response();
+    ASSERT_TRUE(over) << r.what;
+    EXPECT_EQ(over->status, 500) << r.what << ": no 100 Continue, no bare refusal";
+    EXPECT_EQ(over->body, kUnread) << r.what;
+    EXPECT_EQ(over->header("connection"), "close") << r.what;
+    EXPECT_EQ(runs.load(), before + 1) << r.what;
+    c.send(r.request.substr(std::min<std::size_t>(r.request.size(), 1 << 20)));
+    EXPECT_TRUE(c.closed_by_peer(5000)) << r.what;
+  }
+  // Past the limit a page-file request is refused unread as well.
+  rawhttp::connection c(host->port());
+  ASSERT_TRUE(c.send("GET / HTTP/1.1\r\nHost: " + host_header() + "\r\nContent-Length: " +
+                     std::to_string(limit + 1) + "\r\n\r\n"));
+  auto page = c.read_response();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 413);
+  EXPECT_TRUE(c.closed_by_peer());
 }
 
 TEST_F(LoopbackHost, JsonAndRawBodiesRoundTrip) {
