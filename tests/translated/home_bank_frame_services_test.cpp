@@ -110,6 +110,53 @@ TEST_F(HomeBankFrameServices, TrampolineResumedAfterEachYieldMatchesTheInterpret
     EXPECT_EQ(t->rom_bank, kCallerBank);
 }
 
+// The random byte stepped against the interpreter with a vertical blank
+// requested when the trampoline has written current_rom_bank but not yet the
+// bank register (pc 0x1470): the handler, which writes the register from the
+// shadow, runs there, and the trampoline resumes at 0x1470 and finishes with
+// the caller's bank mapped, natively.
+TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
+    constexpr u16 kLoop = 0x380F;  // JR to itself in the stand-in listing
+    test_image::context_ptr t(test_image::boot(image())), i(test_image::boot(image()));
+    ASSERT_TRUE(t && i);
+    gbrt_check_spans(t.get());
+    gbrt_check_spans(i.get());
+    set_all_regions(i.get(), 1);
+    for (gb_context* c : {t.get(), i.get()}) {
+        caller_state(c);
+        c->sp = kCallerSp;
+        gb_write8(c, static_cast<u16>(kCallerSp - 1), kLoop >> 8);
+        gb_write8(c, static_cast<u16>(kCallerSp - 2), kLoop & 0xFF);
+        c->sp = static_cast<u16>(kCallerSp - 2);
+        gb_write8(c, 0xFFFF, 0x01);
+        gb_write8(c, 0xFF0F, 0x00);
+        c->ime = 1;
+        c->pc = 0x1497;
+    }
+    Lockstep both(t.get(), i.get());
+    const kit::CountMark from = kit::mark(t.get());
+    bool injected = false, handled = false;
+    for (int k = 0; k < 400 && t->pc != kLoop; ++k) {
+        if (!injected && t->pc == 0x1470) {
+            EXPECT_EQ(hram(t.get(), kCurrentBank), kCallerBank);
+            EXPECT_EQ(t->rom_bank, 1) << "the generator's bank is still mapped";
+            t->io[0x0F] |= 0x01;
+            i->io[0x0F] |= 0x01;
+            injected = true;
+        }
+        handled |= injected && t->pc == 0x0DBA;
+        const std::string d = both.step();
+        ASSERT_EQ(d, "");
+    }
+    ASSERT_EQ(t->pc, kLoop);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(native_since(from, "far_call_return"), 4u);
+    EXPECT_EQ(native_since(from, "random_byte"), 5u);
+    EXPECT_EQ(t->rom_bank, kCallerBank);
+    EXPECT_EQ(t->a, static_cast<u8>(0x00 + 0x3B));
+    EXPECT_EQ(t->hl, 0x1234);
+}
+
 // Calls through 0x1496 (HL), 0x0B37 (DE) and 0x0B39 (BC) into LCD on: the
 // target runs and its RET returns to the caller of the jump.
 TEST_F(HomeBankFrameServices, ComputedCallsRunTheTargetAndReturnToTheCaller) {

@@ -118,4 +118,49 @@ TEST_F(HomeBankJoypadStat, StatHandlerInstallAndOffLeaveInterruptsOn) {
     }
 }
 
+// The joypad read stepped one instruction at a time against the
+// interpreter, with a vertical blank requested in the middle of the fourteen
+// button reads: the handler runs between two reads and the read finishes
+// with the same bytes; every instruction of the read runs native.
+TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
+    constexpr u16 kLoop = 0x380F;  // JR to itself in the stand-in listing
+    constexpr u16 kInject = 0x0B52;
+    g_joypad_dpad = 0xFB;     // Up
+    g_joypad_buttons = 0xF7;  // Start
+    test_image::context_ptr t(test_image::boot(image())), i(test_image::boot(image()));
+    ASSERT_TRUE(t && i);
+    gbrt_check_spans(t.get());
+    gbrt_check_spans(i.get());
+    translated_harness::set_all_regions(i.get(), 1);
+    for (gb_context* c : {t.get(), i.get()}) {
+        c->hram[kHeld - 0xFF80] = 0x08;
+        c->sp = 0xC0F0;
+        gb_write8(c, 0xC0EE, kLoop & 0xFF);
+        gb_write8(c, 0xC0EF, kLoop >> 8);
+        c->sp = 0xC0EE;
+        gb_write8(c, 0xFFFF, 0x01);
+        gb_write8(c, 0xFF0F, 0x00);
+        c->ime = 1;
+        c->pc = 0x0B3B;
+    }
+    Lockstep both(t.get(), i.get());
+    const kit::CountMark from = kit::mark(t.get());
+    bool injected = false, handled = false;
+    for (int k = 0; k < 400 && t->pc != kLoop; ++k) {
+        if (!injected && t->pc == kInject) {
+            t->io[0x0F] |= 0x01;
+            i->io[0x0F] |= 0x01;
+            injected = true;
+        }
+        handled |= injected && t->pc == 0x0DBA;
+        const std::string d = both.step();
+        ASSERT_EQ(d, "");
+    }
+    ASSERT_EQ(t->pc, kLoop);
+    EXPECT_TRUE(handled) << "the vertical blank came in the middle of the read";
+    EXPECT_EQ(native_since(from, "joypad_read"), 42u);
+    EXPECT_EQ(hram(t.get(), kHeld), 0x48);
+    EXPECT_EQ(hram(t.get(), kPressed), 0x40);
+}
+
 }  // namespace
