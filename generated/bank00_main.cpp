@@ -16,6 +16,10 @@ static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
 static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
+void func_0b2f(gb_context* ctx);
+void func_0b6f(gb_context* ctx);
+void func_0b87(gb_context* ctx);
+void func_0b98(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region home_main_region: bank 0x00, 615 instruction(s) in 42 routine(s):
@@ -2484,6 +2488,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B98
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[54] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -2515,12 +2521,16 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B6F
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[55] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
         // CALL 0x0B2F
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[50] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -3322,6 +3332,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B87
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -3367,6 +3379,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B87
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -3420,6 +3434,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B98
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[54] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {

@@ -84,20 +84,22 @@ protected:
 // Each mechanism called by a driver that returns, translated against the
 // interpreter (cycles, flags and every memory). Only the stand-ins run in the
 // interpreter: for the inline far call the driver's RST and RET (2), the
-// target in bank 5 (5), its tail in the home bank (6) and the return
-// trampoline (4); for the stub the driver's CALL and RET (2) and its target (6).
+// target in bank 5 (5) and its tail in the home bank (6), the return
+// trampoline being native; for the stub the driver's CALL and RET (2) and its
+// target (6).
 TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn) {
     kit::RoutineCall inline_call;
     inline_call.entry = kInlineDriver;
     inline_call.sp = kCallerSp;
     inline_call.setup = [](gb_context* c) { caller_state(c, kInlineDriver); };
-    inline_call.spans = {"rst08", "far_call"};
+    inline_call.spans = {"rst08", "far_call", "far_call_return"};
     inline_call.max_interpreted_share = 0.5;
     const kit::RoutineRun inline_run = kit::run_routine(built(), inline_call);
     EXPECT_TRUE(kit::matches_interpreter(inline_run, inline_call));
     ASSERT_TRUE(inline_run.returned) << inline_run.difference;
-    EXPECT_EQ(inline_run.counted.interpreted, 17u) << "only the stand-ins are interpreted";
+    EXPECT_EQ(inline_run.counted.interpreted, 13u) << "only the stand-ins are interpreted";
     EXPECT_EQ(inline_run.counted.native_in("rst08"), 1u);
+    EXPECT_EQ(inline_run.counted.native_in("far_call_return"), 4u);
     EXPECT_EQ(inline_run.cycles, kInlineOverhead + kInlineTargetCost + kDriverReturn);
 
     kit::RoutineCall stub_call;
@@ -233,10 +235,10 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
 // The home routines built on bank switches: the fade-in and fade-out around
 // inline far calls, the far reads, the bank-select tail and the bank-6
 // calls of the vertical-blank handler. Each runs through the routine harness,
-// translated against the interpreter; besides the spans it relies on, only
-// the stand-ins it reaches run in the interpreter (the LCD-on routine's 7
-// instructions, a bare RET per target, the trampoline's 4), or, where the
-// LCD-off stand-in waits for a line, a small share.
+// translated against the interpreter; besides the spans it relies on (LCD on
+// and off and the far-call return among them), only the stand-ins it reaches
+// run in the interpreter (a bare RET per target), or, where the vertical
+// blank comes during LCD off's wait for a line, a small share.
 TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     constexpr u64 kShareOnly = ~0ull;  // the interpreted count is not fixed
     struct Case {
@@ -268,20 +270,20 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(0, 0x0561, 0xC9);  // the list spawner
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
-        {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call"}, 7 + 1 + 4,
+        {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
          [](gb_context* c) { gb_write8(c, 0xC3EB, 1); },
          [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 0);
              EXPECT_TRUE(c->io[0x40] & 0x80);
              EXPECT_EQ(c->a, kCallerBank);
          }},
-        {"LCD on and fade-in with level frames", 0x1481, {"fade_in_level", "rst08", "far_call"}, 7 + 1 + 4,
+        {"LCD on and fade-in with level frames", 0x1481, {"fade_in_level", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
          [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 1);
              EXPECT_TRUE(c->io[0x40] & 0x80);
          }},
-        {"fade-out and LCD off", 0x148E, {"fade_out", "rst08", "far_call", "copy_bytes_vector", "copy_bytes_loop"}, kShareOnly,
+        {"fade-out and LCD off", 0x148E, {"fade_out", "rst08", "far_call", "far_call_return", "lcd_off", "copy_bytes_vector", "copy_bytes_loop"}, kShareOnly,
          [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_FALSE(c->io[0x40] & 0x80);
@@ -331,7 +333,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              EXPECT_EQ(c->a, kCallerBank);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "rst08", "far_call"}, 1 + 1 + 4,
+        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "rst08", "far_call", "far_call_return"}, 1 + 1,
          [](gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) gb_write8(c, a, 0x99);
          },
@@ -608,8 +610,9 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
 // running, the accesses take the bus path (where the DMA decides what the
 // CPU reads, so the call goes astray as on the console); translated and
 // interpreted machines agree at every instruction either way, and the far
-// call's body runs natively (without the DMA only the driver's RST, the
-// target, its tail and the trampoline, 16 instructions, are interpreted).
+// call's body and its return trampoline run natively (without the DMA only
+// the driver's RST, the target and its tail, 12 instructions, are
+// interpreted).
 TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
     struct Case {
         u8 wram_bank;
@@ -642,7 +645,8 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
         EXPECT_EQ(saw_dma, c.dma);
         if (c.dma) continue;
         ASSERT_EQ(t->pc, kAfterInline);
-        EXPECT_EQ(counted.interpreted, 16u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, 12u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.native_in("far_call_return"), 4u);
         const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};
         for (int k = 0; k < 4; k++) {
             EXPECT_EQ(t->wram[c.wram_bank * 0x1000 + 0xEED + k], parked[k]) << k;
@@ -662,8 +666,9 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // register from the shadow, so the new bank is already selected when the
 // register write runs. The far call, the stub, the restore tail and the
 // vertical-blank vector run natively: only the stand-ins are interpreted
-// (the driver's two calls, the two targets with the tail of the first, the
-// trampoline: 23 instructions; the handler's 7 when the interrupt comes).
+// (the driver's two calls, the two targets with the tail of the first: 19
+// instructions; the handler's 7 when the interrupt comes); the return
+// trampoline is native.
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
         const char* name;
@@ -705,7 +710,8 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_EQ(counted.interpreted, c.inject ? 23u + 7u : 23u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, c.inject ? 19u + 7u : 19u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.native_in("far_call_return"), 4u);
         EXPECT_GT(counted.native_in("far_call"), 0u);
         EXPECT_GT(counted.native_in("bank_restore"), 0u);
         EXPECT_EQ(counted.native_in("int_vblank"), c.inject ? 1u : 0u);
