@@ -6,8 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "command_channel.h"
-
 namespace dorvex::config {
 
 std::string semantic_version::text() const {
@@ -54,7 +52,12 @@ std::optional<window_icon> decode_png_rgba(const std::string& png) {
   return icon;
 }
 
-app_context build_app_context(platform::asset_table assets) {
+std::set<std::string> window_grants() {
+  return {"plugin:dialog|open",   "plugin:dialog|save",  "plugin:fs|stat",       "plugin:fs|read_file",
+          "plugin:fs|write_file", "plugin:event|listen", "plugin:event|unlisten"};
+}
+
+app_context build_app_context(asset_table assets) {
   app_context ctx;
   ctx.product_name = "Dorvex Player";
   ctx.version = parse_version("0.1.0");
@@ -79,13 +82,13 @@ app_context build_app_context(platform::asset_table assets) {
   for (const auto& a : assets.entries()) {
     std::string_view key = a.key ? a.key : "";
     if (key.rfind("/assets/icon-", 0) == 0 && key.size() > 4 && key.substr(key.size() - 4) == ".png") {
-      if (auto png = platform::decompress_asset(a))
+      if (auto png = decompress_asset(a))
         if (auto icon = decode_png_rgba(*png)) ctx.default_icon = std::move(*icon);
       break;
     }
   }
   ctx.assets = assets;
-  ctx.granted_commands = platform::window_grants();
+  ctx.granted_commands = window_grants();
   return ctx;
 }
 

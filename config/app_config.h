@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "asset_table.h"
+#include "embedded_page.h"
 
 namespace dorvex::config {
 
@@ -61,7 +61,7 @@ struct app_context {
   std::vector<std::string> bundle_icons;
   std::vector<window_config> windows;
   window_icon default_icon;
-  platform::asset_table assets;
+  asset_table assets;
   std::set<std::string> granted_commands;  // framework commands the main window may call
 };
 
@@ -75,8 +75,13 @@ inline constexpr std::string_view page_origin = "dorvex://localhost";
 
 inline constexpr std::string_view application_identifier = "org.dorvex.player";
 
+// The framework commands the main window's page may call: the pickers, the
+// file commands for picked paths and the event subscription. The framework
+// refuses every other one.
+std::set<std::string> window_grants();
+
 // Builds the whole context; runs once at start on the configuration thread.
-app_context build_app_context(platform::asset_table assets);
+app_context build_app_context(asset_table assets);
 
 // Decodes a PNG to RGBA; nothing when the bytes are not a PNG it can read.
 std::optional<window_icon> decode_png_rgba(const std::string& png);

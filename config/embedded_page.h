@@ -1,5 +1,6 @@
-// The page's built files, stored Brotli-compressed in the program and looked up
-// by their exact request path.
+// The page's built files as the program carries them: each stored
+// Brotli-compressed and looked up by its exact request path. The table itself
+// is generated at build time and handed to the configuration at start.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace dorvex::platform {
+namespace dorvex::config {
 
 struct embedded_asset {
   const char* key;              // request path, e.g. "/index.html"
@@ -16,9 +17,6 @@ struct embedded_asset {
   std::size_t packed_size;
   std::size_t raw_size;
 };
-
-// The table generated at build time from the page's files.
-std::span<const embedded_asset> embedded_assets();
 
 // A read-only map from key to entry. Keys must match exactly: no
 // normalisation, no case folding, no default document.
@@ -41,7 +39,4 @@ class asset_table {
 // not the recorded one.
 std::optional<std::string> decompress_asset(const embedded_asset& asset);
 
-// Content type sent for a key, chosen by its extension.
-std::string_view content_type_for(std::string_view key);
-
-}  // namespace dorvex::platform
+}  // namespace dorvex::config

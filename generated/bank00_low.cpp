@@ -10,8 +10,1391 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
+static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
 static inline void gb_pack_flags(gb_context* ctx);
+static void farcall_return_region(gb_context* ctx);
+static void vblank_wait_region(gb_context* ctx);
+static void joypad_stat_region(gb_context* ctx);
+static void lcd_control_region(gb_context* ctx);
+static void oam_dma_copy_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
+void rst_00(gb_context* ctx);
+void rst_08(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   far_call_return              0x146D-0x1473  exact
+// ---------------------------------------------------------------------------
+void func_146d(gb_context* ctx) { farcall_return_region(ctx); }
+static void farcall_return_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x146D: L_146D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(52);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x146E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x146E: L_146E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1470: L_1470: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1473;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1473) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1473: L_1473: {
+        // RET
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region func_1496: bank 0x00, 1 instruction(s) in 1 routine(s):
+//   computed_call                0x1496-0x1496  exact
+// ---------------------------------------------------------------------------
+void func_1496(gb_context* ctx) {
+    // JP (HL)
+    GBRT_COUNT_NATIVE(53);
+    gbrt_timed_jump(ctx, ctx->hl, 4);
+}
+
+// ---------------------------------------------------------------------------
+// Region vblank_wait_region: bank 0x00, 11 instruction(s) in 2 routine(s):
+//   random_byte                  0x1497-0x14A0  exact
+//   frame_wait                   0x14A1-0x14A9  exact
+// ---------------------------------------------------------------------------
+void func_1497(gb_context* ctx) { vblank_wait_region(ctx); }
+static void vblank_wait_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1497: L_1497: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1498;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1498: L_1498: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_rst(ctx, 0x0008, 0x1499);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[39]) return rst_08(ctx);
+        return;
+    }
+    case 0x149C: L_149C: {
+        // LD A,(0xC2E6)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x149F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x149F: L_149F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(54);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x14A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14A0: L_14A0: {
+        // RET
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x14A1: L_14A1: {
+        // XOR A
+        GBRT_COUNT_NATIVE(55);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x14A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14A2: L_14A2: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14A4: L_14A4: {
+        // LDH A,(0xFF8C)
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14A6: L_14A6: {
+        // AND A
+        GBRT_COUNT_NATIVE(55);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x14A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14A7: L_14A7: {
+        // JR Z,-5
+        GBRT_COUNT_NATIVE(55);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x14A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[55] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x14A9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14A9: L_14A9: {
+        // RET
+        GBRT_COUNT_NATIVE(55);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_149c(gb_context* ctx) { vblank_wait_region(ctx); }
+void func_14a1(gb_context* ctx) { vblank_wait_region(ctx); }
+void func_14a4(gb_context* ctx) { vblank_wait_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region joypad_stat_region: bank 0x00, 51 instruction(s) in 2 routine(s):
+//   stat_handler_install         0x0B1F-0x0B2E  exact
+//   joypad_read                  0x0B3B-0x0B6E  exact
+// ---------------------------------------------------------------------------
+void func_0b1f(gb_context* ctx) { joypad_stat_region(ctx); }
+static void joypad_stat_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0B1F: L_0B1F: {
+        // DI
+        GBRT_COUNT_NATIVE(56);
+        ctx->ime = 0;
+        ctx->ei_pending = 0;
+        ctx->pc = 0x0B20;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B20: L_0B20: {
+        // LD A,0xC3
+        GBRT_COUNT_NATIVE(56);
+        ctx->a = 0xC3;
+        ctx->pc = 0x0B22;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B22: L_0B22: {
+        // LD (0xC2D4),A
+        GBRT_COUNT_NATIVE(56);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D4, v);
+            ctx->wram[0x02D4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B25: L_0B25: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(56);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0B26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B26: L_0B26: {
+        // LD (0xC2D5),A
+        GBRT_COUNT_NATIVE(56);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D5, v);
+            ctx->wram[0x02D5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B29: L_0B29: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(56);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0B2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B2A: L_0B2A: {
+        // LD (0xC2D6),A
+        GBRT_COUNT_NATIVE(56);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D6, v);
+            ctx->wram[0x02D6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B2D: L_0B2D: {
+        // EI
+        GBRT_COUNT_NATIVE(56);
+        ctx->ei_pending = 1;
+        ctx->pc = 0x0B2E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B2E: L_0B2E: {
+        // RET
+        GBRT_COUNT_NATIVE(56);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0B3B: L_0B3B: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(57);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x0B3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B3C: L_0B3C: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(57);
+        ctx->c = 0x00;
+        ctx->pc = 0x0B3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B3E: L_0B3E: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(57);
+        ctx->a = 0x20;
+        ctx->pc = 0x0B40;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B40: L_0B40: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B41: L_0B41: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B42: L_0B42: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B43: L_0B43: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B44: L_0B44: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(57);
+        ctx->b = ctx->a;
+        ctx->pc = 0x0B45;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B45: L_0B45: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(57);
+        ctx->a = 0x10;
+        ctx->pc = 0x0B47;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B47: L_0B47: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B48: L_0B48: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(57);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0B49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B49: L_0B49: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(57);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x0B4B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B4B: L_0B4B: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(57);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x0B4D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B4D: L_0B4D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(57);
+        ctx->b = ctx->a;
+        ctx->pc = 0x0B4E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B4E: L_0B4E: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B4F: L_0B4F: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B50: L_0B50: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B51: L_0B51: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B52: L_0B52: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B53: L_0B53: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B54: L_0B54: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B55: L_0B55: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B56: L_0B56: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B57: L_0B57: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B58;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B58: L_0B58: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B59: L_0B59: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B5A: L_0B5A: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B5B: L_0B5B: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B5C: L_0B5C: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(57);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x0B5E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B5E: L_0B5E: {
+        // OR B
+        GBRT_COUNT_NATIVE(57);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x0B5F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B5F: L_0B5F: {
+        // CPL
+        GBRT_COUNT_NATIVE(57);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x0B60;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B60: L_0B60: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(57);
+        ctx->b = ctx->a;
+        ctx->pc = 0x0B61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B61: L_0B61: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(57);
+        ctx->a = 0x30;
+        ctx->pc = 0x0B63;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B63: L_0B63: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B64: L_0B64: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B66: L_0B66: {
+        // XOR B
+        GBRT_COUNT_NATIVE(57);
+        gb_xor8(ctx, ctx->b);
+        ctx->pc = 0x0B67;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B67: L_0B67: {
+        // AND B
+        GBRT_COUNT_NATIVE(57);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x0B68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B68: L_0B68: {
+        // LDH (0xFF8B),A
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8B, v);
+            ctx->hram[0x0B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B6A: L_0B6A: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(57);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0B6B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B6B: L_0B6B: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(57);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
+            ctx->hram[0x0A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B6D: L_0B6D: {
+        // POP BC
+        GBRT_COUNT_NATIVE(57);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0B6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B6E: L_0B6E: {
+        // RET
+        GBRT_COUNT_NATIVE(57);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0b3b(gb_context* ctx) { joypad_stat_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stat_disable_region: bank 0x00, 5 instruction(s) in 1 routine(s):
+//   stat_handler_off             0x0B2F-0x0B36  exact
+// ---------------------------------------------------------------------------
+void func_0b2f(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0B2F: L_0B2F: {
+        // DI
+        GBRT_COUNT_NATIVE(58);
+        ctx->ime = 0;
+        ctx->ei_pending = 0;
+        ctx->pc = 0x0B30;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B30: L_0B30: {
+        // LD A,0xD9
+        GBRT_COUNT_NATIVE(58);
+        ctx->a = 0xD9;
+        ctx->pc = 0x0B32;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B32: L_0B32: {
+        // LD (0xC2D4),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D4, v);
+            ctx->wram[0x02D4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B35: L_0B35: {
+        // EI
+        GBRT_COUNT_NATIVE(58);
+        ctx->ei_pending = 1;
+        ctx->pc = 0x0B36;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B36: L_0B36: {
+        // RET
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region jump_de_region: bank 0x00, 2 instruction(s) in 1 routine(s):
+//   jump_de                      0x0B37-0x0B38  exact
+// ---------------------------------------------------------------------------
+void func_0b37(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0B37: L_0B37: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(59);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x0B38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B38: L_0B38: {
+        // RET
+        GBRT_COUNT_NATIVE(59);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region jump_bc_region: bank 0x00, 2 instruction(s) in 1 routine(s):
+//   jump_bc                      0x0B39-0x0B3A  exact
+// ---------------------------------------------------------------------------
+void func_0b39(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0B39: L_0B39: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x0B3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B3A: L_0B3A: {
+        // RET
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region lcd_on_region: bank 0x00, 11 instruction(s) in 1 routine(s):
+//   lcd_on                       0x0B87-0x0B97  exact
+// ---------------------------------------------------------------------------
+void func_0b87(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0B87: L_0B87: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(61);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0B88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B88: L_0B88: {
+        // DI
+        GBRT_COUNT_NATIVE(61);
+        ctx->ime = 0;
+        ctx->ei_pending = 0;
+        ctx->pc = 0x0B89;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B89: L_0B89: {
+        // LDH A,(0xFF90)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B8B: L_0B8B: {
+        // OR 0x80
+        GBRT_COUNT_NATIVE(61);
+        gb_or8(ctx, 0x80);
+        ctx->pc = 0x0B8D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B8D: L_0B8D: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B8F: L_0B8F: {
+        // LDH (0xFF90),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF90, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
+            ctx->hram[0x10] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B91: L_0B91: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x01;
+        ctx->pc = 0x0B93;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B93: L_0B93: {
+        // LDH (0xFF8D),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
+            ctx->hram[0x0D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B95: L_0B95: {
+        // POP AF
+        GBRT_COUNT_NATIVE(61);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0B96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B96: L_0B96: {
+        // EI
+        GBRT_COUNT_NATIVE(61);
+        ctx->ei_pending = 1;
+        ctx->pc = 0x0B97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B97: L_0B97: {
+        // RET
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region lcd_control_region: bank 0x00, 29 instruction(s) in 1 routine(s):
+//   lcd_off                      0x0B98-0x0BCE  reconstructed
+// ---------------------------------------------------------------------------
+void func_0b98(gb_context* ctx) { lcd_control_region(ctx); }
+static void lcd_control_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0B98: L_0B98: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(62);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0B99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B99: L_0B99: {
+        // DI
+        GBRT_COUNT_NATIVE(62);
+        ctx->ime = 0;
+        ctx->ei_pending = 0;
+        ctx->pc = 0x0B9A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B9A: L_0B9A: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B9C: L_0B9C: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(62);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x0B9E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B9E: L_0B9E: {
+        // JR Z,31
+        GBRT_COUNT_NATIVE(62);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BBF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[62] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BA0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BA0: L_0BA0: {
+        // LD A,(0xFFFF)
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 15);
+        ctx->a = gb_read8(ctx, 0xFFFF);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BA3: L_0BA3: {
+        // LDH (0xFF8E),A
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8E, v);
+            ctx->hram[0x0E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BA5: L_0BA5: {
+        // RES 0,A
+        GBRT_COUNT_NATIVE(62);
+        ctx->a &= static_cast<u8>(~0x01);
+        ctx->pc = 0x0BA7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BA7: L_0BA7: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BA9: L_0BA9: {
+        // LDH A,(0xFF44)
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BAB: L_0BAB: {
+        // CP 0x91
+        GBRT_COUNT_NATIVE(62);
+        gb_cp8(ctx, 0x91);
+        ctx->pc = 0x0BAD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BAD: L_0BAD: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(62);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BA9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[62] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BAF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BAF: L_0BAF: {
+        // LDH A,(0xFF90)
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BB1: L_0BB1: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(62);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x0BB3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BB3: L_0BB3: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BB5: L_0BB5: {
+        // LDH (0xFF90),A
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF90, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
+            ctx->hram[0x10] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BB7: L_0BB7: {
+        // LDH A,(0xFF8E)
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BB9: L_0BB9: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BBB: L_0BBB: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(62);
+        ctx->a = 0x00;
+        ctx->pc = 0x0BBD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BBD: L_0BBD: {
+        // LDH (0xFF8D),A
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
+            ctx->hram[0x0D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BBF: L_0BBF: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(62);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x0BC2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BC2: L_0BC2: {
+        // LD DE,0x8001
+        GBRT_COUNT_NATIVE(62);
+        ctx->de = 0x8001;
+        ctx->pc = 0x0BC5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BC5: L_0BC5: {
+        // LD BC,0x1FFF
+        GBRT_COUNT_NATIVE(62);
+        ctx->bc = 0x1FFF;
+        ctx->pc = 0x0BC8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BC8: L_0BC8: {
+        // LD A,0xAA
+        GBRT_COUNT_NATIVE(62);
+        ctx->a = 0xAA;
+        ctx->pc = 0x0BCA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BCA: L_0BCA: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BCB: L_0BCB: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(62);
+        gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51]) return rst_00(ctx);
+        return;
+    }
+    case 0x0BCC: L_0BCC: {
+        // EI
+        GBRT_COUNT_NATIVE(62);
+        ctx->ei_pending = 1;
+        ctx->pc = 0x0BCD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BCD: L_0BCD: {
+        // POP AF
+        GBRT_COUNT_NATIVE(62);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0BCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BCE: L_0BCE: {
+        // RET
+        GBRT_COUNT_NATIVE(62);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0ba9(gb_context* ctx) { lcd_control_region(ctx); }
+void func_0bbf(gb_context* ctx) { lcd_control_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region oam_dma_copy_region: bank 0x00, 9 instruction(s) in 1 routine(s):
+//   oam_dma_copy                 0x0B6F-0x0B86  exact
+// ---------------------------------------------------------------------------
+void func_0b6f(gb_context* ctx) { oam_dma_copy_region(ctx); }
+static void oam_dma_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0B6F: L_0B6F: {
+        // LD C,0x80
+        GBRT_COUNT_NATIVE(63);
+        ctx->c = 0x80;
+        ctx->pc = 0x0B71;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B71: L_0B71: {
+        // LD B,0x0A
+        GBRT_COUNT_NATIVE(63);
+        ctx->b = 0x0A;
+        ctx->pc = 0x0B73;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B73: L_0B73: {
+        // LD HL,0x0B7D
+        GBRT_COUNT_NATIVE(63);
+        ctx->hl = 0x0B7D;
+        ctx->pc = 0x0B76;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B76: L_0B76: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(63);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0B77;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B77: L_0B77: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0B78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B78: L_0B78: {
+        // INC C
+        GBRT_COUNT_NATIVE(63);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0B79;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B79: L_0B79: {
+        // DEC B
+        GBRT_COUNT_NATIVE(63);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x0B7A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B7A: L_0B7A: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(63);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0B76, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0B7C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0B7C: L_0B7C: {
+        // RET
+        GBRT_COUNT_NATIVE(63);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0b76(gb_context* ctx) { oam_dma_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region stat_window_split_region: bank 0x00, 31 instruction(s) in 1 routine(s):
@@ -25,7 +1408,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -34,7 +1417,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42,7 +1425,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -50,7 +1433,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -58,7 +1441,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -68,7 +1451,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -77,11 +1460,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[52] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[64] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -90,13 +1473,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -104,7 +1487,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -112,7 +1495,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -120,7 +1503,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -133,13 +1516,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -148,7 +1531,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -164,7 +1547,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -174,7 +1557,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -183,11 +1566,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[52] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[64] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -196,7 +1579,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -205,7 +1588,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -216,7 +1599,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -227,7 +1610,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -237,7 +1620,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -246,7 +1629,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -257,7 +1640,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -266,7 +1649,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -277,7 +1660,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -285,7 +1668,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -293,7 +1676,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -301,7 +1684,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -314,7 +1697,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -326,6 +1709,40 @@ void func_13e7(gb_context* ctx) { stat_window_split_region(ctx); }
 // ---------------------------------------------------------------------------
 // Unit helpers.
 // ---------------------------------------------------------------------------
+
+// Work RAM and high RAM directly (trace hook first), everything else and
+// every access during OAM DMA through the bus.
+static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value) {
+    if (addr < 0x8000 || ctx->oam_dma_active) {
+        gb_write8(ctx, addr, value);
+        return;
+    }
+    u8* cell;
+    if (addr >= 0xD000 && addr <= 0xDFFF) cell = &ctx->wram[(ctx->wram_bank << 12) | (addr - 0xD000)];
+    else if (addr >= 0xC000 && addr <= 0xCFFF) cell = &ctx->wram[addr - 0xC000];
+    else if (addr >= 0xFF80 && addr <= 0xFFFE) cell = &ctx->hram[addr - 0xFF80];
+    else {
+        gb_write8(ctx, addr, value);
+        return;
+    }
+    if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, addr, value);
+    *cell = value;
+}
+
+// Work RAM and high RAM directly; a few picture-unit registers and DIV
+// directly only behind the benchmark switch; everything else through the bus.
+static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
+    if (ctx->oam_dma_active || addr < 0x8000) return gb_read8(ctx, addr);
+    if (addr >= 0xC000 && addr <= 0xCFFF) return ctx->wram[addr - 0xC000];
+    if (addr >= 0xD000 && addr <= 0xDFFF) return ctx->wram[(ctx->wram_bank << 12) | (addr - 0xD000)];
+    if (addr >= 0xFF80 && addr <= 0xFFFE) return ctx->hram[addr - 0xFF80];
+    if (gbrt_benchmark_fast_tick_enabled == 1) {
+        if (addr == 0xFF44) return ctx->io[0x44];
+        if (addr >= 0xFF40 && addr <= 0xFF4B) return ctx->io[addr & 0x4F];
+        if (addr == 0xFF04) return static_cast<u8>(ctx->divider >> 8);
+    }
+    return gb_read8(ctx, addr);
+}
 
 // F from the four flag bytes, for PUSH AF.
 static inline void gb_pack_flags(gb_context* ctx) {

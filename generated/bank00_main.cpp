@@ -17,6 +17,13 @@ static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);
 static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
+void func_0b2f(gb_context* ctx);
+void func_0b6f(gb_context* ctx);
+void func_0b87(gb_context* ctx);
+void func_0b98(gb_context* ctx);
+void func_1496(gb_context* ctx);
+void func_1497(gb_context* ctx);
+void func_14a1(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region home_main_region: bank 0x00, 808 instruction(s) in 50 routine(s):
@@ -2618,6 +2625,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B98
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[62] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -2649,12 +2658,16 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B6F
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
         // CALL 0x0B2F
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[58] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -3180,6 +3193,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x1496
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
@@ -3554,6 +3569,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x1496
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
@@ -3704,6 +3721,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x1497
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[54] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0E5A: L_0E5A: {
@@ -4425,6 +4444,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B87
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -4470,6 +4491,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B87
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -4523,6 +4546,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0B98
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[62] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
@@ -7563,6 +7588,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x14A1
         GBRT_COUNT_NATIVE(34);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[55] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x3907: L_3907: {

@@ -17,14 +17,26 @@ void func_09a8(gb_context* ctx);
 void func_09ca(gb_context* ctx);
 void func_0a80(gb_context* ctx);
 void func_0acc(gb_context* ctx);
+void func_0b1f(gb_context* ctx);
+void func_0b2f(gb_context* ctx);
+void func_0b37(gb_context* ctx);
+void func_0b39(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
+void func_0b6f(gb_context* ctx);
+void func_0b87(gb_context* ctx);
+void func_0b98(gb_context* ctx);
 void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
 void func_13d1(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1436(gb_context* ctx);
+void func_146d(gb_context* ctx);
 void func_1474(gb_context* ctx);
 void func_1481(gb_context* ctx);
 void func_148e(gb_context* ctx);
+void func_1496(gb_context* ctx);
+void func_1497(gb_context* ctx);
+void func_14a1(gb_context* ctx);
 void func_14aa(gb_context* ctx);
 void func_151e(gb_context* ctx);
 void func_1548(gb_context* ctx);
@@ -45,6 +57,7 @@ void func_3f7e(gb_context* ctx);
 void func_3f92(gb_context* ctx);
 void func_3fad(gb_context* ctx);
 void func_3fe9(gb_context* ctx);
+void func_ff80(gb_context* ctx);
 void gb_main(gb_context* ctx);
 void int_joypad(gb_context* ctx);
 void int_lcd_stat(gb_context* ctx);
@@ -320,6 +333,67 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
+    case 0x0B2A: case 0x0B2D: case 0x0B2E:
+        if (bank == 0x00) {
+            if (!off[56]) return func_0b1f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
+        if (bank == 0x00) {
+            if (!off[58]) return func_0b2f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B37: case 0x0B38:
+        if (bank == 0x00) {
+            if (!off[59]) return func_0b37(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B39: case 0x0B3A:
+        if (bank == 0x00) {
+            if (!off[60]) return func_0b39(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B3B: case 0x0B3C: case 0x0B3E: case 0x0B40: case 0x0B41: case 0x0B42:
+    case 0x0B43: case 0x0B44: case 0x0B45: case 0x0B47: case 0x0B48: case 0x0B49:
+    case 0x0B4B: case 0x0B4D: case 0x0B4E: case 0x0B4F: case 0x0B50: case 0x0B51:
+    case 0x0B52: case 0x0B53: case 0x0B54: case 0x0B55: case 0x0B56: case 0x0B57:
+    case 0x0B58: case 0x0B59: case 0x0B5A: case 0x0B5B: case 0x0B5C: case 0x0B5E:
+    case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
+    case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
+        if (bank == 0x00) {
+            if (!off[57]) return func_0b3b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
+    case 0x0B79: case 0x0B7A: case 0x0B7C:
+        if (bank == 0x00) {
+            if (!off[63]) return func_0b6f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
+    case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
+        if (bank == 0x00) {
+            if (!off[61]) return func_0b87(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0B98: case 0x0B99: case 0x0B9A: case 0x0B9C: case 0x0B9E: case 0x0BA0:
+    case 0x0BA3: case 0x0BA5: case 0x0BA7: case 0x0BA9: case 0x0BAB: case 0x0BAD:
+    case 0x0BAF: case 0x0BB1: case 0x0BB3: case 0x0BB5: case 0x0BB7: case 0x0BB9:
+    case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
+    case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
+        if (bank == 0x00) {
+            if (!off[62]) return func_0b98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -397,7 +471,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[52]) return func_13d1(ctx);
+            if (!off[64]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -411,7 +485,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[52]) return func_13d1(ctx);
+            if (!off[64]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -435,6 +509,12 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x146D: case 0x146E: case 0x1470: case 0x1473:
+        if (bank == 0x00) {
+            if (!off[52]) return func_146d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
             if (!off[7]) return func_1474(ctx);
@@ -450,6 +530,24 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
             if (!off[9]) return func_148e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1496:
+        if (bank == 0x00) {
+            if (!off[53]) return func_1496(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
+        if (bank == 0x00) {
+            if (!off[54]) return func_1497(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
+        if (bank == 0x00) {
+            if (!off[55]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1041,5 +1139,16 @@ void dorvex_dispatch_7f(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
+        if (bank == 0x00) {
+            if (!off[65]) return func_ff80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "persistence.h"
+#include "status_lines.h"
 
 const u8 gb_header_logo[GB_HEADER_LOGO_SIZE] = {
     0xCE, 0xED, 0x66, 0x66, 0xCC, 0x0D, 0x00, 0x0B, 0x03, 0x73, 0x00, 0x83,
@@ -87,7 +88,7 @@ static bool install_image(gb_context* ctx, const u8* data, size_t size) {
     if (!ram) return true;
     ctx->ext_ram = ram;
     ctx->ext_ram_size = ram_size;
-    std::printf("[GBRT] Allocated %zu bytes for External RAM\n", static_cast<size_t>(ram_size));
+    gbrt_status_line(GBRT_STATUS_OUT, "[GBRT] Allocated %zu bytes for External RAM\n", static_cast<size_t>(ram_size));
 
     if (gb_cart_has_battery(ctx->cart_type)) {
         gb_load_battery_ram(ctx);

@@ -10,6 +10,7 @@
 
 #include "apu.h"
 #include "ppu.h"
+#include "status_lines.h"
 
 namespace {
 
@@ -158,9 +159,11 @@ Damage check_apu(const u8* apu) {
 
 void report_damage(Damage damage, const char* path) {
     switch (damage) {
-    case Damage::memory: std::fprintf(stderr, "[GBRT] Savestate memory layout mismatch for %s\n", path); break;
-    case Damage::ppu: std::fprintf(stderr, "[GBRT] Savestate PPU layout mismatch for %s\n", path); break;
-    case Damage::apu: std::fprintf(stderr, "[GBRT] Savestate APU layout mismatch for %s\n", path); break;
+    case Damage::memory:
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate memory layout mismatch for %s\n", path);
+        break;
+    case Damage::ppu: gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate PPU layout mismatch for %s\n", path); break;
+    case Damage::apu: gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate APU layout mismatch for %s\n", path); break;
     case Damage::none: break;
     }
 }
@@ -420,13 +423,14 @@ int gb_context_save_state_file(gb_context* ctx, const char* path) {
 
     FILE* raw = std::fopen(path, "wb");
     if (!raw) {
-        std::fprintf(stderr, "[GBRT] Failed to open savestate for writing: %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to open savestate for writing: %s\n", path);
         return 0;
     }
     File file(raw);
     auto fail = [&](bool serialize_failed) {
-        if (serialize_failed) std::fprintf(stderr, "[GBRT] Failed to serialize APU state for savestate: %s\n", path);
-        std::fprintf(stderr, "[GBRT] Failed to write savestate: %s\n", path);
+        if (serialize_failed)
+            gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to serialize APU state for savestate: %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to write savestate: %s\n", path);
         file.reset();
         std::remove(path);
         return 0;
@@ -471,11 +475,11 @@ int gb_context_save_state_file(gb_context* ctx, const char* path) {
     if (ok) ok = std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
     if (!ok) return fail(false);
     if (std::fclose(file.release()) != 0) {
-        std::fprintf(stderr, "[GBRT] Failed to write savestate: %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to write savestate: %s\n", path);
         std::remove(path);
         return 0;
     }
-    std::printf("[GBRT] Saved state to %s\n", path);
+    gbrt_status_line(GBRT_STATUS_OUT, "[GBRT] Saved state to %s\n", path);
     return 1;
 }
 
@@ -483,46 +487,46 @@ int gb_context_load_state_file(gb_context* ctx, const char* path) {
     if (!prerequisites(ctx, path)) return 0;
     FILE* raw = std::fopen(path, "rb");
     if (!raw) {
-        std::fprintf(stderr, "[GBRT] Failed to open savestate for reading: %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to open savestate for reading: %s\n", path);
         return 0;
     }
     File file(raw);
 
     u8 header[GB_SAVESTATE_HEADER_SIZE];
     if (!read_exact(file.get(), header, sizeof(header))) {
-        std::fprintf(stderr, "[GBRT] Failed to read savestate header: %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to read savestate header: %s\n", path);
         return 0;
     }
     const u64 hash = gb_savestate_image_hash(ctx);
     const u32 apu_size = expected_apu_size(ctx);
 
     if (std::memcmp(header + H_MAGIC, kMagic, 4) != 0) {
-        std::fprintf(stderr, "[GBRT] Savestate has invalid magic: %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate has invalid magic: %s\n", path);
         return 0;
     }
     const u32 version = get32(header, H_VERSION);
     if (version != GB_SAVESTATE_VERSION) {
-        std::fprintf(stderr, "[GBRT] Savestate version mismatch for %s (got %u, expected %u)\n", path, version,
-                     static_cast<unsigned>(GB_SAVESTATE_VERSION));
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate version mismatch for %s (got %u, expected %u)\n", path,
+                         version, static_cast<unsigned>(GB_SAVESTATE_VERSION));
         return 0;
     }
     if (static_cast<u64>(get32(header, H_ROM_SIZE)) != ctx->rom_size || get64(header, H_HASH) != hash) {
-        std::fprintf(stderr, "[GBRT] Savestate ROM mismatch for %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate ROM mismatch for %s\n", path);
         return 0;
     }
     if (static_cast<u64>(get32(header, H_EXT_RAM_SIZE)) != ctx->ext_ram_size ||
         get32(header, H_WRAM_SIZE) != GB_WRAM_SIZE || get32(header, H_VRAM_SIZE) != GB_VRAM_SIZE ||
         get32(header, H_OAM_SIZE) != GB_OAM_SIZE || get32(header, H_HRAM_SIZE) != GB_HRAM_SIZE ||
         get32(header, H_IO_SIZE) != GB_IO_SIZE) {
-        std::fprintf(stderr, "[GBRT] Savestate memory layout mismatch for %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate memory layout mismatch for %s\n", path);
         return 0;
     }
     if (get32(header, H_PPU_SIZE) != expected_ppu_size(ctx)) {
-        std::fprintf(stderr, "[GBRT] Savestate PPU layout mismatch for %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate PPU layout mismatch for %s\n", path);
         return 0;
     }
     if (get32(header, H_APU_SIZE) != apu_size) {
-        std::fprintf(stderr, "[GBRT] Savestate APU layout mismatch for %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Savestate APU layout mismatch for %s\n", path);
         return 0;
     }
 
@@ -530,7 +534,7 @@ int gb_context_load_state_file(gb_context* ctx, const char* path) {
     if (!read_exact(file.get(), body, sizeof(body))) return 0;
 
     auto load_failed = [&]() {
-        std::fprintf(stderr, "[GBRT] Failed to load savestate data: %s\n", path);
+        gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to load savestate data: %s\n", path);
         return 0;
     };
     // Every section into a temporary of its own; the context stays untouched.
@@ -577,6 +581,6 @@ int gb_context_load_state_file(gb_context* ctx, const char* path) {
     ctx->audio_carry_start = ctx->speed_carry & 1;
     ctx->audio_speed_start = ctx->double_speed != 0 ? 1 : 0;
 
-    std::printf("[GBRT] Loaded state from %s\n", path);
+    gbrt_status_line(GBRT_STATUS_OUT, "[GBRT] Loaded state from %s\n", path);
     return 1;
 }

@@ -30,6 +30,8 @@ Result<std::uint8_t> json_byte(const json& element) {
 }
 
 Result<std::vector<std::uint8_t>> body_bytes(const CommandRequest& request, std::size_t cap) {
+    // An unread body was longer than any array of cap bytes can be written.
+    if (request.too_large) return fail(FILE_TOO_LARGE);
     if (request.raw) {
         if (request.bytes.size() > cap) return fail(FILE_TOO_LARGE);
         return request.bytes;
@@ -44,6 +46,10 @@ Result<std::vector<std::uint8_t>> body_bytes(const CommandRequest& request, std:
         out.push_back(*b);
     }
     return out;
+}
+
+std::string request_too_large(std::string_view command) {
+    return "The request to " + std::string(command) + " is too large.";
 }
 
 namespace {
@@ -93,6 +99,9 @@ CommandReply reply(Result<std::vector<std::uint8_t>> r) {
 }
 
 CommandReply run(Services& s, std::string_view name, const CommandRequest& request) {
+    if (request.too_large && command_mode(name) != CommandMode::Unknown && name != "load_rom" &&
+        name != "import_save")
+        return CommandReply::failure(request_too_large(name));
     if (name == "tick") {
         auto buttons = byte_argument(request, name, "buttons");
         if (!buttons) return CommandReply::failure(buttons.error());

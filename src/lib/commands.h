@@ -11,7 +11,9 @@
 //        frames) and answer when it returns.
 //   2. Build the request from the page's call: CommandRequest::from_json for a
 //      JSON body (an absent body is JSON null), CommandRequest::from_bytes for
-//      a raw body.
+//      a raw body. Read no body longer than MAX_REQUEST_BODY: a longer one is
+//      sent on unread as CommandRequest::unread_oversized, and the command
+//      answers it.
 //   3. Send the reply: Json -> the value serialised; Bytes -> the raw response
 //      body, unwrapped; Error -> the text as the call's error.
 //   The window-close and exit handlers call autosave(services) on the main
@@ -41,6 +43,9 @@ struct CommandRequest {
     bool raw = false;
     nlohmann::json json;             // when !raw
     std::vector<std::uint8_t> bytes; // when raw
+    // The body was longer than MAX_REQUEST_BODY and was not read; json and
+    // bytes are empty.
+    bool too_large = false;
 
     static CommandRequest from_json(nlohmann::json value) {
         CommandRequest r;
@@ -51,6 +56,14 @@ struct CommandRequest {
         CommandRequest r;
         r.raw = true;
         r.bytes = std::move(body);
+        return r;
+    }
+    // A body the transport did not read because it is longer than any valid
+    // request; raw tells which kind the page declared.
+    static CommandRequest unread_oversized(bool raw) {
+        CommandRequest r;
+        r.raw = raw;
+        r.too_large = true;
         return r;
     }
 };
@@ -89,6 +102,14 @@ Status autosave(Services& services);
 
 // The reader of file bytes sent as a raw body or as a JSON array.
 inline constexpr std::size_t BODY_CAP = 1048576;
+// The longest body of a valid request: file bytes as a JSON array of BODY_CAP
+// elements of up to three digits each, a comma after each but the last, and
+// the two brackets (4 * BODY_CAP + 1 bytes; written without spaces, as a JSON
+// writer does). Every other command's body is far shorter.
+inline constexpr std::size_t MAX_REQUEST_BODY = 4 * BODY_CAP + 1;
+// The command's answer to a body longer than MAX_REQUEST_BODY, for the
+// commands that take no file bytes (those answer FILE_TOO_LARGE).
+std::string request_too_large(std::string_view command);
 Result<std::vector<std::uint8_t>> body_bytes(const CommandRequest& request, std::size_t cap);
 Result<std::uint8_t> json_byte(const nlohmann::json& element);
 

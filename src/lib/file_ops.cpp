@@ -21,6 +21,14 @@ static Error errno_error() { return Error{os_error_text(errno)}; }
 
 namespace {
 
+FileInfo info_of(const struct stat& st) {
+    FileInfo info;
+    info.regular = S_ISREG(st.st_mode);
+    info.directory = S_ISDIR(st.st_mode);
+    info.mtime = st.st_mtim;
+    return info;
+}
+
 class PosixFileOps final : public FileOps {
 public:
     Result<int> open(const fs::path& path, int flags, mode_t mode) override {
@@ -72,11 +80,12 @@ public:
     Result<FileInfo> stat(const fs::path& path) override {
         struct stat st;
         if (::stat(path.c_str(), &st) != 0) return errno_error();
-        FileInfo info;
-        info.regular = S_ISREG(st.st_mode);
-        info.directory = S_ISDIR(st.st_mode);
-        info.mtime = st.st_mtim;
-        return info;
+        return info_of(st);
+    }
+    Result<FileInfo> fstat(int fd) override {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) return errno_error();
+        return info_of(st);
     }
     Status create_directories(const fs::path& path) override {
         std::error_code ec;
@@ -85,7 +94,7 @@ public:
         return success();
     }
     Status remove(const fs::path& path) override {
-        if (::unlink(path.c_str()) != 0) return errno_error();
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno_error();
         return success();
     }
     timespec now() override {

@@ -37,8 +37,12 @@ public:
     virtual Status rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Follows symbolic links.
     virtual Result<FileInfo> stat(const std::filesystem::path& path) = 0;
+    // What an open descriptor refers to.
+    virtual Result<FileInfo> fstat(int fd) = 0;
     // Creates the directory and its missing ancestors (0777 less the umask).
     virtual Status create_directories(const std::filesystem::path& path) = 0;
+    // Removes the name (a file, a link: never what a link points to). A name
+    // that does not exist is no error.
     virtual Status remove(const std::filesystem::path& path) = 0;
     // Wall-clock time since 1970 (tv_sec negative before it).
     virtual timespec now() = 0;

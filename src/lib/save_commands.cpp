@@ -61,7 +61,13 @@ Result<std::string> restore_game(Services& s) {
         for (const auto& path : {quick, backup}) {
             auto info = s.fs.stat(path);
             if (!info || !info->regular) continue;
-            if (restore_from(s, path)) return std::string(path == quick ? "" : RECOVERED_MANUAL_SAVE);
+            CheckFailure why;
+            auto restored = restore_from(s, path, &why);
+            if (restored) return std::string(path == quick ? "" : RECOVERED_MANUAL_SAVE);
+            // A check that could not be made (the scratch file cannot be
+            // written) says nothing about the save: that error is the answer,
+            // not a claim that no valid save exists.
+            if (why == CheckFailure::Io) return restored.take_error();
         }
         return fail(NO_MANUAL_SAVE);
     });

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ostream>
 
 namespace dorvex::platform {
 
@@ -35,17 +36,22 @@ std::variant<std::string, std::string> string_arg(const std::string& command, co
 
 }  // namespace
 
+const char* byte_buffer::data() const {
+  return std::visit([](const auto& s) { return reinterpret_cast<const char*>(s.data()); }, store_);
+}
+
+std::size_t byte_buffer::size() const {
+  return std::visit([](const auto& s) { return s.size(); }, store_);
+}
+
+std::ostream& operator<<(std::ostream& out, const byte_buffer& b) { return out << b.view(); }
+
 channel_reply channel_reply::json(const nlohmann::json& v) {
   return {200, "application/json", v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
-channel_reply channel_reply::bytes(std::string b) { return {200, "application/octet-stream", std::move(b)}; }
+channel_reply channel_reply::bytes(byte_buffer b) { return {200, "application/octet-stream", std::move(b)}; }
 channel_reply channel_reply::error(std::string text) { return {500, "text/plain; charset=utf-8", std::move(text)}; }
 channel_reply channel_reply::empty(int status) { return {status, {}, {}}; }
-
-std::set<std::string> window_grants() {
-  return {"plugin:dialog|open",     "plugin:dialog|save",   "plugin:fs|stat",      "plugin:fs|read_file",
-          "plugin:fs|write_file", "plugin:event|listen", "plugin:event|unlisten"};
-}
 
 std::set<std::string> loopback_grants() { return {"plugin:event|listen", "plugin:event|unlisten"}; }
 
@@ -109,14 +115,14 @@ picker_options parse_picker_options(const nlohmann::json& args) {
   return o;
 }
 
-channel_reply reply_for(const std::string& name, const command_output& out) {
+channel_reply reply_for(const std::string& name, command_output out) {
   switch (out.type) {
     case command_output::kind::json:
       return channel_reply::json(out.json);
     case command_output::kind::bytes:
-      return channel_reply::bytes(out.bytes);
+      return channel_reply::bytes(std::move(out.bytes));
     case command_output::kind::error:
-      return channel_reply::error(out.error);
+      return channel_reply::error(std::move(out.error));
     case command_output::kind::not_found:
       break;
   }
@@ -140,11 +146,14 @@ void command_channel::handle_app(channel_request request, std::function<void(cha
     return;
   }
   command_input input;
+  input.too_large = request.too_large;
+  const bool has_body = request.too_large || !request.body.empty();
   std::string type = media_type(request.content_type);
   if (type == "application/octet-stream") {
     input.raw = true;
     input.bytes = std::move(request.body);
-  } else if (type == "application/json" || (type.empty() && request.body.empty())) {
+  } else if (type == "application/json" || (type.empty() && !has_body)) {
+    // A body that was not read is not parsed either: the command answers it.
     if (!request.body.empty()) {
       input.json = nlohmann::json::parse(request.body, nullptr, false);
       if (input.json.is_discarded()) {
@@ -165,7 +174,7 @@ void command_channel::handle_app(channel_request request, std::function<void(cha
     } catch (const std::exception& e) {
       out = command_output::failure(e.what());
     }
-    done(reply_for(name, out));
+    done(reply_for(name, std::move(out)));
   };
   task_pool* pool = route == command_route::worker     ? services_.workers
                     : route == command_route::blocking ? services_.blocking
@@ -182,6 +191,10 @@ void command_channel::handle_framework(channel_request request, std::function<vo
   const std::string& name = request.name;
   if (services_.grants.count(name) == 0) {
     done(channel_reply::error(name + " not allowed"));
+    return;
+  }
+  if (request.too_large) {
+    done(channel_reply::error("The arguments of " + name + " are too large."));
     return;
   }
   const bool is_write = name == "plugin:fs|write_file";

@@ -4,13 +4,17 @@
 // thread and turns its outcome into an HTTP-shaped answer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,11 +24,41 @@
 
 namespace dorvex::platform {
 
+// Bytes that stay in the container that produced them, a string or a byte
+// vector, so that an answer travels from the command that made it to the
+// carrier without being copied on the way.
+class byte_buffer {
+ public:
+  byte_buffer() = default;
+  byte_buffer(std::string bytes) : store_(std::move(bytes)) {}
+  byte_buffer(std::vector<std::uint8_t> bytes) : store_(std::move(bytes)) {}
+  byte_buffer(const char* text) : store_(std::string(text)) {}
+
+  const char* data() const;
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  std::string_view view() const { return {data(), size()}; }
+  std::string str() const { return std::string(view()); }
+
+  friend bool operator==(const byte_buffer& a, std::string_view b) { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const byte_buffer& b);
+
+ private:
+  std::variant<std::string, std::vector<std::uint8_t>> store_;
+};
+
+// The longest request body the carriers read when the application names
+// none: larger ones are refused unread.
+inline constexpr std::size_t default_body_limit = 4 * 1024 * 1024;
+
 // What the page sent with an application command.
 struct command_input {
   bool raw = false;
   nlohmann::json json;  // when !raw (null when the page sent no body)
   std::string bytes;    // when raw
+  // The body was longer than any valid request and was not read: json and
+  // bytes are empty, raw tells which kind the page declared.
+  bool too_large = false;
 };
 
 // What an application command answered.
@@ -32,11 +66,11 @@ struct command_output {
   enum class kind { json, bytes, error, not_found };
   kind type = kind::json;
   nlohmann::json json;
-  std::string bytes;
+  byte_buffer bytes;
   std::string error;
 
   static command_output value(nlohmann::json v) { return {kind::json, std::move(v), {}, {}}; }
-  static command_output raw(std::string b) { return {kind::bytes, nullptr, std::move(b), {}}; }
+  static command_output raw(byte_buffer b) { return {kind::bytes, nullptr, std::move(b), {}}; }
   static command_output failure(std::string t) { return {kind::error, nullptr, {}, std::move(t)}; }
   static command_output unknown() { return {kind::not_found, nullptr, {}, {}}; }
 };
@@ -48,16 +82,20 @@ enum class command_route { unknown, inline_call, worker, blocking };
 struct app_commands {
   std::function<command_route(std::string_view name)> route;
   std::function<command_output(const std::string& name, command_input input)> run;
+  // The longest body that a valid request of any command, the application's
+  // or the framework's, can have. The carriers read no more than this; a
+  // longer body reaches the command as too_large.
+  std::size_t body_limit = default_body_limit;
 };
 
 // One answer of the channel.
 struct channel_reply {
   int status = 200;
   std::string content_type;  // empty when there is no body
-  std::string body;
+  byte_buffer body;
 
   static channel_reply json(const nlohmann::json& v);
-  static channel_reply bytes(std::string b);
+  static channel_reply bytes(byte_buffer b);
   static channel_reply error(std::string text);
   static channel_reply empty(int status);
 };
@@ -68,6 +106,9 @@ struct channel_request {
   std::string content_type;  // as sent, may be empty
   std::string body;
   std::optional<std::string> args_header;  // X-Dorvex-Args, still percent-encoded
+  // The body was longer than the channel's body_limit() and was not read
+  // (body is empty).
+  bool too_large = false;
 };
 
 // The native pickers; each answers on the thread the channel expects
@@ -85,9 +126,9 @@ class picker_service {
   virtual void save(const picker_options& options, std::function<void(std::optional<std::string>)> done) = 0;
 };
 
-// Framework commands the page may call. Every other "plugin:" command is
-// refused with an error text.
-std::set<std::string> window_grants();
+// Framework commands the page may call over the loopback host (the window's
+// come from the configuration). Every other "plugin:" command is refused with
+// an error text.
 std::set<std::string> loopback_grants();
 
 struct channel_services {
@@ -110,6 +151,8 @@ class command_channel {
   void handle(channel_request request, std::function<void(channel_reply)> done);
 
   const channel_services& services() const { return services_; }
+  // The longest request body the carriers read; see app_commands::body_limit.
+  std::size_t body_limit() const { return services_.app.body_limit; }
 
  private:
   void handle_app(channel_request request, std::function<void(channel_reply)> done);
@@ -127,7 +170,8 @@ std::string percent_encode(std::string_view in);
 // The picker options in the page's argument object ({options: {...}}).
 picker_options parse_picker_options(const nlohmann::json& args);
 
-// Converts an application command's outcome into the channel's answer.
-channel_reply reply_for(const std::string& name, const command_output& out);
+// Converts an application command's outcome into the channel's answer; raw
+// bytes are moved, not copied.
+channel_reply reply_for(const std::string& name, command_output out);
 
 }  // namespace dorvex::platform

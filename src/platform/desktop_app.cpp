@@ -334,11 +334,16 @@ struct application::impl : window_handle, app_handle, picker_service {
 
   // -- the page's scheme -----------------------------------------------------
 
-  static void finish(WebKitURISchemeRequest* request, const channel_reply& reply,
+  static void finish(WebKitURISchemeRequest* request, channel_reply reply,
                      const std::vector<std::pair<std::string, std::string>>& extra = {}) {
-    GBytes* bytes = g_bytes_new(reply.body.data(), reply.body.size());
+    // The response reads the answer's own buffer, which it frees when done:
+    // a frame reaches WebKit without being copied.
+    const std::size_t size = reply.body.size();
+    auto* owner = new byte_buffer(std::move(reply.body));
+    GBytes* bytes = g_bytes_new_with_free_func(owner->data(), size,
+                                               [](gpointer p) { delete static_cast<byte_buffer*>(p); }, owner);
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-    WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, reply.body.size());
+    WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
     webkit_uri_scheme_response_set_status(response, reply.status, nullptr);
     if (!reply.content_type.empty()) webkit_uri_scheme_response_set_content_type(response, reply.content_type.c_str());
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -374,25 +379,26 @@ struct application::impl : window_handle, app_handle, picker_service {
         if (const char* args = soup_message_headers_get_one(h, "X-Dorvex-Args")) req.args_header = args;
       }
       if (GInputStream* body = webkit_uri_scheme_request_get_http_body(request)) {
-        const std::size_t cap = 2 * 1024 * 1024;
+        // No more than the longest valid request is kept: a longer body is
+        // dropped as soon as it passes the limit, and the command is told so.
+        const std::size_t limit = chan->body_limit();
         char buf[65536];
-        bool too_large = false;
         for (;;) {
           gssize n = g_input_stream_read(body, buf, sizeof buf, nullptr, nullptr);
           if (n <= 0) break;
-          if (req.body.size() + static_cast<std::size_t>(n) > cap) {
-            too_large = true;
+          if (req.body.size() + static_cast<std::size_t>(n) > limit) {
+            std::string().swap(req.body);
+            req.too_large = true;
             break;
           }
           req.body.append(buf, static_cast<std::size_t>(n));
         }
         g_object_unref(body);
-        if (too_large) return finish(request, channel_reply::empty(413));
       }
       g_object_ref(request);
       chan->handle(std::move(req), [request](channel_reply reply) {
-        on_main_thread([request, reply = std::move(reply)] {
-          finish(request, reply);
+        on_main_thread([request, reply = std::move(reply)]() mutable {
+          finish(request, std::move(reply));
           g_object_unref(request);
         });
       });

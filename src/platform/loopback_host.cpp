@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ const char* reason_phrase(int status) {
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
     case 411: return "Length Required";
     case 413: return "Content Too Large";
     case 415: return "Unsupported Media Type";
@@ -161,6 +163,8 @@ struct loopback_host::connection {
   int fd = -1;
   std::string buffer;  // bytes read but not yet used
   bool keep_alive = true;
+  bool trusted = false;    // as in its slot
+  bool answering = false;  // as in its slot
 };
 
 loopback_host::loopback_host(command_channel& channel, event_hub& events, asset_table assets,
@@ -216,8 +220,8 @@ void loopback_host::stop() {
   if (acceptor_.joinable()) acceptor_.join();
   {
     std::unique_lock lock(mutex_);
-    for (int fd : open_fds_) ::shutdown(fd, SHUT_RDWR);
-    idle_.wait(lock, [this] { return active_ == 0; });
+    for (const auto& [fd, s] : slots_) ::shutdown(fd, SHUT_RDWR);
+    idle_.wait(lock, [this] { return slots_.empty(); });
   }
   ::close(listen_fd_);
   ::close(wake_fd_);
@@ -241,28 +245,63 @@ void loopback_host::accept_loop() {
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     {
       std::lock_guard lock(mutex_);
-      if (active_ >= options_.max_connections) {
+      if (slots_.size() - evicted_ >= options_.max_connections && !make_room()) {
         static constexpr std::string_view busy =
             "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         [[maybe_unused]] auto n = ::send(fd, busy.data(), busy.size(), MSG_NOSIGNAL);
         ::close(fd);
         continue;
       }
-      ++active_;
-      open_fds_.insert(fd);
+      slots_.emplace(fd, slot{std::chrono::steady_clock::now()});
     }
     std::thread([this, fd] { serve(fd); }).detach();
   }
 }
 
-bool loopback_host::send_all(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+bool loopback_host::make_room() {
+  // Connections being shut down still hold a thread each until they notice;
+  // never more of them than slots.
+  if (evicted_ >= options_.max_connections) return false;
+  // The oldest connection that never showed the token: one that sends
+  // nothing, or its head a byte at a time, gives way to a newcomer, which
+  // may be the page itself.
+  auto oldest = slots_.end();
+  for (auto it = slots_.begin(); it != slots_.end(); ++it) {
+    const slot& s = it->second;
+    if (s.trusted || s.answering || s.evicted) continue;
+    if (oldest == slots_.end() || s.accepted < oldest->second.accepted) oldest = it;
+  }
+  if (oldest == slots_.end()) return false;
+  oldest->second.evicted = true;
+  ++evicted_;
+  ::shutdown(oldest->first, SHUT_RDWR);
+  return true;
+}
+
+void loopback_host::set_state(int fd, bool trusted, bool answering) {
+  std::lock_guard lock(mutex_);
+  slot& s = slots_.at(fd);
+  s.trusted = trusted;
+  s.answering = answering;
+}
+
+// Sends data and then more, in one call where the socket takes them: an
+// answer's head and its body go out without being joined first.
+bool loopback_host::send_all(int fd, std::string_view data, std::string_view more) {
+  while (!data.empty() || !more.empty()) {
+    iovec parts[2] = {{const_cast<char*>(data.data()), data.size()}, {const_cast<char*>(more.data()), more.size()}};
+    msghdr message{};
+    message.msg_iov = data.empty() ? parts + 1 : parts;
+    message.msg_iovlen = data.empty() ? 1 : 2;
+    ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    data.remove_prefix(static_cast<size_t>(n));
+    auto sent = static_cast<size_t>(n);
+    const size_t from_data = std::min(sent, data.size());
+    data.remove_prefix(from_data);
+    more.remove_prefix(sent - from_data);
   }
   return true;
 }
@@ -272,10 +311,17 @@ void loopback_host::serve(int fd) {
   c.fd = fd;
   while (!stopping_ && serve_one(c) && c.keep_alive) {
   }
+  bool evicted;
+  {
+    std::lock_guard lock(mutex_);
+    slot& s = slots_.at(fd);
+    s.answering = false;  // while it lingers, it may give way
+    evicted = s.evicted;
+  }
   // Lingering close: the client may still be sending a body that was refused;
   // closing with unread bytes would reset the connection and lose the answer.
   // Discard what arrives for a short while, without keeping it.
-  if (!stopping_ && ::shutdown(fd, SHUT_WR) == 0) {
+  if (!stopping_ && !evicted && ::shutdown(fd, SHUT_WR) == 0) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     char sink[65536];
     while (!stopping_) {
@@ -290,21 +336,39 @@ void loopback_host::serve(int fd) {
   // Notified under the lock: once stop() sees the count drop, this thread
   // touches nothing of the host again.
   std::lock_guard lock(mutex_);
-  open_fds_.erase(fd);
+  if (slots_.at(fd).evicted) --evicted_;
+  slots_.erase(fd);
   ::close(fd);
-  --active_;
   idle_.notify_all();
 }
 
 // Serves one request of the connection; false when the connection must end.
 bool loopback_host::serve_one(connection& c) {
-  // Waits for more bytes; false on close, error, time-out or stop.
-  auto read_more = [&](int timeout_ms) -> bool {
+  using clock = std::chrono::steady_clock;
+  // The request under way must have arrived whole by this time. It starts at
+  // the request's first byte (a blank line before it included), so a client
+  // that sends a byte now and then cannot stretch it; before that byte the
+  // connection is idle and waits at most the idle time.
+  std::optional<clock::time_point> deadline;
+  auto start_request = [&] {
+    if (!deadline) deadline = clock::now() + std::chrono::milliseconds(options_.request_timeout_ms);
+  };
+  if (!c.buffer.empty()) start_request();  // pipelined behind the previous one
+
+  enum class got { bytes, closed, timed_out };
+  // Waits for more bytes until the deadline (or the idle time).
+  auto read_more = [&]() -> got {
     pollfd fds[2] = {{c.fd, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
     for (;;) {
+      int timeout_ms = options_.idle_timeout_ms;
+      if (deadline) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - clock::now()).count();
+        timeout_ms = static_cast<int>(std::max<decltype(left)>(left, 0));
+      }
       int r = ::poll(fds, 2, timeout_ms);
       if (r < 0 && errno == EINTR) continue;
-      if (r <= 0 || stopping_ || (fds[1].revents & POLLIN)) return false;
+      if (r == 0) return got::timed_out;
+      if (r < 0 || stopping_ || (fds[1].revents & POLLIN)) return got::closed;
       break;
     }
     char buf[65536];
@@ -312,9 +376,10 @@ bool loopback_host::serve_one(connection& c) {
     do {
       n = ::recv(c.fd, buf, sizeof buf, 0);
     } while (n < 0 && errno == EINTR);
-    if (n <= 0) return false;
+    if (n <= 0) return got::closed;
     c.buffer.append(buf, static_cast<size_t>(n));
-    return true;
+    start_request();
+    return got::bytes;
   };
 
   auto respond = [&](int status, std::string_view content_type, std::string_view body, bool close,
@@ -330,9 +395,30 @@ bool loopback_host::serve_one(connection& c) {
       c.keep_alive = false;
     }
     out += "\r\n";
-    if (!head_only) out += body;
-    return send_all(c.fd, out) && !close;
+    // The body goes out from where it lies, after the head.
+    return send_all(c.fd, out, head_only ? std::string_view() : body) && !close;
   };
+  // False when the connection must end; a request that did not arrive in
+  // time is answered first.
+  auto wait_for_more = [&]() -> bool {
+    switch (read_more()) {
+      case got::bytes: return true;
+      case got::timed_out:
+        if (deadline) respond(408, {}, {}, true);
+        return false;
+      case got::closed: return false;
+    }
+    return false;
+  };
+  // Whether the connection showed the token, and whether it is answering a
+  // request, as the slot records them for make_room().
+  auto record = [&](bool trusted, bool answering) {
+    if (trusted == c.trusted && answering == c.answering) return;
+    c.trusted = trusted;
+    c.answering = answering;
+    set_state(c.fd, trusted, answering);
+  };
+  record(c.trusted, false);
 
   // 1. The head.
   size_t end;
@@ -340,7 +426,7 @@ bool loopback_host::serve_one(connection& c) {
     if (c.buffer.size() > options_.header_cap) return respond(431, {}, {}, true);
     // Tolerate blank lines between requests.
     while (c.buffer.rfind("\r\n", 0) == 0) c.buffer.erase(0, 2);
-    if (!read_more(options_.idle_timeout_ms)) return false;
+    if (!wait_for_more()) return false;
   }
   if (end + 4 > options_.header_cap) return respond(431, {}, {}, true);
   request_head head;
@@ -365,6 +451,14 @@ bool loopback_host::serve_one(connection& c) {
   }
   // From here a refusal that leaves a body unread must close the connection.
   const bool unread_body = length > 0;
+  // Longer than any valid request: never read, never held.
+  const bool too_large = length > channel_.body_limit();
+  // Reads the body whole; false when the connection ended first.
+  auto read_body = [&]() -> bool {
+    while (c.buffer.size() < length)
+      if (!wait_for_more()) return false;
+    return true;
+  };
 
   // 3. The host must be ours, under either of its names.
   bool dup_host = false;
@@ -392,6 +486,8 @@ bool loopback_host::serve_one(connection& c) {
     auto sent_origin = head.one("origin", &dup_origin);
     const bool origin_ok = !sent_origin || (!dup_origin && *sent_origin == origin);
     if (!token_ok || !origin_ok) return respond(403, {}, {}, unread_body);
+    // A connection that showed the token keeps its slot.
+    record(true, false);
   }
 
   if (is_events) {
@@ -403,34 +499,45 @@ bool loopback_host::serve_one(connection& c) {
 
   if (is_ipc) {
     if (head.method != "POST") return respond(405, {}, {}, unread_body, {{"Allow", "POST"}});
-    if (length > options_.body_cap) return respond(413, {}, {}, true);
     auto name = percent_decode(path.substr(5));
     if (!name || name->empty()) return respond(404, {}, {}, unread_body);
-    if (unread_body && head.has_token("expect", "100-continue")) {
-      if (!send_all(c.fd, "HTTP/1.1 100 Continue\r\n\r\n")) return false;
-    }
-    while (c.buffer.size() < length)
-      if (!read_more(options_.idle_timeout_ms)) return false;
     channel_request req;
+    if (too_large) {
+      // The command answers with its own text; the body stays unread and the
+      // connection closes after the answer.
+      req.too_large = true;
+    } else {
+      if (unread_body && head.has_token("expect", "100-continue")) {
+        if (!send_all(c.fd, "HTTP/1.1 100 Continue\r\n\r\n")) return false;
+      }
+      c.buffer.reserve(length);
+      if (!read_body()) return false;
+      if (c.buffer.size() == length) {
+        req.body = std::move(c.buffer);
+        c.buffer = std::string();
+      } else {
+        req.body = c.buffer.substr(0, length);
+        c.buffer.erase(0, length);
+      }
+    }
     req.name = std::move(*name);
     req.content_type = head.one("content-type").value_or("");
-    req.body = c.buffer.substr(0, length);
-    c.buffer.erase(0, length);
     req.args_header = head.one("x-dorvex-args");
+    record(true, true);
     std::promise<channel_reply> answer;
     auto future = answer.get_future();
     channel_.handle(std::move(req), [&answer](channel_reply r) { answer.set_value(std::move(r)); });
     channel_reply reply = future.get();
-    return respond(reply.status, reply.content_type, reply.body, !c.keep_alive);
+    return respond(reply.status, reply.content_type, reply.body.view(), !c.keep_alive || too_large);
   }
 
   // The page's files.
   if (head.method != "GET" && head.method != "HEAD")
     return respond(405, {}, {}, unread_body, {{"Allow", "GET, HEAD"}});
-  if (length > options_.body_cap) return respond(413, {}, {}, true);
-  while (c.buffer.size() < length)
-    if (!read_more(options_.idle_timeout_ms)) return false;
+  if (too_large) return respond(413, {}, {}, true);
+  if (!read_body()) return false;
   c.buffer.erase(0, length);
+  record(c.trusted, true);
   const bool head_only = head.method == "HEAD";
   std::string key = path == "/" ? "/index.html" : std::string(path);
   auto data = assets_.read(key);

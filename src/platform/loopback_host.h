@@ -5,13 +5,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,12 +23,19 @@
 
 namespace dorvex::platform {
 
+// Request bodies are read up to the command channel's body_limit(); a longer
+// one is not read, and the command answers it.
 struct loopback_options {
   std::uint16_t port = 0;                       // 0: any free port
-  std::size_t body_cap = 2 * 1024 * 1024;       // larger bodies are refused unread
   std::size_t header_cap = 16 * 1024;           // request line and headers together
+  // Connections served at once. When all are taken, a new one takes the slot
+  // of the oldest connection that has not presented the token (and is not
+  // being answered); only when every slot is held by one that has is the new
+  // one refused with 503.
   std::size_t max_connections = 64;
-  int idle_timeout_ms = 60000;                  // a silent keep-alive connection is closed after this
+  int idle_timeout_ms = 60000;                  // a connection with no request under way is closed after this
+  int request_timeout_ms = 20000;               // a request's head and body must have arrived this long
+                                                // after its first byte (408 otherwise), however they trickle in
   int keepalive_interval_ms = 15000;            // comment line on a quiet event stream
 };
 
@@ -57,11 +65,22 @@ class loopback_host {
 
  private:
   struct connection;
+  // What the host knows of each open connection.
+  struct slot {
+    std::chrono::steady_clock::time_point accepted;
+    bool trusted = false;    // a request on it presented the token
+    bool answering = false;  // a complete request is being answered
+    bool evicted = false;    // shut down to make room; its thread is ending
+  };
   void accept_loop();
+  // Makes room for a new connection when every slot is taken; false when
+  // every connection has presented the token. Called with mutex_ held.
+  bool make_room();
+  void set_state(int fd, bool trusted, bool answering);
   void serve(int fd);
   bool serve_one(connection& c);
   void serve_events(connection& c, bool head_only);
-  bool send_all(int fd, std::string_view data);
+  bool send_all(int fd, std::string_view data, std::string_view more = {});
 
   command_channel& channel_;
   event_hub& events_;
@@ -75,8 +94,8 @@ class loopback_host {
   std::thread acceptor_;
   std::mutex mutex_;
   std::condition_variable idle_;
-  std::set<int> open_fds_;
-  std::size_t active_ = 0;
+  std::map<int, slot> slots_;  // every open connection, by descriptor
+  std::size_t evicted_ = 0;    // of those, shut down and ending
   std::atomic<bool> stopping_{false};
 };
 

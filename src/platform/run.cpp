@@ -11,6 +11,7 @@
 #include "asset_table.h"
 #include "commands.h"
 #include "desktop_app.h"
+#include "saves/container.h"
 
 namespace dorvex {
 
@@ -33,20 +34,25 @@ platform::command_route route_of(std::string_view name) {
   return platform::command_route::unknown;
 }
 
-platform::command_output run_command(const std::string& name, platform::command_input input) {
+platform::command_output run_command(Services& services, const std::string& name, platform::command_input input) {
   CommandRequest request =
-      input.raw ? CommandRequest::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
-                : CommandRequest::from_json(std::move(input.json));
-  CommandReply reply = command_dispatcher(default_services(), name, std::move(request));
+      input.too_large ? CommandRequest::unread_oversized(input.raw)
+      : input.raw     ? CommandRequest::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
+                      : CommandRequest::from_json(std::move(input.json));
+  CommandReply reply = command_dispatcher(services, name, std::move(request));
   switch (reply.kind) {
     case CommandReply::Kind::Json: return platform::command_output::value(std::move(reply.value));
-    case CommandReply::Kind::Bytes:
-      return platform::command_output::raw(std::string(reply.bytes.begin(), reply.bytes.end()));
+    // The frame (or export) buffer itself becomes the answer.
+    case CommandReply::Kind::Bytes: return platform::command_output::raw(std::move(reply.bytes));
     case CommandReply::Kind::Error: return platform::command_output::failure(std::move(reply.error));
     case CommandReply::Kind::NotFound: break;
   }
   return platform::command_output::unknown();
 }
+
+// The page writes an export through the framework's write_file: the largest
+// export must fit under the same limit.
+static_assert(CONTAINER_MAX_BYTES <= MAX_REQUEST_BODY);
 
 // The autosave's failure text, or nothing when it succeeded.
 std::optional<std::string> autosave_failure() {
@@ -78,13 +84,23 @@ void report_context_failure(const char* reason) {
 
 }  // namespace
 
+platform::app_commands player_commands(Services& services) {
+  platform::app_commands commands;
+  commands.route = route_of;
+  commands.run = [&services](const std::string& name, platform::command_input input) {
+    return run_command(services, name, std::move(input));
+  };
+  commands.body_limit = MAX_REQUEST_BODY;
+  return commands;
+}
+
 void run() { run(config::build_app_context); }
 
 void run(context_builder build) {
   platform::app_builder builder;
   builder.plugin(platform::plugin_kind::dialog);
   builder.plugin(platform::plugin_kind::fs);
-  builder.invoke_handler({route_of, run_command});
+  builder.invoke_handler(player_commands(default_services()));
   builder.on_window_event(autosave_on_close);
 
   std::optional<config::app_context> context;

@@ -3,8 +3,15 @@
 
 #include "app_config.h"
 #include "asset_table.h"
+#include "command_channel.h"
+#include "services.h"
 
 namespace dorvex {
+
+// The page's eleven commands as the framework runs them, over the given
+// services: their routes, their bodies and the longest request body they
+// accept. `run()` installs them over default_services().
+platform::app_commands player_commands(Services& services);
 
 // Never returns: the application's event loop owns the main thread until the
 // process ends.

@@ -36,6 +36,9 @@ Result<std::vector<std::uint8_t>> capture_export(Services& s, const fs::path& di
     fs::path scratch = dir / CAPTURE_PENDING;
     auto cpath = c_path(scratch);
     if (!cpath) return cpath.take_error();
+    // The runtime creates the file: nothing an earlier attempt (or anyone
+    // else) left under the name may receive the state.
+    if (auto gone = s.fs.remove(scratch); !gone) return gone.take_error();
     if (s.runtime.save(cpath->c_str()) == 0) return fail(CAPTURE_FAILED);
     auto payload = read_limited(s.fs, scratch);
     if (!payload) return payload.take_error();

@@ -79,7 +79,7 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
         }
         const fs::path pending = *dir / LAST_ROM_PENDING;
         {
-            auto fd = s.fs.open(pending, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            auto fd = create_new(s.fs, pending);
             if (!fd) return fd.take_error();
             std::size_t done = 0;
             Status written = success();
@@ -95,6 +95,7 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
         }
         if (auto moved = s.fs.rename(pending, *dir / LAST_ROM_FILE); !moved) return moved.take_error();
 
+        const bool was_loaded = core.rom_loaded;
         if (s.runtime.load(bytes.data(), bytes.size()) == 0) return fail(COULD_NOT_INITIALIZE);
         core.rom_loaded = true;
 
@@ -108,8 +109,18 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
                 bool backup = candidate.filename().string().find(".backup.") != std::string::npos;
                 return std::string(any_failed || backup ? RECOVERED_NOTICE : "");
             }
-            // A check that could not be made says nothing about the file.
-            if (why == CheckFailure::Io) return restored.take_error();
+            // A check that could not be made says nothing about the file: the
+            // load fails, and the fresh machine must not run in its place.
+            // A game that ran before was saved to auto.state above; it is
+            // brought back from there, or, if even that cannot be done,
+            // nothing runs (its progress is safe in the file).
+            if (why == CheckFailure::Io) {
+                if (!was_loaded || !restore_from(s, *dir / AUTO_STATE)) {
+                    s.runtime.close();
+                    core.rom_loaded = false;
+                }
+                return restored.take_error();
+            }
             if (auto moved = quarantine(s.fs, candidate); !moved) return moved.take_error();
             any_failed = true;
         }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -48,9 +49,15 @@ std::string decimal(unsigned __int128 v) {
 } // namespace
 
 Result<std::vector<std::uint8_t>> read_at_most(FileOps& files, const fs::path& path, std::size_t most) {
-    auto fd = files.open(path, O_RDONLY, 0);
+    // Opening never waits (a FIFO would hold the caller until a writer came),
+    // and only a regular file is read.
+    auto fd = files.open(path, O_RDONLY | O_NONBLOCK, 0);
     if (!fd) return fd.take_error();
     OpenFile file(files, *fd);
+    auto info = files.fstat(file.fd());
+    if (!info) return info.take_error();
+    if (info->directory) return Error{os_error_text(EISDIR)};
+    if (!info->regular) return fail(NOT_A_REGULAR_FILE);
     std::vector<std::uint8_t> bytes;
     const std::size_t chunk = 64 * 1024;
     while (bytes.size() < most) {
@@ -72,8 +79,13 @@ Result<std::vector<std::uint8_t>> read_limited(FileOps& files, const fs::path& p
     return bytes;
 }
 
+Result<int> create_new(FileOps& files, const fs::path& path) {
+    if (auto gone = files.remove(path); !gone) return gone.take_error();
+    return files.open(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+}
+
 Status write_synced(FileOps& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
-    auto fd = files.open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    auto fd = create_new(files, path);
     if (!fd) return fd.take_error();
     OpenFile file(files, *fd);
     std::size_t done = 0;
@@ -154,7 +166,7 @@ Status write_state_file(Services& s, const fs::path& path, std::span<const std::
         if (auto w = write_synced(s.fs, backup_pending, *old); !w) return w;
         auto info = s.fs.stat(path);
         if (!info) return info.take_error();
-        auto fd = s.fs.open(backup_pending, O_WRONLY, 0);
+        auto fd = s.fs.open(backup_pending, O_WRONLY | O_NOFOLLOW, 0);
         if (!fd) return fd.take_error();
         OpenFile handle(s.fs, *fd);
         if (auto t = s.fs.set_mtime(handle.fd(), info->mtime); !t) return t;

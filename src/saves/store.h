@@ -19,14 +19,23 @@ inline constexpr const char* SAVE_DIRECTORY_MISSING = "Save directory missing";
 inline constexpr const char* REFUSING_INVALID_STATE = "Refusing to save an invalid state.";
 inline constexpr const char* SAVE_FILE_TOO_LARGE = "Save file is too large.";
 inline constexpr const char* CLOCK_BEFORE_EPOCH = "second time provided was later than self";
+inline constexpr const char* NOT_A_REGULAR_FILE = "Not a regular file.";
 
-// Reads a file up to `most` bytes (or its end, whichever comes first).
+// Reads a file up to `most` bytes (or its end, whichever comes first). Only
+// a regular file is read (a link to one counts); opening never waits.
 Result<std::vector<std::uint8_t>> read_at_most(FileOps& fs, const std::filesystem::path& path, std::size_t most);
 // Reads a whole file of at most `limit` bytes; more gives `too_large`.
 Result<std::vector<std::uint8_t>> read_limited(FileOps& fs, const std::filesystem::path& path,
                                                std::size_t limit = READ_LIMIT,
                                                const char* too_large = SAVE_FILE_TOO_LARGE);
-// Creates or truncates, writes everything and flushes to stable storage.
+// Creates a temporary file, always new: whatever an earlier attempt left
+// under the name (a file, a symbolic link, a FIFO) is removed first and the
+// file is created exclusively, so its bytes never go through a link or into
+// something that is not ours. A directory in the way is an error. Gives the
+// descriptor, open for writing.
+Result<int> create_new(FileOps& fs, const std::filesystem::path& path);
+// Creates the file new (create_new), writes everything and flushes to
+// stable storage.
 Status write_synced(FileOps& fs, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status sync_dir(FileOps& fs, const std::filesystem::path& dir);
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "command_channel.h"
+#include "asset_table.h"
 #include "desktop_app.h"
 
 using namespace dorvex;

@@ -15,6 +15,8 @@
 #include <future>
 #include <thread>
 
+#include "app_config.h"
+
 using namespace dorvex::platform;
 namespace fsys = std::filesystem;
 
@@ -66,7 +68,7 @@ class Channel : public ::testing::Test {
     s.events = &hub;
     s.files = &files;
     s.pickers = &pickers;
-    s.grants = window_grants();
+    s.grants = dorvex::config::window_grants();
     s.transport_name = "window";
     chan = std::make_unique<command_channel>(std::move(s));
   }
@@ -126,7 +128,7 @@ TEST_F(Channel, FileCommandsReachOnlyPickedPaths) {
 
   auto st = call_json("plugin:fs|stat", {{"path", rom}});
   ASSERT_EQ(st.status, 200) << st.body;
-  auto info = nlohmann::json::parse(st.body);
+  auto info = nlohmann::json::parse(st.body.view());
   EXPECT_EQ(info["size"], 7);
   EXPECT_EQ(info["isFile"], true);
   EXPECT_EQ(info["isDirectory"], false);
@@ -180,14 +182,14 @@ TEST_F(Channel, FailedWriteKeepsTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   ::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(r.status, 500);
-  EXPECT_EQ(r.body.rfind("Could not write " + out + ": ", 0), 0u) << r.body;
+  EXPECT_EQ(r.body.view().rfind("Could not write " + out + ": ", 0), 0u) << r.body;
   EXPECT_EQ(slurp(out), "old content");
   EXPECT_EQ(std::distance(fsys::directory_iterator(dir), fsys::directory_iterator()), 1) << "a temporary was left";
   // A missing folder is an error too.
   const std::string gone = (dir / "missing" / "save.dvsave").string();
   pickers.next = gone;
   call_json("plugin:dialog|save", nlohmann::json::object());
-  EXPECT_EQ(write(gone, "data").body.rfind("Could not write " + gone + ": ", 0), 0u);
+  EXPECT_EQ(write(gone, "data").body.view().rfind("Could not write " + gone + ": ", 0), 0u);
 }
 
 TEST_F(Channel, RefusesUngrantedAndMalformedFrameworkCalls) {
@@ -232,7 +234,7 @@ TEST_F(Channel, RefusesUngrantedAndMalformedFrameworkCalls) {
   auto a = call_json("plugin:event|listen", {{"event", "save-error"}});
   auto b = call_json("plugin:event|listen", {{"event", "save-error"}});
   EXPECT_EQ(a.status, 200);
-  EXPECT_NE(a.body, b.body);
+  EXPECT_NE(a.body.view(), b.body.view());
   EXPECT_EQ(call_json("plugin:event|unlisten", {{"event", "save-error"}, {"id", 1}}).body, "null");
 }
 
@@ -257,7 +259,7 @@ TEST_F(Channel, CommandsRunOnTheirThreadsWithTheirBodies) {
   for (const auto& r : rows) {
     auto reply = call(r.name, r.body, r.content_type);
     ASSERT_EQ(reply.status, 200) << r.name << reply.body;
-    auto j = nlohmann::json::parse(reply.body);
+    auto j = nlohmann::json::parse(reply.body.view());
     EXPECT_EQ(j["thread"], *r.thread ? std::string(r.thread) : here) << r.name;
     EXPECT_EQ(j["raw"], r.raw) << r.name;
     if (r.raw) {

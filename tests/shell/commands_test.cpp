@@ -91,6 +91,29 @@ TEST(BodyBytes, ArrayLengthIsCheckedBeforeAnyElement) {
     EXPECT_EQ(r.error(), FILE_TOO_LARGE);
 }
 
+TEST(BodyBytes, UnreadOversizedBodiesAreAnsweredBeforeAnythingRuns) {
+    // The transport reads no body longer than any valid request; the command
+    // answers without the lock (poisoned here, so a body that ran would say so).
+    for (bool raw : {true, false}) {
+        for (const char* name : {"load_rom", "import_save", "tick", "start_level", "load_recent", "recent_available",
+                                 "unload_rom", "save_game", "restore_game", "export_save", "set_starting_lives"}) {
+            ShellRig rig;
+            rig.poison();
+            const std::string file_bytes = name == std::string("load_rom") || name == std::string("import_save")
+                                               ? FILE_TOO_LARGE
+                                               : request_too_large(name);
+            auto reply = command_dispatcher(rig.services, name, CommandRequest::unread_oversized(raw));
+            ASSERT_EQ(reply.kind, Kind::Error) << name << (raw ? " raw" : " json");
+            EXPECT_EQ(reply.error, file_bytes) << name << (raw ? " raw" : " json");
+            EXPECT_TRUE(rig.runtime.calls.empty()) << name;
+            EXPECT_FALSE(std::filesystem::exists(rig.dir)) << name << ": the data directory was touched";
+        }
+    }
+    ShellRig rig;
+    auto unknown = command_dispatcher(rig.services, "nope", CommandRequest::unread_oversized(true));
+    EXPECT_EQ(unknown.kind, Kind::NotFound);
+}
+
 TEST(Dispatch, ModesAndUnknownNames) {
     EXPECT_EQ(command_mode("tick"), CommandMode::Worker);
     EXPECT_EQ(command_mode("start_level"), CommandMode::Blocking);

@@ -1,6 +1,6 @@
 // The loopback HTTP host, driven over raw sockets: its guard rules (token,
-// Host, Origin, body cap, framing), the command round trips, the page's files
-// and the event stream.
+// Host, Origin, body limit, framing), the command round trips, the page's
+// files and the event stream.
 #include "loopback_host.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,9 @@ using namespace dorvex::platform;
 
 namespace {
 
+// What the fixture's commands answer to a body the host did not read.
+constexpr const char* kUnread = "The body was not read.";
+
 // Application commands of the fixture: echo the arguments back.
 app_commands echo_commands(std::atomic<int>* runs) {
   app_commands c;
@@ -28,6 +31,7 @@ app_commands echo_commands(std::atomic<int>* runs) {
   c.run = [runs](const std::string& name, command_input in) {
     ++*runs;
     if (name == "fail") return command_output::failure("Could not write \u00e9");
+    if (in.too_large) return command_output::failure(kUnread);
     if (in.raw) return command_output::raw(in.bytes);
     return command_output::value(in.json);
   };
@@ -157,8 +161,6 @@ TEST_F(LoopbackHost, FramingAndSizeRefusalsComeBeforeTheBodyIsRead) {
     int status;
   };
   const row rows[] = {
-      {"over the cap", head + "Content-Length: 2097153\r\n\r\n", 413},
-      {"far over the cap", head + "Content-Length: 999999999999\r\n\r\n", 413},
       {"chunked upload", head + "Transfer-Encoding: chunked\r\n\r\n", 411},
       {"chunked and length", head + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n", 400},
       {"length not a number", head + "Content-Length: 12a\r\n\r\n", 400},
@@ -183,19 +185,50 @@ TEST_F(LoopbackHost, FramingAndSizeRefusalsComeBeforeTheBodyIsRead) {
   }
 }
 
-TEST_F(LoopbackHost, BodyCapBoundary) {
-  std::string at_cap(2 * 1024 * 1024, 'x');
-  auto ok = exchange(ipc("echo", at_cap, "application/octet-stream"));
+TEST_F(LoopbackHost, BodiesOverTheLimitReachTheCommandUnread) {
+  const std::size_t limit = channel->body_limit();
+  std::string at_limit(limit, 'x');
+  auto ok = exchange(ipc("echo", at_limit, "application/octet-stream"));
   EXPECT_EQ(ok.status, 200);
-  EXPECT_EQ(ok.body.size(), at_cap.size());
-  // One byte more: refused, and the client still gets the answer while it is
-  // sending the body.
-  rawhttp::connection c(host->port());
-  c.send(ipc("echo", at_cap + "y", "application/octet-stream"));
-  auto over = c.read_response();
-  ASSERT_TRUE(over);
-  EXPECT_EQ(over->status, 413);
+  EXPECT_TRUE(ok.body == at_limit);
   EXPECT_EQ(runs.load(), 1);
+
+  // One byte more, or far more: the command answers with its own text as
+  // soon as the head has arrived, and the connection ends without waiting for
+  // the body. A client that sends the body meanwhile still gets the answer.
+  const std::string head = "POST /ipc/echo HTTP/1.1\r\nHost: " + host_header() + "\r\nX-Dorvex-Token: " +
+                           host->token() + "\r\nContent-Type: application/octet-stream\r\n";
+  struct row {
+    const char* what;
+    std::string request;
+  };
+  const row rows[] = {
+      {"one over, head only", head + "Content-Length: " + std::to_string(limit + 1) + "\r\n\r\n"},
+      {"far over, head only", head + "Content-Length: 999999999999\r\n\r\n"},
+      {"asks to continue", head + "Content-Length: " + std::to_string(limit + 1) + "\r\nExpect: 100-continue\r\n\r\n"},
+      {"one over, body sent", ipc("echo", at_limit + "y", "application/octet-stream")},
+  };
+  for (const auto& r : rows) {
+    int before = runs.load();
+    rawhttp::connection c(host->port());
+    ASSERT_TRUE(c.send(r.request.substr(0, 1 << 20))) << r.what;
+    auto over = c.read_response();
+    ASSERT_TRUE(over) << r.what;
+    EXPECT_EQ(over->status, 500) << r.what << ": no 100 Continue, no bare refusal";
+    EXPECT_EQ(over->body, kUnread) << r.what;
+    EXPECT_EQ(over->header("connection"), "close") << r.what;
+    EXPECT_EQ(runs.load(), before + 1) << r.what;
+    c.send(r.request.substr(std::min<std::size_t>(r.request.size(), 1 << 20)));
+    EXPECT_TRUE(c.closed_by_peer(5000)) << r.what;
+  }
+  // Past the limit a page-file request is refused unread as well.
+  rawhttp::connection c(host->port());
+  ASSERT_TRUE(c.send("GET / HTTP/1.1\r\nHost: " + host_header() + "\r\nContent-Length: " +
+                     std::to_string(limit + 1) + "\r\n\r\n"));
+  auto page = c.read_response();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 413);
+  EXPECT_TRUE(c.closed_by_peer());
 }
 
 TEST_F(LoopbackHost, JsonAndRawBodiesRoundTrip) {
@@ -391,6 +424,143 @@ TEST_F(LoopbackHost, StopEndsOpenConnectionsAndStreams) {
   EXPECT_TRUE(stream.closed_by_peer());
   EXPECT_TRUE(idle.closed_by_peer());
   EXPECT_EQ(hub.listener_count(), 0u);
+}
+
+// Slow and silent clients against the connection slots, on a host of its own
+// with short deadlines.
+class LoopbackSlots : public ::testing::Test {
+ protected:
+  void start(loopback_options o) {
+    channel_services s;
+    s.app = echo_commands(&runs);
+    s.workers = &workers;
+    s.blocking = &blocking;
+    s.events = &hub;
+    s.grants = loopback_grants();
+    channel = std::make_unique<command_channel>(std::move(s));
+    host = std::make_unique<loopback_host>(*channel, hub, asset_table(embedded_assets()), nullptr, o);
+    auto err = host->start();
+    ASSERT_FALSE(err.has_value()) << *err;
+  }
+  void TearDown() override {
+    if (host) host->stop();
+  }
+
+  std::string valid(const std::string& body) const {
+    return "POST /ipc/echo HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(host->port()) +
+           "\r\nX-Dorvex-Token: " + host->token() + "\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+  }
+
+  std::atomic<int> runs{0};
+  event_hub hub;
+  task_pool workers{2, 2, std::chrono::seconds(1), "test-worker"};
+  task_pool blocking{0, 4, std::chrono::seconds(1), "test-blocking"};
+  std::unique_ptr<command_channel> channel;
+  std::unique_ptr<loopback_host> host;
+};
+
+TEST_F(LoopbackSlots, ARequestHasOneDeadlineHoweverItsBytesTrickleIn) {
+  loopback_options o;
+  o.request_timeout_ms = 500;
+  start(o);
+  using clock = std::chrono::steady_clock;
+  const std::string head = "POST /ipc/echo HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(host->port()) +
+                           "\r\nContent-Type: application/json\r\nX-Filler: " + std::string(200, 'x') + "\r\n";
+  struct row {
+    const char* what;
+    std::string trickle;  // sent a byte every 50 ms, far longer than the deadline
+  };
+  const row rows[] = {
+      {"head a byte at a time", head},
+      {"blank lines before a head", [] {
+         std::string lines;
+         for (int i = 0; i < 50; ++i) lines += "\r\n";
+         return lines;
+       }()},
+      {"body a byte at a time", valid(std::string(200, ' ')).substr(0, 250)},
+  };
+  for (const auto& r : rows) {
+    rawhttp::connection c(host->port());
+    ASSERT_TRUE(c.ok());
+    const auto begin = clock::now();
+    std::optional<rawhttp::response> answer;
+    for (size_t i = 0; i < r.trickle.size() && !answer; ++i) {
+      if (!c.send(r.trickle.substr(i, 1))) break;
+      answer = c.read_response(false, 50);
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - begin).count();
+    ASSERT_TRUE(answer) << r.what << ": still open after " << took << " ms";
+    EXPECT_EQ(answer->status, 408) << r.what;
+    EXPECT_GE(took, 450) << r.what;
+    EXPECT_LT(took, 2500) << r.what;
+    EXPECT_TRUE(c.closed_by_peer()) << r.what;
+  }
+  EXPECT_EQ(runs.load(), 0);
+  // The deadline is the request's, not the connection's: requests spaced
+  // wider than it on one connection are each answered.
+  rawhttp::connection c(host->port());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(c.send(valid("[" + std::to_string(i) + "]")));
+    auto r = c.read_response();
+    ASSERT_TRUE(r) << i;
+    EXPECT_EQ(r->body, "[" + std::to_string(i) + "]");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+}
+
+TEST_F(LoopbackSlots, ConnectionsWithoutTheTokenGiveWayToOnesWithIt) {
+  loopback_options o;
+  o.request_timeout_ms = 5000;  // the slow sender stays within it for the whole test
+  start(o);
+  ASSERT_EQ(o.max_connections, 64u);
+  // Every slot taken: silent connections, and one sending its head slowly.
+  std::vector<std::unique_ptr<rawhttp::connection>> idle;
+  for (int i = 0; i < 64; ++i) {
+    idle.push_back(std::make_unique<rawhttp::connection>(host->port()));
+    ASSERT_TRUE(idle.back()->ok()) << i;
+  }
+  rawhttp::connection slow(host->port());
+  ASSERT_TRUE(slow.send("P"));
+  ASSERT_TRUE(slow.send("O"));
+
+  // A request with the token is answered at once, on a slot given up by the
+  // oldest connection without one.
+  rawhttp::connection page(host->port());
+  ASSERT_TRUE(page.send(valid("[1]")));
+  auto answer = page.read_response(false, 2000);
+  ASSERT_TRUE(answer) << "no answer while slow and silent clients hold the slots";
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->body, "[1]");
+  EXPECT_TRUE(idle[0]->closed_by_peer(2000));
+  EXPECT_TRUE(idle[1]->closed_by_peer(2000));
+  EXPECT_FALSE(idle[63]->closed_by_peer(200)) << "more connections closed than room was needed for";
+
+  // Once it has shown the token, the page's connection keeps its slot however
+  // many newcomers arrive.
+  std::vector<std::unique_ptr<rawhttp::connection>> more;
+  for (int i = 0; i < 80; ++i) more.push_back(std::make_unique<rawhttp::connection>(host->port()));
+  ASSERT_TRUE(page.send(valid("[2]")));
+  answer = page.read_response(false, 2000);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "[2]");
+
+  // Slots all held by connections that showed the token: a newcomer is told
+  // the host is busy.
+  std::vector<std::unique_ptr<rawhttp::connection>> pages;
+  for (int i = 0; i < 63; ++i) {
+    pages.push_back(std::make_unique<rawhttp::connection>(host->port()));
+    ASSERT_TRUE(pages.back()->send(valid("[3]")));
+    auto r = pages.back()->read_response(false, 2000);
+    ASSERT_TRUE(r) << i;
+    ASSERT_EQ(r->status, 200) << i;
+  }
+  rawhttp::connection late(host->port());
+  auto busy = late.read_response(false, 2000);
+  ASSERT_TRUE(busy);
+  EXPECT_EQ(busy->status, 503);
+  EXPECT_TRUE(slow.closed_by_peer(2000)) << "the slow sender kept a slot";
+  EXPECT_EQ(runs.load(), 65);
 }
 
 }  // namespace

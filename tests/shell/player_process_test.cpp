@@ -1,21 +1,29 @@
 // The player program itself, started as a separate process with the loopback
-// host: its start-up line, its refusal of unknown arguments, and an exit
-// request (SIGTERM) that is vetoed while the real autosave fails and goes
-// ahead once it works again.
+// host: its start-up line, its refusal of unknown arguments, an exit request
+// (SIGTERM) that is vetoed while the real autosave fails and goes ahead once
+// it works again, a standard output that nobody reads, which must never hold
+// up a save, a frame or the exit, and kills in the middle of saves, which
+// must never cost an acknowledged save.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <regex>
 #include <thread>
 
+#include "saves/container.h"
 #include "support/raw_http_client.h"
 
 extern char** environ;
@@ -106,6 +114,56 @@ struct child {
   }
 };
 
+std::string read_text(const fsys::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Everything the pipe holds now, without waiting for more.
+std::string drain(int fd) {
+  std::string out;
+  char buf[4096];
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) break;
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  return out;
+}
+
+// A running player with the loopback host and one command connection.
+struct player_session {
+  child c;
+  std::string token, host;
+  std::unique_ptr<rawhttp::connection> ipc;
+
+  bool start(const std::string& data_home) {
+    if (!c.start({"--loopback-host"}, data_home)) return false;
+    std::smatch m;
+    std::string line = c.first_line();
+    if (!std::regex_match(line, m, std::regex(R"(DORVEX_LOOPBACK_URL http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]{64}))")))
+      return false;
+    const auto port = static_cast<std::uint16_t>(std::stoi(m[1]));
+    token = m[2];
+    host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    ipc = std::make_unique<rawhttp::connection>(port);
+    return ipc->ok();
+  }
+  bool send(const std::string& name, const std::string& body, const std::string& type = "application/json") {
+    return ipc->send("POST /ipc/" + name + " HTTP/1.1\r\n" + host + "X-Dorvex-Token: " + token +
+                     "\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
+                     "\r\n\r\n" + body);
+  }
+  // Sends a command and waits (within seconds) for its answer.
+  std::optional<rawhttp::response> command(const std::string& name, const std::string& body,
+                                           const std::string& type = "application/json") {
+    if (!send(name, body, type)) return std::nullopt;
+    return ipc->read_response(false, 15000);
+  }
+};
+
 class PlayerProcess : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -181,6 +239,130 @@ TEST_F(PlayerProcess, ExitRequestWaitsForAWorkingAutosave) {
   ASSERT_TRUE(code) << "the player did not exit";
   EXPECT_EQ(*code, 0) << c.all_stderr();
   EXPECT_TRUE(fsys::is_regular_file(image_dir / "auto.state"));
+#endif
+}
+
+TEST_F(PlayerProcess, AnUnreadStandardOutputNeverHoldsUpTheGame) {
+#ifndef DORVEX_TESTCART_IMAGE
+  GTEST_SKIP() << "built for another image: no test cartridge to load";
+#else
+  std::ifstream in(DORVEX_TESTCART_IMAGE, std::ios::binary);
+  std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (image.empty()) GTEST_SKIP() << "the test cartridge is not built";
+
+  player_session p;
+  ASSERT_TRUE(p.start(data.string()));
+  // From here on nobody reads the player's standard output, and its pipe
+  // holds a single page. Every command is answered within seconds, or the
+  // test fails.
+  ASSERT_EQ(p.c.stdout_text.find('\n') + 1, p.c.stdout_text.size()) << "more than the address line";
+  ASSERT_GE(fcntl(p.c.out, F_SETPIPE_SZ, 4096), 0);
+  auto loaded = p.command("load_rom", image, "application/octet-stream");
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->status, 200) << loaded->body;
+  fsys::path auto_state;
+  for (const auto& e : fsys::directory_iterator(data / "org.dorvex.player"))
+    if (e.is_directory()) auto_state = e.path() / "auto.state";
+
+  // Each save writes several status lines: far more of them than the pipe
+  // and any backlog can hold.
+  for (int i = 0; i < 100; ++i) {
+    auto tick = p.command("tick", R"({"buttons":0})");
+    ASSERT_TRUE(tick) << "no frame after " << i << " saves";
+    ASSERT_EQ(tick->status, 200);
+    auto saved = p.command("save_game", i % 2 ? R"({"automatic":true})" : R"({"automatic":false})");
+    ASSERT_TRUE(saved) << "save " << i << " did not finish";
+    ASSERT_EQ(saved->status, 200) << saved->body;
+  }
+  int unread = 0;
+  ASSERT_EQ(ioctl(p.c.out, FIONREAD, &unread), 0);
+  EXPECT_GE(unread, 4000) << "the pipe never filled: the case shows nothing";
+
+  // The reader comes back for a moment: the lines that could not wait were
+  // dropped, and a note says how many.
+  std::string out = drain(p.c.out);
+  for (int i = 0; i < 40 && out.find("status lines were dropped") == std::string::npos; ++i) {
+    ASSERT_TRUE(p.command("save_game", R"({"automatic":true})"));
+    out += drain(p.c.out);
+  }
+  EXPECT_NE(out.find("status lines were dropped: the output was not being read\n"), std::string::npos);
+  EXPECT_NE(out.find("[GBRT] Saved state to "), std::string::npos);
+
+  // Unread again: the exit request still saves the game and ends the player.
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(p.command("save_game", R"({"automatic":true})"));
+  ASSERT_TRUE(p.command("tick", R"({"buttons":0})"));
+  const std::string before = read_text(auto_state);
+  kill(p.c.pid, SIGTERM);
+  auto code = p.c.wait_exit(15000);
+  ASSERT_TRUE(code) << "the player did not exit";
+  EXPECT_EQ(*code, 0) << p.c.all_stderr();
+  EXPECT_NE(read_text(auto_state), before) << "the exit request did not save the game";
+#endif
+}
+
+TEST_F(PlayerProcess, AKillDuringSavesLosesNoAcknowledgedSave) {
+#ifndef DORVEX_TESTCART_IMAGE
+  GTEST_SKIP() << "built for another image: no test cartridge to load";
+#else
+  std::ifstream in(DORVEX_TESTCART_IMAGE, std::ios::binary);
+  std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (image.empty()) GTEST_SKIP() << "the test cartridge is not built";
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::optional<std::string> acknowledged;  // auto.state after the last answered save
+  fsys::path dir;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    player_session p;
+    ASSERT_TRUE(p.start(data.string()));
+    auto loaded = p.command("load_rom", image, "application/octet-stream");
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->status, 200) << loaded->body;
+    EXPECT_EQ(loaded->body, "\"\"") << "the newest save did not restore as it is";
+    if (dir.empty())
+      for (const auto& e : fsys::directory_iterator(data / "org.dorvex.player"))
+        if (e.is_directory()) dir = e.path();
+    ASSERT_FALSE(dir.empty());
+
+    // What the kill in the previous round left: the acknowledged save, or a
+    // whole newer one with the acknowledged save as its backup; nothing
+    // moved aside as damaged.
+    if (acknowledged) {
+      const std::string now = read_text(dir / "auto.state");
+      const auto bytes = std::vector<std::uint8_t>(now.begin(), now.end());
+      EXPECT_TRUE(dorvex::parse_export(bytes).ok());
+      if (now != *acknowledged) {
+        EXPECT_EQ(read_text(dir / "auto.backup.state"), *acknowledged);
+      }
+    }
+    for (const auto& e : fsys::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string().find("rejected-"), std::string::npos) << e.path();
+
+    // A few answered saves, then one more that a SIGKILL interrupts at a
+    // random moment within the time an answered save took.
+    const int answered = 1 + static_cast<int>(random() % 3);
+    std::chrono::microseconds longest{1};
+    for (int i = 0; i <= answered; ++i) {
+      for (int t = 0; t < 3; ++t) ASSERT_TRUE(p.command("tick", R"({"buttons":0})"));
+      if (i < answered) {
+        const auto started = std::chrono::steady_clock::now();
+        auto saved = p.command("save_game", R"({"automatic":true})");
+        longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - started));
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->status, 200) << saved->body;
+        acknowledged = read_text(dir / "auto.state");
+      } else {
+        ASSERT_TRUE(p.send("save_game", R"({"automatic":true})"));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % longest.count()));
+        kill(p.c.pid, SIGKILL);
+        auto code = p.c.wait_exit(15000);
+        ASSERT_TRUE(code);
+      }
+    }
+  }
 #endif
 }
 

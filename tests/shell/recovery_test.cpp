@@ -204,8 +204,9 @@ TEST_F(Recovery, ADirectoryInPlaceOfASaveIsSkippedAndKept) {
 }
 
 TEST_F(Recovery, ACheckThatCannotBeMadeStopsWithoutMovingAnything) {
-    // validate.pending cannot be written: the error is returned, the game
-    // stays loaded from power-on and no save file is moved aside.
+    // validate.pending cannot be written: the error is returned, no save
+    // file is moved aside, and the load leaves things as they were: no game
+    // was running, so none runs now.
     rig.write(AUTO_STATE, rig.container(1));
     fs::create_directories(rig.dir / VALIDATE_PENDING);
     auto got = load();
@@ -213,8 +214,68 @@ TEST_F(Recovery, ACheckThatCannotBeMadeStopsWithoutMovingAnything) {
     EXPECT_EQ(got.error(), os_error_text(EISDIR));
     EXPECT_EQ(rig.read(AUTO_STATE), rig.container(1));
     EXPECT_TRUE(rejected_files(rig).empty());
-    EXPECT_EQ(rig.runtime.machine->frame, 0u);
-    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, CommandReply::Kind::Bytes);
+    EXPECT_FALSE(rig.runtime.machine.has_value());
+    auto tick = rig.call("tick", {{"buttons", 0}});
+    EXPECT_EQ(tick.kind, CommandReply::Kind::Error);
+    EXPECT_EQ(tick.error, CHOOSE_A_ROM_FIRST);
+    EXPECT_TRUE(fs::is_directory(rig.dir / VALIDATE_PENDING));
+}
+
+TEST_F(Recovery, ACheckThatCannotBeMadeOverARunningGameKeepsThatGame) {
+    // A game at frame 9 runs; loading again saves it to auto.state, starts
+    // the fresh machine, and then the recovery's check of a candidate fails
+    // with an I/O error. The old game runs on, restored from the auto.state
+    // that the load has just written.
+    auto prepare = [](ShellRig& r) {
+        r.load_game();
+        r.runtime.machine->frame = 9;
+        r.write(QUICK_STATE, r.container(5));
+        r.set_mtime(QUICK_STATE, 100);
+        r.files.log.clear();
+    };
+    // The changing call that opens validate.pending for the first candidate.
+    ShellRig probe;
+    prepare(probe);
+    probe.files.arm(FaultMode::FailOnce, 1 << 30);
+    ASSERT_TRUE(load_rom_bytes(probe.services, accepted_image()).ok());
+    int index = -1, seen = 0;
+    bool stored = false;
+    for (const auto& e : probe.files.log) {
+        if (e.rfind("open-r", 0) == 0 || e.rfind("close", 0) == 0) continue;
+        stored = stored || e == "rename last-rom.pending last-rom.gbc";
+        if (stored && e == "open-w validate.pending") {
+            index = seen;
+            break;
+        }
+        ++seen;
+    }
+    ASSERT_GE(index, 0);
+
+    ShellRig r;
+    prepare(r);
+    r.files.arm(FaultMode::FailOnce, index, EIO);
+    auto got = load_rom_bytes(r.services, accepted_image());
+    ASSERT_TRUE(r.files.fault_hit());
+    ASSERT_FALSE(got.ok());
+    EXPECT_EQ(got.error(), os_error_text(EIO));
+    ASSERT_TRUE(r.runtime.machine.has_value());
+    EXPECT_EQ(r.runtime.machine->frame, 9u) << "the old game runs on";
+    EXPECT_EQ(r.read(AUTO_STATE), r.container(9));
+    EXPECT_EQ(r.read(QUICK_STATE), r.container(5));
+    EXPECT_TRUE(rejected_files(r).empty());
+    EXPECT_EQ(r.call("tick", {{"buttons", 0}}).kind, CommandReply::Kind::Bytes);
+
+    // When even the old game's save cannot be brought back, nothing runs:
+    // its progress is in auto.state, and no fresh machine can overwrite it.
+    ShellRig dead;
+    prepare(dead);
+    dead.files.arm(FaultMode::Crash, index, EIO);
+    auto failed = load_rom_bytes(dead.services, accepted_image());
+    ASSERT_FALSE(failed.ok());
+    dead.files.disarm();
+    EXPECT_FALSE(dead.runtime.machine.has_value());
+    EXPECT_EQ(dead.call("tick", {{"buttons", 0}}).error, CHOOSE_A_ROM_FIRST);
+    EXPECT_EQ(dead.read(AUTO_STATE), dead.container(9));
 }
 
 TEST_F(Recovery, AFailedQuarantineIsReturnedWithTheGameRunning) {

@@ -45,16 +45,19 @@ TEST_F(Store, ReplacementRunsEveryWriteFlushAndRenameInOrder) {
     std::vector<std::string> seen;
     for (const auto& e : rig.files.log)
         if (e.rfind("open", 0) != 0) seen.push_back(e);
+    // Every temporary is made new: whatever was under its name goes first.
     const std::vector<std::string> expected = {
         // the new bytes are checked by the runtime
-        "write validate.pending", "sync validate.pending", "close validate.pending", "mkdir .",
+        "remove validate.pending", "write validate.pending", "sync validate.pending", "close validate.pending",
+        "mkdir .",
         // the old file is read and checked
         "close auto.state",
-        "write validate.pending", "sync validate.pending", "close validate.pending",
+        "remove validate.pending", "write validate.pending", "sync validate.pending", "close validate.pending",
         // new content in transit, durable before anything is renamed
-        "write auto.pending", "sync auto.pending", "close auto.pending", "sync .", "close .",
+        "remove auto.pending", "write auto.pending", "sync auto.pending", "close auto.pending", "sync .", "close .",
         // old content to the backup, carrying the old time
-        "write auto.backup.pending", "sync auto.backup.pending", "close auto.backup.pending",
+        "remove auto.backup.pending", "write auto.backup.pending", "sync auto.backup.pending",
+        "close auto.backup.pending",
         "set_mtime auto.backup.pending", "sync auto.backup.pending",
         "rename auto.backup.pending auto.backup.state", "sync .", "close .",
         "close auto.backup.pending",
@@ -147,8 +150,9 @@ TEST_F(Store, ACheckThatCannotBeMadeLeavesTheOldFileAlone) {
     // The old file is fine, but validate.pending cannot be written while
     // checking it: the write fails with that error and nothing is moved.
     rig.write(AUTO_STATE, rig.container(1));
-    // Changing calls: new check (open, write, sync), mkdir, old check (open).
-    rig.files.arm(FaultMode::FailOnce, 4, ENOSPC);
+    // Changing calls: new check (remove, open, write, sync), mkdir, old
+    // check (remove, open).
+    rig.files.arm(FaultMode::FailOnce, 6, ENOSPC);
     auto st = save(2);
     ASSERT_FALSE(rig.files.log.empty());
     EXPECT_EQ(rig.files.log.back(), "FAULT open-w validate.pending");
@@ -221,6 +225,17 @@ TEST(StoreCrash, AtEveryStepThenRestartRestoresTheNewestSave) {
         EXPECT_EQ(*loaded, "") << label;
         ASSERT_TRUE(runtime.machine.has_value());
         EXPECT_EQ(runtime.machine->frame, newest_is_new ? 2u : 1u) << label;
+        EXPECT_TRUE(rejected_files(r).empty()) << label;
+
+        // The next save goes through whatever temporaries the crash left
+        // (empty, cut short or whole) and keeps the newest as its backup.
+        const auto newest = r.read(AUTO_STATE);
+        auto next = write_state_file(after, r.dir / AUTO_STATE, r.container(3));
+        ASSERT_TRUE(next.ok()) << label << ": " << next.error();
+        EXPECT_EQ(r.read(AUTO_STATE), r.container(3)) << label;
+        EXPECT_EQ(r.read(AUTO_BACKUP_STATE), newest) << label;
+        EXPECT_FALSE(r.exists("auto.pending")) << label;
+        EXPECT_FALSE(r.exists("auto.backup.pending")) << label;
         EXPECT_TRUE(rejected_files(r).empty()) << label;
     }
 }

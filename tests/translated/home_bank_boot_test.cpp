@@ -355,11 +355,11 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
 }
 
 // The hardware re-initialisation through the routine harness, called with
-// another ROM, WRAM and VRAM bank selected and the LCD already off (so the
-// LCD-off stand-in does not wait for a line), on the boot's stack in WRAM
-// bank 0: translated against the interpreter, with 0x0ACC and the RST 00 copy
-// behind the stand-in's VRAM fill native; only the stand-ins it calls are
-// interpreted.
+// another ROM, WRAM and VRAM bank selected and the LCD already off (so LCD
+// off does not wait for a line), on the boot's stack in WRAM bank 0:
+// translated against the interpreter, with 0x0ACC, LCD off and the RST 00
+// copy behind its VRAM fill, the DMA routine's copy and the STAT handler's
+// removal native; only the stand-ins it calls are interpreted.
 TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     kit::RoutineCall call;
     call.entry = 0x0ACC;
@@ -376,7 +376,7 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
         ctx->io[0x80] = 0;
         ctx->ime = 0;
     };
-    call.spans = {"hw_init", "copy_bytes_vector", "copy_bytes_loop"};
+    call.spans = {"hw_init", "lcd_off", "copy_bytes_vector", "copy_bytes_loop", "oam_dma_copy", "stat_handler_off"};
     call.max_interpreted_share = 0.01;
     const kit::RoutineRun run = kit::run_routine(built(), call);
     EXPECT_TRUE(kit::matches_interpreter(run, call));
@@ -396,6 +396,8 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     EXPECT_EQ(ctx->io[0x07] & 0x07, 0x04);
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(wram1(ctx, 0xC2D4), 0xD9) << "STAT vector is a reti";
+    const u8 dma_routine[10] = {0x3E, 0xC0, 0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(hram(ctx, static_cast<u16>(0xFF80 + k)), dma_routine[k]) << "DMA routine byte " << k;
     // The fill went to VRAM bank 0, selected before the LCD-off call.
     EXPECT_EQ(std::count(ctx->vram, ctx->vram + 0x1800, 0xAA), 0x1800) << "tiles of bank 0";
     EXPECT_EQ(std::count(ctx->vram + 0x2000, ctx->vram + 0x4000, 0xAA), 0) << "bank 1 untouched";

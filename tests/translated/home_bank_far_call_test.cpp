@@ -24,6 +24,7 @@ namespace {
 
 constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C;
 constexpr u16 kSeenInlineA = 0xC800, kSeenStubA = 0xC801;
+constexpr u16 kSaveArea = 0xDEED;  // the inline far call's parked L, H, E, D
 // Drivers in the stand-in listing.
 constexpr u16 kInlineCall = 0x3800, kAfterInline = 0x3804, kAfterStub = 0x3807;
 // Drivers that return: an inline far call to 05:4000, a call of the fixed
@@ -84,20 +85,22 @@ protected:
 // Each mechanism called by a driver that returns, translated against the
 // interpreter (cycles, flags and every memory). Only the stand-ins run in the
 // interpreter: for the inline far call the driver's RST and RET (2), the
-// target in bank 5 (5), its tail in the home bank (6) and the return
-// trampoline (4); for the stub the driver's CALL and RET (2) and its target (6).
+// target in bank 5 (5) and its tail in the home bank (6), the return
+// trampoline being native; for the stub the driver's CALL and RET (2) and its
+// target (6).
 TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn) {
     kit::RoutineCall inline_call;
     inline_call.entry = kInlineDriver;
     inline_call.sp = kCallerSp;
     inline_call.setup = [](gb_context* c) { caller_state(c, kInlineDriver); };
-    inline_call.spans = {"rst08", "far_call"};
+    inline_call.spans = {"rst08", "far_call", "far_call_return"};
     inline_call.max_interpreted_share = 0.5;
     const kit::RoutineRun inline_run = kit::run_routine(built(), inline_call);
     EXPECT_TRUE(kit::matches_interpreter(inline_run, inline_call));
     ASSERT_TRUE(inline_run.returned) << inline_run.difference;
-    EXPECT_EQ(inline_run.counted.interpreted, 17u) << "only the stand-ins are interpreted";
+    EXPECT_EQ(inline_run.counted.interpreted, 13u) << "only the stand-ins are interpreted";
     EXPECT_EQ(inline_run.counted.native_in("rst08"), 1u);
+    EXPECT_EQ(inline_run.counted.native_in("far_call_return"), 4u);
     EXPECT_EQ(inline_run.cycles, kInlineOverhead + kInlineTargetCost + kDriverReturn);
 
     kit::RoutineCall stub_call;
@@ -233,10 +236,10 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
 // The home routines built on bank switches: the fade-in and fade-out around
 // inline far calls, the far reads, the bank-select tail and the bank-6
 // calls of the vertical-blank handler. Each runs through the routine harness,
-// translated against the interpreter; besides the spans it relies on, only
-// the stand-ins it reaches run in the interpreter (the LCD-on routine's 7
-// instructions, a bare RET per target, the trampoline's 4), or, where the
-// LCD-off stand-in waits for a line, a small share.
+// translated against the interpreter; besides the spans it relies on (LCD on
+// and off and the far-call return among them), only the stand-ins it reaches
+// run in the interpreter (a bare RET per target), or, where the vertical
+// blank comes during LCD off's wait for a line, a small share.
 TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     constexpr u64 kShareOnly = ~0ull;  // the interpreted count is not fixed
     struct Case {
@@ -268,20 +271,20 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(0, 0x0561, 0xC9);  // the list spawner
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
-        {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call"}, 7 + 1 + 4,
+        {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
          [](gb_context* c) { gb_write8(c, 0xC3EB, 1); },
          [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 0);
              EXPECT_TRUE(c->io[0x40] & 0x80);
              EXPECT_EQ(c->a, kCallerBank);
          }},
-        {"LCD on and fade-in with level frames", 0x1481, {"fade_in_level", "rst08", "far_call"}, 7 + 1 + 4,
+        {"LCD on and fade-in with level frames", 0x1481, {"fade_in_level", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
          [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 1);
              EXPECT_TRUE(c->io[0x40] & 0x80);
          }},
-        {"fade-out and LCD off", 0x148E, {"fade_out", "rst08", "far_call", "copy_bytes_vector", "copy_bytes_loop"}, kShareOnly,
+        {"fade-out and LCD off", 0x148E, {"fade_out", "rst08", "far_call", "far_call_return", "lcd_off", "copy_bytes_vector", "copy_bytes_loop"}, kShareOnly,
          [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_FALSE(c->io[0x40] & 0x80);
@@ -331,7 +334,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              EXPECT_EQ(c->a, kCallerBank);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "rst08", "far_call"}, 1 + 1 + 4,
+        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "rst08", "far_call", "far_call_return"}, 1 + 1,
          [](gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) gb_write8(c, a, 0x99);
          },
@@ -608,8 +611,9 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
 // running, the accesses take the bus path (where the DMA decides what the
 // CPU reads, so the call goes astray as on the console); translated and
 // interpreted machines agree at every instruction either way, and the far
-// call's body runs natively (without the DMA only the driver's RST, the
-// target, its tail and the trampoline, 16 instructions, are interpreted).
+// call's body and its return trampoline run natively (without the DMA only
+// the driver's RST, the target and its tail, 12 instructions, are
+// interpreted).
 TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
     struct Case {
         u8 wram_bank;
@@ -642,7 +646,8 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
         EXPECT_EQ(saw_dma, c.dma);
         if (c.dma) continue;
         ASSERT_EQ(t->pc, kAfterInline);
-        EXPECT_EQ(counted.interpreted, 16u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, 12u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.native_in("far_call_return"), 4u);
         const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};
         for (int k = 0; k < 4; k++) {
             EXPECT_EQ(t->wram[c.wram_bank * 0x1000 + 0xEED + k], parked[k]) << k;
@@ -660,23 +665,30 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // `inject` (the instruction right after a shadow write, or none) a vertical
 // blank is requested on both machines; its handler rewrites the bank
 // register from the shadow, so the new bank is already selected when the
-// register write runs. The far call, the stub, the restore tail and the
-// vertical-blank vector and handler run natively: only the stand-ins are
-// interpreted (the driver's two calls, the two targets with the tail of the
-// first, the trampoline: 23 instructions; when the interrupt comes, what the
-// handler calls: the computed call 1, the status-bar split 1, the two
-// palette uploads 6, the sound driver's tick 26 and the random byte 14).
+// register write runs. The handler's random byte makes an inline far call
+// of its own, which parks the handler's L, H, E, D (there HL is the pending
+// driver call's address, none: 0, and DE game mode 0's table offset, 0)
+// over the interrupted code's: an inline far call interrupted between its
+// two writes reloads those, so its target sees A = 0 where the caller's L
+// (0x77) was meant; interrupted elsewhere, the parked bytes are the
+// handler's but nothing reads them again. The far call, the stub, the restore tail, the return
+// trampoline and the vertical-blank vector and handler run natively: only
+// the stand-ins are interpreted (the driver's two calls, the two targets
+// with the tail of the first: 19 instructions; when the interrupt comes,
+// what the handler calls besides listings: the status-bar split's far-call
+// target 1, the two palette uploads 6 and the sound driver's tick 26).
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
         const char* name;
         u16 inject;     // pc at which the interrupt is requested, 0 = none
         u8 new_bank;    // the bank whose shadow was just written
+        u8 target_a;    // the A the inline target records: the L reloaded from the save area
     };
     const Case cases[] = {
-        {"no interrupt", 0, 0},
-        {"inline far call, after the shadow write", 0x1454, 5},
-        {"fixed stub, after the shadow write", 0x1A12, 3},
-        {"bank restore tail, after the shadow write", 0x19E4, kCallerBank},
+        {"no interrupt", 0, 0, 0x77},
+        {"inline far call, after the shadow write", 0x1454, 5, 0x00},
+        {"fixed stub, after the shadow write", 0x1A12, 3, 0x77},
+        {"bank restore tail, after the shadow write", 0x19E4, kCallerBank, 0x77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -685,7 +697,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         for (gb_context* ctx : {t.get(), i.get()}) {
             caller_state(ctx, kInlineCall);
             ctx->io[0x80] = 0x01;  // IE: vertical blank only
-            ctx->hram[0] = 0xC9;   // the sprite DMA routine at 0xFF80: a lone RET
+            ctx->hram[0] = 0xC9;   // the sprite DMA routine at 0xFF80: a lone RET (RAM-code executor, not interpreted)
             ctx->io[0x0F] = 0x00;
             ctx->ime = 1;
         }
@@ -708,7 +720,11 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_EQ(counted.interpreted, c.inject ? 23u + 1u + 1u + 6u + 26u + 14u : 23u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, c.inject ? 19u + 1u + 6u + 26u : 19u) << "only the stand-ins are interpreted";
+        // The caller's inline far call returns through the trampoline, and so
+        // does the handler's random byte.
+        EXPECT_EQ(counted.native_in("far_call_return"), c.inject ? 2 * 4u : 4u);
+        EXPECT_EQ(counted.native_in("random_byte"), c.inject ? 5u : 0u);
         EXPECT_GT(counted.native_in("far_call"), 0u);
         EXPECT_GT(counted.native_in("bank_restore"), 0u);
         EXPECT_EQ(counted.native_in("int_vblank"), c.inject ? 1u : 0u);
@@ -719,15 +735,22 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
             EXPECT_TRUE(handler_saw_old_register);
             EXPECT_TRUE(new_bank_before_write) << "the handler selected the shadow's bank";
         }
-        // Whatever the interrupt, the callers get the same results.
+        // Whatever the interrupt, the callers get the same results; the
+        // inline target, what the save area gave it.
         EXPECT_EQ(t->a, 0x10);
         EXPECT_EQ(t->b, kCallerBank);
         EXPECT_EQ(t->de, 0xDE01);
-        EXPECT_EQ(wram1(t.get(), kSeenInlineA), 0x77);
+        EXPECT_EQ(wram1(t.get(), kSeenInlineA), c.target_a);
         EXPECT_EQ(wram1(t.get(), kSeenStubA), 3);
         EXPECT_EQ(t->rom_bank, kCallerBank);
         EXPECT_EQ(hram(t.get(), kCurrentBank), kCallerBank);
         EXPECT_EQ(t->sp, kCallerSp);
+        // The save area holds the last inline far call's L, H, E, D: the
+        // caller's, or the handler's random byte's after an interrupt.
+        const u8 caller_parked[4] = {0x77, 0x0F, 0x0E, 0x0D}, handler_parked[4] = {0x00, 0x00, 0x00, 0x00};
+        for (int k = 0; k < 4; k++) {
+            EXPECT_EQ(wram1(t.get(), static_cast<u16>(kSaveArea + k)), c.inject ? handler_parked[k] : caller_parked[k]) << k;
+        }
     }
 }
 

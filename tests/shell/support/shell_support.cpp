@@ -187,7 +187,7 @@ Result<int> FaultyFileOps::open(const fs::path& path, int flags, mode_t mode) {
     auto r = posix_file_ops().open(path, flags, mode);
     if (r) {
         fds_[*r] = path;
-        if (flags & O_TRUNC) unsynced_.insert(path);
+        if (flags & (O_TRUNC | O_CREAT)) unsynced_.insert(path);
     }
     return r;
 }
@@ -255,6 +255,12 @@ Result<FileInfo> FaultyFileOps::stat(const fs::path& path) {
     ++stat_count[path.filename().string()];
     if (stat_fails.count(path.filename().string())) return Error{os_error_text(EACCES)};
     return posix_file_ops().stat(path);
+}
+
+Result<FileInfo> FaultyFileOps::fstat(int fd) {
+    std::lock_guard<std::mutex> g(m_);
+    if (mode_ == FaultMode::Crash && hit_) return Error{os_error_text(errno_)};
+    return posix_file_ops().fstat(fd);
 }
 
 Status FaultyFileOps::create_directories(const fs::path& path) {

@@ -96,6 +96,7 @@ public:
     Status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Status rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result<FileInfo> stat(const std::filesystem::path& path) override;
+    Result<FileInfo> fstat(int fd) override;
     Status create_directories(const std::filesystem::path& path) override;
     Status remove(const std::filesystem::path& path) override;
     timespec now() override;

@@ -1,0 +1,293 @@
+// File bytes sent to load_rom and import_save, through the program's own
+// commands (player_commands over a test shell) on both carriers: the loopback
+// host, driven over raw sockets, and the window's scheme, driven from inside
+// the page. Every body a valid request can have reaches the command, up to a
+// JSON array of 1 MiB three-digit bytes; past that the command answers unread.
+// The window half skips when no display can be had.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "app_config.h"
+#include "asset_table.h"
+#include "desktop_app.h"
+#include "lib/command_bodies.h"
+#include "lib/commands.h"
+#include "lib/rom_check.h"
+#include "loopback_host.h"
+#include "run.h"
+#include "support/raw_http_client.h"
+#include "support/shell_support.h"
+#include "support/virtual_display.h"
+
+using namespace dorvex::platform;
+
+namespace {
+
+namespace fs = std::filesystem;
+using dorvex::testing::ShellRig;
+
+constexpr std::size_t kCap = dorvex::BODY_CAP;
+
+// A body as both carriers build it: the bytes for the socket, and a script
+// expression for the page that gives the same body (a string or a
+// Uint8Array); `image()` in the page gives the test cartridge's bytes.
+struct body {
+  std::string content_type;
+  std::function<std::string()> bytes;
+  std::string script;
+};
+
+body raw_fill(std::size_t n, unsigned char value) {
+  return {"application/octet-stream", [=] { return std::string(n, static_cast<char>(value)); },
+          "new Uint8Array(" + std::to_string(n) + ").fill(" + std::to_string(value) + ")"};
+}
+
+body raw_image() {
+  return {"application/octet-stream",
+          [] {
+            const auto& image = dorvex::testing::accepted_image();
+            return std::string(image.begin(), image.end());
+          },
+          "await image()"};
+}
+
+// [v,v,...,v] with n elements, written without spaces.
+body json_fill(std::size_t n, const std::string& value) {
+  return {"application/json",
+          [=] {
+            std::string s = "[";
+            s.reserve(n * (value.size() + 1) + 1);
+            for (std::size_t i = 0; i < n; ++i) {
+              if (i) s += ',';
+              s += value;
+            }
+            return s + "]";
+          },
+          "'[' + Array(" + std::to_string(n) + ").fill('" + value + "').join(',') + ']'"};
+}
+
+body json_image() {
+  return {"application/json",
+          [] {
+            std::string s = "[";
+            for (auto b : dorvex::testing::accepted_image()) {
+              if (s.size() > 1) s += ',';
+              s += std::to_string(b);
+            }
+            return s + "]";
+          },
+          "JSON.stringify(Array.from(await image()))"};
+}
+
+body json_text(const std::string& text) {
+  return {"application/json", [=] { return text; }, nlohmann::json(text).dump()};
+}
+
+struct row {
+  const char* what;
+  std::string command;
+  body sent;
+  bool needs_image;        // only when this build accepts the test cartridge
+  std::string answer;      // the command's error text, or "" for success
+  nlohmann::json success;  // the success value when answer is ""
+  bool over_limit = false; // longer than the transport reads
+};
+
+// In order: the imports first, while no game is loaded.
+std::vector<row> rows() {
+  const std::size_t limit = dorvex::MAX_REQUEST_BODY;
+  return {
+      {"import: raw, one byte over", "import_save", raw_fill(kCap + 1, 0), false, dorvex::FILE_TOO_LARGE, {}},
+      {"import: over the transport's limit", "import_save", raw_fill(limit + 1, 0), false, dorvex::FILE_TOO_LARGE,
+       {}, true},
+      {"import: an object", "import_save", json_text("{\"bytes\":[1]}"), false, dorvex::EXPECTED_FILE_BYTES, {}},
+      {"import: no game yet", "import_save", raw_fill(200, 1), false, dorvex::OPEN_A_ROM_FIRST, {}},
+      {"raw, exactly 1 MiB", "load_rom", raw_fill(kCap, 0xA5), false, dorvex::ROM_WRONG_DIGEST, {}},
+      {"raw, one byte over", "load_rom", raw_fill(kCap + 1, 0xA5), false, dorvex::FILE_TOO_LARGE, {}},
+      {"array of 1 MiB ones", "load_rom", json_fill(kCap, "1"), false, dorvex::ROM_WRONG_DIGEST, {}},
+      {"array of 1 MiB 255s: the longest valid body", "load_rom", json_fill(kCap, "255"), false,
+       dorvex::ROM_WRONG_DIGEST, {}},
+      {"array one element over", "load_rom", json_fill(kCap + 1, "1"), false, dorvex::FILE_TOO_LARGE, {}},
+      {"array holding 256", "load_rom", json_text("[1,256]"), false, dorvex::INVALID_FILE_BYTES, {}},
+      {"array holding 1.0", "load_rom", json_text("[1.0]"), false, dorvex::INVALID_FILE_BYTES, {}},
+      {"array holding -1", "load_rom", json_text("[-1]"), false, dorvex::INVALID_FILE_BYTES, {}},
+      {"an object", "load_rom", json_text("{}"), false, dorvex::EXPECTED_FILE_BYTES, {}},
+      {"a string", "load_rom", json_text("\"abc\""), false, dorvex::EXPECTED_FILE_BYTES, {}},
+      {"raw over the transport's limit", "load_rom", raw_fill(limit + 1, 0xA5), false, dorvex::FILE_TOO_LARGE, {},
+       true},
+      {"array over the transport's limit", "load_rom", json_fill(kCap + 1, "255"), false, dorvex::FILE_TOO_LARGE,
+       {}, true},
+      {"the game, raw", "load_rom", raw_image(), true, "", ""},
+      {"the game as an array", "load_rom", json_image(), true, "", ""},
+      {"tick over the transport's limit", "tick", raw_fill(limit + 1, 0), false,
+       dorvex::request_too_large("tick"), {}, true},
+  };
+}
+
+// The program's commands over the rig, plus one for the page to fetch the
+// test cartridge's bytes from.
+app_commands commands_for(ShellRig& rig) {
+  app_commands player = player_commands(rig.services);
+  app_commands c = player;
+  c.route = [route = player.route](std::string_view name) {
+    return name == "test_image" ? command_route::inline_call : route(name);
+  };
+  c.run = [run = player.run](const std::string& name, command_input in) {
+    if (name != "test_image") return run(name, std::move(in));
+    const auto& image = dorvex::testing::accepted_image();
+    return command_output::raw(std::vector<std::uint8_t>(image.begin(), image.end()));
+  };
+  return c;
+}
+
+std::size_t loads(const ShellRig& rig) {
+  return static_cast<std::size_t>(std::count(rig.runtime.calls.begin(), rig.runtime.calls.end(), "load"));
+}
+
+// Compares one answer (status and body as the carrier delivered it) with the
+// row's, and the runtime's load calls with what the row allows.
+void check(const row& r, int status, const std::string& text, std::size_t loads_before, std::size_t loads_after) {
+  if (r.answer.empty()) {
+    EXPECT_EQ(status, 200) << r.what << ": " << text;
+    EXPECT_EQ(nlohmann::json::parse(text, nullptr, false), r.success) << r.what;
+    EXPECT_EQ(loads_after, loads_before + 1) << r.what;
+  } else {
+    EXPECT_EQ(status, 500) << r.what;
+    EXPECT_EQ(text, r.answer) << r.what;
+    EXPECT_EQ(loads_after, loads_before) << r.what << ": a refused body reached the runtime";
+  }
+}
+
+TEST(CommandBodies, OverTheLoopbackHost) {
+  ShellRig rig;
+  event_hub hub;
+  task_pool workers{2, 2, std::chrono::seconds(1), "test-worker"};
+  task_pool blocking{0, 4, std::chrono::seconds(1), "test-blocking"};
+  channel_services s;
+  s.app = commands_for(rig);
+  s.workers = &workers;
+  s.blocking = &blocking;
+  s.events = &hub;
+  s.grants = loopback_grants();
+  s.transport_name = "loopback host";
+  command_channel channel(std::move(s));
+  ASSERT_EQ(channel.body_limit(), dorvex::MAX_REQUEST_BODY);
+  loopback_host host(channel, hub, asset_table(embedded_assets()), {});
+  ASSERT_FALSE(host.start().has_value());
+  for (const auto& r : rows()) {
+    if (r.needs_image && !dorvex::testing::image_is_accepted()) continue;
+    const std::string sent = r.sent.bytes();
+    const std::string head = "POST /ipc/" + r.command + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                             std::to_string(host.port()) + "\r\nX-Dorvex-Token: " + host.token() +
+                             "\r\nContent-Type: " + r.sent.content_type +
+                             "\r\nContent-Length: " + std::to_string(sent.size()) + "\r\n\r\n";
+    const std::size_t before = loads(rig);
+    rawhttp::connection c(host.port());
+    // A body past the limit is answered from the head alone: it is never read.
+    ASSERT_TRUE(c.send(r.over_limit ? head : head + sent)) << r.what;
+    auto answer = c.read_response(false, 30000);
+    ASSERT_TRUE(answer) << r.what;
+    check(r, answer->status, answer->body, before, loads(rig));
+    if (r.over_limit) {
+      EXPECT_TRUE(c.closed_by_peer(5000)) << r.what;
+    }
+  }
+  host.stop();
+}
+
+bool pump_until(const std::function<bool()>& done, int timeout_ms) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    g_main_context_iteration(nullptr, FALSE);
+    g_usleep(1000);
+  }
+  return true;
+}
+
+// Runs an async function body in the page and returns its result as JSON.
+nlohmann::json page_eval(WebKitWebView* view, const std::string& body) {
+  struct state {
+    bool done = false;
+    std::string json;
+    std::string error;
+  };
+  auto st = std::make_shared<state>();
+  auto* keep = new std::shared_ptr<state>(st);
+  webkit_web_view_call_async_javascript_function(
+      view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer p) {
+        auto* holder = static_cast<std::shared_ptr<state>*>(p);
+        auto& s = **holder;
+        GError* error = nullptr;
+        JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+        if (v == nullptr) {
+          s.error = error ? error->message : "unknown error";
+          if (error) g_error_free(error);
+        } else {
+          char* text = jsc_value_to_json(v, 0);
+          s.json = text ? text : "null";
+          g_free(text);
+          g_object_unref(v);
+        }
+        s.done = true;
+        delete holder;
+      },
+      keep);
+  EXPECT_TRUE(pump_until([&] { return st->done; }, 60000)) << "script did not finish";
+  EXPECT_EQ(st->error, "");
+  if (!st->done || !st->error.empty()) return nullptr;
+  return nlohmann::json::parse(st->json);
+}
+
+TEST(CommandBodies, InTheWindow) {
+  if (auto err = virtual_display::start(true)) GTEST_SKIP() << "no display: " << *err;
+  ShellRig rig;
+  const fs::path home = rig.base / "window-home";
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+  fs::create_directories(home / "cache");
+  setenv("GSETTINGS_BACKEND", "memory", 1);
+  {
+    app_builder builder;
+    builder.invoke_handler(commands_for(rig)).launch(launch_options{});
+    auto built = builder.build(dorvex::config::build_app_context(asset_table(embedded_assets())));
+    if (built.index() == 1) {
+      virtual_display::stop();
+      GTEST_SKIP() << "the window could not be opened: " << std::get<1>(built);
+    }
+    auto& app = std::get<0>(built);
+    ASSERT_EQ(app->channel().body_limit(), dorvex::MAX_REQUEST_BODY);
+    ASSERT_TRUE(pump_until([&] { return !webkit_web_view_is_loading(app->web_view()); }, 120000));
+    const std::string helpers =
+        "const image = async () => new Uint8Array(await (await fetch('/ipc/test_image', {method: 'POST'}))"
+        ".arrayBuffer());";
+    for (const auto& r : rows()) {
+      if (r.needs_image && !dorvex::testing::image_is_accepted()) continue;
+      const std::size_t before = loads(rig);
+      auto got = page_eval(app->web_view(),
+                           helpers + "const body = " + r.sent.script +
+                               ";"
+                               "const r = await fetch('/ipc/" + r.command +
+                               "', {method: 'POST', headers: {'Content-Type': '" + r.sent.content_type +
+                               "'}, body});"
+                               "return [r.status, await r.text()];");
+      ASSERT_TRUE(got.is_array()) << r.what << ": " << got;
+      check(r, got[0].get<int>(), got[1].get<std::string>(), before, loads(rig));
+    }
+  }
+  virtual_display::stop();
+}
+
+}  // namespace

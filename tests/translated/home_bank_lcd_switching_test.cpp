@@ -1,0 +1,121 @@
+// Switching the LCD on and off on the synthetic cartridge, run translated and
+// compared with the interpreter through the routine harness: LCD on takes
+// its bit from the game's LCDC shadow; LCD off waits for line 0x91 only when
+// the display is on and always fills the selected VRAM bank with 0xAA.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/home_bank_image.h"
+#include "support/routine_harness.h"
+
+using namespace home_bank;
+
+namespace {
+
+constexpr u16 kLcdEnabled = 0xFF8D, kSavedIe = 0xFF8E, kLcdcShadow = 0xFF90;
+
+class HomeBankLcdSwitching : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("lcd_on") < 0) GTEST_SKIP() << "generated/ holds no LCD switching";
+        ASSERT_TRUE(built().dropped.empty()) << built().report();
+    }
+};
+
+// LCD on ORs bit 7 into the shadow (not into LCDC as it stands), writes it to
+// LCDC and the shadow, sets lcd_enabled_flag; AF kept, interrupts on.
+TEST_F(HomeBankLcdSwitching, LcdOnOrsTheShadowNotTheRegister) {
+    struct Case {
+        u8 shadow, lcdc;
+    };
+    const Case cases[] = {{0x03, 0x00}, {0x63, 0x11}, {0x80, 0x00}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shadow));
+        kit::RoutineCall call;
+        call.entry = 0x0B87;
+        call.setup = [&c](gb_context* ctx) {
+            ctx->hram[kLcdcShadow - 0xFF80] = c.shadow;
+            ctx->hram[kLcdEnabled - 0xFF80] = 0;
+            gb_write8(ctx, 0xFF40, c.lcdc);
+            gb_write8(ctx, 0xFFFF, 0x00);
+            ctx->ime = 0;
+            ctx->a = 0x5E;
+            ctx->flag_z = 1;
+            ctx->flag_h = 1;
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        EXPECT_EQ(run.counted.native_in("lcd_on"), 11u);
+        const gb_context* ctx = run.translated.get();
+        EXPECT_EQ(ctx->io[0x40], c.shadow | 0x80);
+        EXPECT_EQ(hram(ctx, kLcdcShadow), c.shadow | 0x80);
+        EXPECT_EQ(hram(ctx, kLcdEnabled), 1);
+        EXPECT_EQ(ctx->a, 0x5E);
+        EXPECT_EQ(ctx->flag_z, 1);
+        EXPECT_EQ(ctx->flag_h, 1);
+        EXPECT_EQ(ctx->ime, 1);
+    }
+}
+
+// LCD off from a display that is on: LCDC and the shadow end equal with bit
+// 7 clear, IE back as it was, the flag 0. From a display that is off: no
+// wait for a line (LY stays 0 there, so a wait would never end), the shadow,
+// IE and the flag untouched. Either way the selected VRAM bank reads 0xAA
+// throughout and the other bank is left alone; AF kept, interrupts on.
+TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
+    struct Case {
+        const char* name;
+        bool on;
+        u8 vram_bank;
+    };
+    const Case cases[] = {{"on, bank 0", true, 0}, {"off, bank 1", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = 0x0B98;
+        call.setup = [&c](gb_context* ctx) {
+            ctx->hram[kLcdcShadow - 0xFF80] = 0xE3;
+            ctx->hram[kLcdEnabled - 0xFF80] = 0x77;
+            ctx->hram[kSavedIe - 0xFF80] = 0x00;
+            gb_write8(ctx, 0xFF40, c.on ? 0xE3 : 0x63);
+            gb_write8(ctx, 0xFF4F, c.vram_bank);
+            gb_write8(ctx, 0xFFFF, 0x05);
+            ctx->ime = 0;
+            ctx->a = 0x3C;
+            ctx->flag_c = 1;
+        };
+        call.spans = {"lcd_off", "copy_bytes_vector", "copy_bytes_loop"};
+        call.max_interpreted_share = 0.001;
+        call.max_frames = 20;
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(ctx->io[0x40], 0x63);
+        EXPECT_EQ(hram(ctx, kLcdcShadow), c.on ? 0x63 : 0xE3);
+        EXPECT_EQ(hram(ctx, kLcdEnabled), c.on ? 0x00 : 0x77);
+        EXPECT_EQ(hram(ctx, kSavedIe), c.on ? 0x05 : 0x00);
+        EXPECT_EQ(gb_read8(ctx, 0xFFFF), 0x05);
+        EXPECT_EQ(ctx->a, 0x3C);
+        EXPECT_EQ(ctx->flag_c, 1);
+        EXPECT_EQ(ctx->ime, 1);
+        EXPECT_EQ(ctx->hl, 0x9FFF);
+        EXPECT_EQ(ctx->de, 0xA000);
+        EXPECT_EQ(ctx->bc, 0x0000);
+        const u8* selected = ctx->vram + 0x2000 * c.vram_bank;
+        const u8* other = ctx->vram + 0x2000 * (1 - c.vram_bank);
+        int not_aa = 0, other_aa = 0;
+        for (int k = 0; k < 0x2000; ++k) {
+            not_aa += selected[k] != 0xAA;
+            other_aa += other[k] == 0xAA;
+        }
+        EXPECT_EQ(not_aa, 0);
+        EXPECT_EQ(other_aa, 0);
+    }
+}
+
+}  // namespace
