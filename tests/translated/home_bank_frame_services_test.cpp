@@ -42,6 +42,16 @@ void caller_state(gb_context* ctx) {
     ctx->ime = 0;
 }
 
+// random_state, the generator's 32 bits, low byte first.
+void set_random(gb_context* ctx, u32 state) {
+    for (int k = 0; k < 4; k++) gb_write8(ctx, static_cast<u16>(kRandomState + k), static_cast<u8>(state >> (8 * k)));
+}
+u32 random_of(const gb_context* ctx) {
+    u32 state = 0;
+    for (int k = 0; k < 4; k++) state |= static_cast<u32>(wram1(ctx, static_cast<u16>(kRandomState + k))) << (8 * k);
+    return state;
+}
+
 class HomeBankFrameServices : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,7 +124,10 @@ TEST_F(HomeBankFrameServices, TrampolineResumedAfterEachYieldMatchesTheInterpret
 // requested when the trampoline has written current_rom_bank but not yet the
 // bank register (pc 0x1470): the handler, which writes the register from the
 // shadow, runs there, and the trampoline resumes at 0x1470 and finishes with
-// the caller's bank mapped, natively.
+// the caller's bank mapped, natively. The handler makes a random byte call of
+// its own, so the generator has moved twice when the caller's call reads the
+// low byte: 0x12345678 -> 0x2468ACF0 (the caller's step, new bit 0) ->
+// 0x48D159E0 (the handler's, new bit 0), A = 0xE0.
 TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
     constexpr u16 kLoop = 0x380F;  // JR to itself in the stand-in listing
     test_image::context_ptr t(test_image::boot(image())), i(test_image::boot(image()));
@@ -124,6 +137,10 @@ TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
     set_all_regions(i.get(), 1);
     for (gb_context* c : {t.get(), i.get()}) {
         caller_state(c);
+        set_random(c, 0x12345678);
+        // The sprite DMA routine the handler's game mode calls: a lone RET, which
+        // the RAM-code executor runs (not the interpreter).
+        c->hram[0] = 0xC9;
         c->sp = kCallerSp;
         gb_write8(c, static_cast<u16>(kCallerSp - 1), kLoop >> 8);
         gb_write8(c, static_cast<u16>(kCallerSp - 2), kLoop & 0xFF);
@@ -136,7 +153,7 @@ TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
     Lockstep both(t.get(), i.get());
     const kit::CountMark from = kit::mark(t.get());
     bool injected = false, handled = false;
-    for (int k = 0; k < 400 && t->pc != kLoop; ++k) {
+    for (int k = 0; k < 2000 && t->pc != kLoop; ++k) {
         if (!injected && t->pc == 0x1470) {
             EXPECT_EQ(hram(t.get(), kCurrentBank), kCallerBank);
             EXPECT_EQ(t->rom_bank, 1) << "the generator's bank is still mapped";
@@ -150,10 +167,13 @@ TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
     }
     ASSERT_EQ(t->pc, kLoop);
     EXPECT_TRUE(handled);
-    EXPECT_EQ(native_since(from, "far_call_return"), 4u);
-    EXPECT_EQ(native_since(from, "random_byte"), 5u);
+    // Twice each: the caller's call and the handler's own.
+    EXPECT_EQ(native_since(from, "far_call_return"), 2 * 4u);
+    EXPECT_EQ(native_since(from, "random_byte"), 2 * 5u);
+    EXPECT_EQ(native_since(from, "random_step"), 2 * 23u);
     EXPECT_EQ(t->rom_bank, kCallerBank);
-    EXPECT_EQ(t->a, static_cast<u8>(0x00 + 0x3B));
+    EXPECT_EQ(random_of(t.get()), 0x48D159E0u);
+    EXPECT_EQ(t->a, 0xE0);
     EXPECT_EQ(t->hl, 0x1234);
 }
 
@@ -192,29 +212,46 @@ TEST_F(HomeBankFrameServices, ComputedCallsRunTheTargetAndReturnToTheCaller) {
 
 // The random byte: one generator step through the inline far call (bank 1
 // mapped for it), A = the new low byte of random_state; HL, BC, DE, the
-// flags and the caller's bank come back. Two calls advance it twice.
+// flags and the caller's bank come back. The step shifts the 32-bit state
+// left with the new bit 0 = NOT(bit 31 XOR bit 21 XOR bit 1 XOR bit 0): a
+// case per tap, the all-ones fixed point, and two steps in a row from
+// 0x12345678. Everything runs native, the step (0x151E) included.
 TEST_F(HomeBankFrameServices, RandomByteStepsTheGeneratorAndKeepsTheCallersState) {
-    for (int calls = 1; calls <= 2; ++calls) {
-        SCOPED_TRACE(calls);
+    struct Case {
+        const char* name;
+        u32 before, after;
+    };
+    const Case cases[] = {
+        {"zero: new bit 1", 0x00000000, 0x00000001},
+        {"bit 0 alone", 0x00000001, 0x00000002},
+        {"bit 1 alone", 0x00000002, 0x00000004},
+        {"bit 21 alone", 0x00200000, 0x00400000},
+        {"bit 31 alone, shifted out", 0x80000000, 0x00000000},
+        {"all ones stay", 0xFFFFFFFF, 0xFFFFFFFF},
+        {"first of two steps: bit 21 set", 0x12345678, 0x2468ACF0},
+        {"second of two steps", 0x2468ACF0, 0x48D159E0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = 0x1497;
         call.sp = kCallerSp;
-        call.setup = [calls](gb_context* ctx) {
+        call.setup = [&c](gb_context* ctx) {
             caller_state(ctx);
             ctx->flag_c = 1;
-            // A second call is the same call after a first step.
-            gb_write8(ctx, kRandomState, static_cast<u8>(0x10 + 0x3B * (calls - 1)));
+            set_random(ctx, c.before);
         };
-        call.spans = {"random_byte", "rst08", "far_call", "far_call_return"};
-        call.max_interpreted_share = 0.2;
+        call.spans = {"random_byte", "rst08", "far_call", "far_call_return", "random_step"};
         const kit::RoutineRun run = kit::run_routine(built(), call);
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
-        EXPECT_EQ(run.counted.interpreted, 5u) << "only the generator's step is a stand-in";
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        EXPECT_EQ(run.counted.native_in("random_byte"), 5u);
+        EXPECT_EQ(run.counted.native_in("random_step"), 23u);
+        EXPECT_EQ(run.counted.native_in("far_call_return"), 4u);
         const gb_context* ctx = run.translated.get();
-        const u8 expect = static_cast<u8>(0x10 + 0x3B * calls);
-        EXPECT_EQ(ctx->a, expect);
-        EXPECT_EQ(wram1(ctx, kRandomState), expect);
+        EXPECT_EQ(random_of(ctx), c.after);
+        EXPECT_EQ(ctx->a, static_cast<u8>(c.after & 0xFF));
         EXPECT_EQ(ctx->hl, 0x1234);
         EXPECT_EQ(ctx->bc, 0x0B0C);
         EXPECT_EQ(ctx->de, 0x0D0E);
@@ -230,14 +267,20 @@ TEST_F(HomeBankFrameServices, RandomByteStepsTheGeneratorAndKeepsTheCallersState
 // The frame wait lasts until the next vertical blank whether vblank_flag
 // starts at 0 or at 1 (it is cleared first): it returns with the flag set by
 // the handler, A = 1, Z clear, H set, and a frame's worth of polling behind
-// it, not the 56 cycles of a flag taken as found.
+// it, not the 56 cycles of a flag taken as found: at most a frame until the
+// vertical blank, plus the handler's own run (measured alone from the same
+// state) and the interrupt's entry. The handler runs once, natively on its
+// shortest path (72 instructions); only its stand-ins are interpreted (the
+// status-bar split's far-call target 1, the two palette uploads 6, the
+// sound driver's tick 26: 33 instructions).
 TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
     for (u8 flag : {0, 1}) {
         SCOPED_TRACE(static_cast<int>(flag));
-        kit::RoutineCall call;
-        call.entry = 0x14A1;
-        call.setup = [flag](gb_context* ctx) {
+        const kit::Setup setup = [flag](gb_context* ctx) {
             ctx->hram[kVblankFlag - 0xFF80] = flag;
+            // The sprite DMA routine the handler's game mode calls: a lone RET, which
+            // the RAM-code executor runs (not the interpreter).
+            ctx->hram[0] = 0xC9;
             gb_write8(ctx, 0xFF40, 0x91);
             gb_write8(ctx, 0xFF0F, 0x00);
             gb_write8(ctx, 0xFFFF, 0x01);
@@ -246,15 +289,31 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
             ctx->de = 0x0304;
             ctx->hl = 0x0506;
         };
-        call.spans = {"frame_wait", "int_vblank"};
+        kit::RoutineCall handler_alone;
+        handler_alone.entry = 0x0DBA;
+        handler_alone.setup = [&setup](gb_context* ctx) {
+            setup(ctx);
+            ctx->ime = 0;  // as the interrupt's entry leaves it
+        };
+        handler_alone.max_interpreted_share = 0.5;
+        const kit::RoutineRun handler = kit::run_routine(built(), handler_alone);
+        ASSERT_TRUE(kit::matches_interpreter(handler, handler_alone));
+
+        kit::RoutineCall call;
+        call.entry = 0x14A1;
+        call.setup = setup;
+        call.spans = {"frame_wait", "int_vblank", "vblank_handler"};
         call.max_interpreted_share = 0.01;
         const kit::RoutineRun run = kit::run_routine(built(), call);
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* ctx = run.translated.get();
         EXPECT_GT(run.cycles, 1000u);
-        EXPECT_LE(run.cycles, 70224u + 200u);
+        EXPECT_LE(run.cycles, 70224u + handler.cycles + 200u);
         EXPECT_GT(run.counted.native_in("frame_wait"), 100u);
+        EXPECT_EQ(run.counted.native_in("int_vblank"), 1u);
+        EXPECT_EQ(run.counted.native_in("vblank_handler"), 72u);
+        EXPECT_EQ(run.counted.interpreted, 33u);
         EXPECT_EQ(hram(ctx, kVblankFlag), 1);
         EXPECT_EQ(ctx->a, 1);
         EXPECT_EQ(ctx->flag_z, 0);

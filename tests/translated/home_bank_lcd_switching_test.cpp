@@ -13,7 +13,7 @@ using namespace home_bank;
 
 namespace {
 
-constexpr u16 kLcdEnabled = 0xFF8D, kSavedIe = 0xFF8E, kLcdcShadow = 0xFF90;
+constexpr u16 kVblankFlag = 0xFF8C, kLcdEnabled = 0xFF8D, kSavedIe = 0xFF8E, kLcdcShadow = 0xFF90;
 
 class HomeBankLcdSwitching : public ::testing::Test {
 protected:
@@ -62,17 +62,31 @@ TEST_F(HomeBankLcdSwitching, LcdOnOrsTheShadowNotTheRegister) {
 }
 
 // LCD off from a display that is on: LCDC and the shadow end equal with bit
-// 7 clear, IE back as it was, the flag 0. From a display that is off: no
-// wait for a line (LY stays 0 there, so a wait would never end), the shadow,
-// IE and the flag untouched. Either way the selected VRAM bank reads 0xAA
-// throughout and the other bank is left alone; AF kept, interrupts on.
+// 7 clear, IE parked and put back as it was, the flag 0. From a display that
+// is off: no wait for a line (LY stays 0 there, so a wait would never end),
+// the shadow, IE and the flag untouched. Either way the selected VRAM bank
+// reads 0xAA throughout and the other bank is left alone; AF kept,
+// interrupts on. No vertical blank is pending at the call (the machine
+// starts at line 0x91, in the blank), so the handler stays out, except
+// where the display is restarted at line 0 first: the wait then passes line
+// 0x90, and the vertical blank it raises is taken right after the EI, before
+// the return, now that IE has its bit back. The handler runs natively on its
+// shortest path (72 instructions), leaves IE = 3 and writes LCDC from the
+// shadow the routine has just cleared; only its stand-ins are interpreted
+// (the status-bar split's far-call target 1, the two palette uploads 6, the
+// sound driver's tick 26: 33 instructions).
 TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
     struct Case {
         const char* name;
         bool on;
+        bool from_line_0;  // the display restarted at line 0 before the call
         u8 vram_bank;
     };
-    const Case cases[] = {{"on, bank 0", true, 0}, {"off, bank 1", false, 1}};
+    const Case cases[] = {
+        {"on, bank 0", true, false, 0},
+        {"off, bank 1", false, false, 1},
+        {"on from line 0, bank 1: the vertical blank of the wait comes after it", true, true, 1},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
@@ -81,25 +95,35 @@ TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
             ctx->hram[kLcdcShadow - 0xFF80] = 0xE3;
             ctx->hram[kLcdEnabled - 0xFF80] = 0x77;
             ctx->hram[kSavedIe - 0xFF80] = 0x00;
+            ctx->hram[kVblankFlag - 0xFF80] = 0x00;
+            // The sprite DMA routine the handler's game mode calls: a lone RET, which
+            // the RAM-code executor runs (not the interpreter).
+            ctx->hram[0] = 0xC9;
+            if (c.from_line_0) gb_write8(ctx, 0xFF40, 0x00);
             gb_write8(ctx, 0xFF40, c.on ? 0xE3 : 0x63);
             gb_write8(ctx, 0xFF4F, c.vram_bank);
+            gb_write8(ctx, 0xFF0F, 0x00);
             gb_write8(ctx, 0xFFFF, 0x05);
             ctx->ime = 0;
             ctx->a = 0x3C;
             ctx->flag_c = 1;
         };
         call.spans = {"lcd_off", "copy_bytes_vector", "copy_bytes_loop"};
+        if (c.from_line_0) call.spans.push_back("vblank_handler");
         call.max_interpreted_share = 0.001;
         call.max_frames = 20;
         const kit::RoutineRun run = kit::run_routine(built(), call);
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.native_in("vblank_handler"), c.from_line_0 ? 72u : 0u);
+        EXPECT_EQ(run.counted.interpreted, c.from_line_0 ? 33u : 0u);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->io[0x40], 0x63);
         EXPECT_EQ(hram(ctx, kLcdcShadow), c.on ? 0x63 : 0xE3);
         EXPECT_EQ(hram(ctx, kLcdEnabled), c.on ? 0x00 : 0x77);
         EXPECT_EQ(hram(ctx, kSavedIe), c.on ? 0x05 : 0x00);
-        EXPECT_EQ(gb_read8(ctx, 0xFFFF), 0x05);
+        EXPECT_EQ(hram(ctx, kVblankFlag), c.from_line_0 ? 1 : 0) << "the handler ran once IE had its bit back";
+        EXPECT_EQ(gb_read8(ctx, 0xFFFF), c.from_line_0 ? 0x03 : 0x05);
         EXPECT_EQ(ctx->a, 0x3C);
         EXPECT_EQ(ctx->flag_c, 1);
         EXPECT_EQ(ctx->ime, 1);

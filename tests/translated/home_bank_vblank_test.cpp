@@ -258,8 +258,8 @@ TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
 // instruction at a time against the interpreter: after a ROM-bank shadow
 // write the handler leaves the new bank selected (it writes the register
 // from current_rom_bank); after a WRAM-bank shadow write it selects the bank
-// the saved shadow names. Either way the switch completes as the code meant. Only the handler's stand-ins and the
-// driver run in the interpreter.
+// the saved shadow names. Either way the switch completes as the code
+// meant. Only the handler's stand-ins and the driver run in the interpreter.
 TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpreter) {
     struct Destroy {
         void operator()(gb_context* c) const { gb_context_destroy(c); }
@@ -284,9 +284,11 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         {"after the WRAM-bank shadow write", 0x38E0, 5, 3},
     };
     // Instructions the driver and the handler's stand-ins run interpreted:
-    // the bank switch's 6, the computed call 1, the status-bar split 1, the
-    // palettes 6, the driver's tick 26, the random byte 14.
-    constexpr u64 kInterpreted = 6 + 1 + 1 + 6 + 26 + 14;
+    // the bank switch's 6, the status-bar split's far-call target 1, the
+    // palettes 6, the driver's tick 26. The computed call, the random byte
+    // (with its inline far call and the generator's step) are listings and
+    // run natively.
+    constexpr u64 kInterpreted = 6 + 1 + 6 + 26;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Machine t = machine(true), i = machine(false);
@@ -325,6 +327,10 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_EQ(counted.native_in("int_vblank"), 1u);
         EXPECT_EQ(counted.native_in("vblank_handler"), kHandlerBase);
+        EXPECT_EQ(counted.native_in("computed_call"), 1u);
+        EXPECT_EQ(counted.native_in("random_byte"), 5u);
+        EXPECT_EQ(counted.native_in("far_call_return"), 4u);
+        EXPECT_EQ(counted.native_in("random_step"), 23u);
         EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins and the driver are interpreted";
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_EQ(hram(t.get(), kCurrentBank), 5);
