@@ -1397,6 +1397,1073 @@ static void oam_dma_copy_region(gb_context* ctx) {
 void func_0b76(gb_context* ctx) { oam_dma_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region scroll_state_reset: bank 0x00, 70 instruction(s) in 1 routine(s):
+//   scroll_state_reset           0x0C08-0x0CA8  exact
+// ---------------------------------------------------------------------------
+void func_0c08(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0C08: L_0C08: {
+        // SUB A
+        GBRT_COUNT_NATIVE(64);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x0C09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C09: L_0C09: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(64);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0C0A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C0A: L_0C0A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(64);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0C0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C0B: L_0C0B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0C0C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C0C: L_0C0C: {
+        // LD (0xC0AA),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0AA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AA, v);
+            ctx->wram[0x00AA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C0F: L_0C0F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0C10;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C10: L_0C10: {
+        // LD (0xC0AB),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0AB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AB, v);
+            ctx->wram[0x00AB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C13: L_0C13: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0C14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C14: L_0C14: {
+        // LD (0xC0AC),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0AC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AC, v);
+            ctx->wram[0x00AC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C17: L_0C17: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0C18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C18: L_0C18: {
+        // LD (0xC0AD),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0AD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AD, v);
+            ctx->wram[0x00AD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C1B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C1B: L_0C1B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0C1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C1C: L_0C1C: {
+        // LD (0xC0AE),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0AE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AE, v);
+            ctx->wram[0x00AE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C1F: L_0C1F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0C20;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C20: L_0C20: {
+        // LD (0xC0AF),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0AF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AF, v);
+            ctx->wram[0x00AF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C23: L_0C23: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0C24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C24: L_0C24: {
+        // LD (0xC0B0),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0B0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B0, v);
+            ctx->wram[0x00B0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C27: L_0C27: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0C28;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C28: L_0C28: {
+        // LD (0xC0B1),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0B1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B1, v);
+            ctx->wram[0x00B1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C2B: L_0C2B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0C2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C2C: L_0C2C: {
+        // LD (0xC0B8),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0B8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B8, v);
+            ctx->wram[0x00B8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C2F: L_0C2F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0C30;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C30: L_0C30: {
+        // LD (0xC0B9),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0B9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B9, v);
+            ctx->wram[0x00B9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C33: L_0C33: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0C34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C34: L_0C34: {
+        // LD (0xC0BA),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0BA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BA, v);
+            ctx->wram[0x00BA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C37: L_0C37: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0C38;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C38: L_0C38: {
+        // LD (0xC0BB),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0BB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BB, v);
+            ctx->wram[0x00BB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C3B: L_0C3B: {
+        // LDH (0xFF9C),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF9C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9C, v);
+            ctx->hram[0x1C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C3D: L_0C3D: {
+        // LDH (0xFF9D),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF9D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9D, v);
+            ctx->hram[0x1D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C3F: L_0C3F: {
+        // LDH (0xFF9E),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF9E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9E, v);
+            ctx->hram[0x1E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C41: L_0C41: {
+        // LDH (0xFF9F),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF9F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9F, v);
+            ctx->hram[0x1F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C43: L_0C43: {
+        // LD (0xDFC3),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C46: L_0C46: {
+        // LD (0xDFC2),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C49: L_0C49: {
+        // LDH (0xFF9A),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF9A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9A, v);
+            ctx->hram[0x1A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C4B: L_0C4B: {
+        // LDH (0xFF9B),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF9B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9B, v);
+            ctx->hram[0x1B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C4D: L_0C4D: {
+        // LD (0xDFBD),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C50: L_0C50: {
+        // LD (0xDFBE),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C53: L_0C53: {
+        // LDH (0xFF91),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF91, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF91, v);
+            ctx->hram[0x11] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C55: L_0C55: {
+        // LD (0xC0B4),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0B4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B4, v);
+            ctx->wram[0x00B4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C58;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C58: L_0C58: {
+        // LD (0xC0B6),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0B6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B6, v);
+            ctx->wram[0x00B6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C5B: L_0C5B: {
+        // LD (0xC0A2),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A2, v);
+            ctx->wram[0x00A2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C5E: L_0C5E: {
+        // LD (0xC0A4),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A4, v);
+            ctx->wram[0x00A4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C61: L_0C61: {
+        // LD (0xC0A0),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A0, v);
+            ctx->wram[0x00A0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C64: L_0C64: {
+        // LD (0xC0A1),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A1, v);
+            ctx->wram[0x00A1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C67: L_0C67: {
+        // LD (0xC0A6),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A6, v);
+            ctx->wram[0x00A6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C6A: L_0C6A: {
+        // LD (0xC0A8),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A8, v);
+            ctx->wram[0x00A8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C6D: L_0C6D: {
+        // LD (0xC0B2),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0B2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B2, v);
+            ctx->wram[0x00B2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C70: L_0C70: {
+        // LD (0xDFBE),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C73: L_0C73: {
+        // LD (0xDFBD),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C76: L_0C76: {
+        // LD (0xDFC0),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C79: L_0C79: {
+        // LD (0xDFBF),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C7C: L_0C7C: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C7E: L_0C7E: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C80: L_0C80: {
+        // LD (0xDFC1),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C83: L_0C83: {
+        // LD (0xDFC4),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C86: L_0C86: {
+        // LD (0xDFC5),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C89: L_0C89: {
+        // LD (0xDFC6),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C8C: L_0C8C: {
+        // LD (0xDFC7),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C8F: L_0C8F: {
+        // LD (0xDC72),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC72, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC72, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C72] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C92: L_0C92: {
+        // LD (0xDC73),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC73, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC73, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C73] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C95: L_0C95: {
+        // LD (0xDFC8),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C98: L_0C98: {
+        // LDH (0xFFA0),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA0, v);
+            ctx->hram[0x20] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C9A: L_0C9A: {
+        // LDH (0xFFA1),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA1, v);
+            ctx->hram[0x21] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C9C: L_0C9C: {
+        // LDH (0xFFA2),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA2, v);
+            ctx->hram[0x22] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0C9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C9E: L_0C9E: {
+        // LDH (0xFFA3),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA3, v);
+            ctx->hram[0x23] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CA0: L_0CA0: {
+        // LDH (0xFFA4),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA4, v);
+            ctx->hram[0x24] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CA2: L_0CA2: {
+        // LDH (0xFFA5),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA5, v);
+            ctx->hram[0x25] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CA4: L_0CA4: {
+        // LDH (0xFFA6),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA6, v);
+            ctx->hram[0x26] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CA6: L_0CA6: {
+        // LDH (0xFFA7),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA7, v);
+            ctx->hram[0x27] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CA8: L_0CA8: {
+        // RET
+        GBRT_COUNT_NATIVE(64);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region alt_scroll_copy_region: bank 0x00, 5 instruction(s) in 1 routine(s):
+//   scroll_register_copy         0x0E87-0x0E91  exact
+// ---------------------------------------------------------------------------
+void func_0e87(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0E87: L_0E87: {
+        // LD A,(0xC0A2)
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E8A: L_0E8A: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E8C: L_0E8C: {
+        // LD A,(0xC0A4)
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E8F: L_0E8F: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E91: L_0E91: {
+        // RET
+        GBRT_COUNT_NATIVE(65);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Region stat_window_split_region: bank 0x00, 31 instruction(s) in 1 routine(s):
 //   stat_window_split            0x13D1-0x1401  reconstructed
 // ---------------------------------------------------------------------------
@@ -1408,7 +2475,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -1417,7 +2484,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1425,7 +2492,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1433,7 +2500,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1441,7 +2508,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -1451,7 +2518,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -1460,11 +2527,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[64] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -1473,13 +2540,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1487,7 +2554,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1495,7 +2562,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1503,7 +2570,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1516,13 +2583,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -1531,7 +2598,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1547,7 +2614,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -1557,7 +2624,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -1566,11 +2633,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[64] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -1579,7 +2646,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -1588,7 +2655,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -1599,7 +2666,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -1610,7 +2677,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -1620,7 +2687,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -1629,7 +2696,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -1640,7 +2707,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -1649,7 +2716,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -1660,7 +2727,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1668,7 +2735,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1676,7 +2743,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1684,7 +2751,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1697,7 +2764,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_reti(ctx);
         return;
     }

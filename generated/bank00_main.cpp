@@ -21,6 +21,7 @@ void func_0b2f(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
+void func_0c08(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
@@ -2680,6 +2681,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0C08
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {

@@ -25,8 +25,10 @@ void func_0b3b(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
+void func_0c08(gb_context* ctx);
 void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
+void func_0e87(gb_context* ctx);
 void func_13d1(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1436(gb_context* ctx);
@@ -45,6 +47,8 @@ void func_18e0(gb_context* ctx);
 void func_1958(gb_context* ctx);
 void func_19e0(gb_context* ctx);
 void func_225e(gb_context* ctx);
+void func_2bde(gb_context* ctx);
+void func_2bec(gb_context* ctx);
 void func_2cde(gb_context* ctx);
 void func_2f12(gb_context* ctx);
 void func_3359(gb_context* ctx);
@@ -400,6 +404,28 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x0C08: case 0x0C09: case 0x0C0A: case 0x0C0B: case 0x0C0C: case 0x0C0F:
+    case 0x0C10: case 0x0C13: case 0x0C14: case 0x0C17: case 0x0C18: case 0x0C1B:
+    case 0x0C1C: case 0x0C1F: case 0x0C20: case 0x0C23: case 0x0C24: case 0x0C27:
+    case 0x0C28: case 0x0C2B: case 0x0C2C: case 0x0C2F: case 0x0C30: case 0x0C33:
+    case 0x0C34: case 0x0C37: case 0x0C38: case 0x0C3B: case 0x0C3D: case 0x0C3F:
+    case 0x0C41: case 0x0C43: case 0x0C46: case 0x0C49: case 0x0C4B: case 0x0C4D:
+    case 0x0C50: case 0x0C53: case 0x0C55: case 0x0C58: case 0x0C5B: case 0x0C5E:
+    case 0x0C61: case 0x0C64: case 0x0C67: case 0x0C6A: case 0x0C6D: case 0x0C70:
+    case 0x0C73: case 0x0C76: case 0x0C79: case 0x0C7C: case 0x0C7E: case 0x0C80:
+    case 0x0C83: case 0x0C86: case 0x0C89: case 0x0C8C: case 0x0C8F: case 0x0C92:
+    case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
+    case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
+        if (bank == 0x00) {
+            if (!off[64]) return func_0c08(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
@@ -445,6 +471,12 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
+        if (bank == 0x00) {
+            if (!off[65]) return func_0e87(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -471,7 +503,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[64]) return func_13d1(ctx);
+            if (!off[66]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -485,7 +517,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[64]) return func_13d1(ctx);
+            if (!off[66]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -734,11 +766,38 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
+    case 0x2BEB:
+        if (bank == 0x00) {
+            if (!off[67]) return func_2bde(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2BEC: case 0x2BEF: case 0x2BF1: case 0x2BF2: case 0x2BF3: case 0x2BF5:
+    case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
+    case 0x2BFE:
+        if (bank == 0x00) {
+            if (!off[68]) return func_2bec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
+    case 0x2C08: case 0x2C09:
+        if (bank == 0x00) {
+            if (!off[68]) return func_2bec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2CDE: case 0x2CE0: case 0x2CE1: case 0x2CE3: case 0x2CE5: case 0x2CE8:
     case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
     case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
@@ -1143,7 +1202,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[65]) return func_ff80(ctx);
+            if (!off[69]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -358,8 +358,10 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
 // another ROM, WRAM and VRAM bank selected and the LCD already off (so LCD
 // off does not wait for a line), on the boot's stack in WRAM bank 0:
 // translated against the interpreter, with 0x0ACC, LCD off and the RST 00
-// copy behind its VRAM fill, the DMA routine's copy and the STAT handler's
-// removal native; only the stand-ins it calls are interpreted.
+// copy behind its VRAM fill, the DMA routine's copy, the STAT handler's
+// removal and the scroll-state reset (all 70 of its instructions: SCY, SCX
+// and the streaming bytes back to 0) native; only the stand-ins it calls are
+// interpreted.
 TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     kit::RoutineCall call;
     call.entry = 0x0ACC;
@@ -375,8 +377,12 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
         gb_write8(ctx, 0xFF4F, 1);
         ctx->io[0x80] = 0;
         ctx->ime = 0;
+        gb_write8(ctx, 0xFF42, 0x21);
+        gb_write8(ctx, 0xFF43, 0x43);
+        ctx->hram[0xFF9A - 0xFF80] = 0x65;
     };
-    call.spans = {"hw_init", "lcd_off", "copy_bytes_vector", "copy_bytes_loop", "oam_dma_copy", "stat_handler_off"};
+    call.spans = {"hw_init",      "lcd_off",          "copy_bytes_vector", "copy_bytes_loop",
+                  "oam_dma_copy", "stat_handler_off", "scroll_state_reset"};
     call.max_interpreted_share = 0.01;
     const kit::RoutineRun run = kit::run_routine(built(), call);
     EXPECT_TRUE(kit::matches_interpreter(run, call));
@@ -396,6 +402,10 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     EXPECT_EQ(ctx->io[0x07] & 0x07, 0x04);
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(wram1(ctx, 0xC2D4), 0xD9) << "STAT vector is a reti";
+    EXPECT_EQ(run.counted.native_in("scroll_state_reset"), 70u);
+    EXPECT_EQ(ctx->io[0x42], 0) << "SCY";
+    EXPECT_EQ(ctx->io[0x43], 0) << "SCX";
+    EXPECT_EQ(hram(ctx, 0xFF9A), 0) << "streaming state";
     const u8 dma_routine[10] = {0x3E, 0xC0, 0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(hram(ctx, static_cast<u16>(0xFF80 + k)), dma_routine[k]) << "DMA routine byte " << k;
     // The fill went to VRAM bank 0, selected before the LCD-off call.
