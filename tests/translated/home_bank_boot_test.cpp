@@ -114,11 +114,6 @@ protected:
     }
 };
 
-struct Destroy {
-    void operator()(gb_context* c) const { gb_context_destroy(c); }
-};
-using Machine = std::unique_ptr<gb_context, Destroy>;
-
 TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
     for (Mode mode : {Mode::translated, Mode::hooks_span_off}) {
         const auto img = image_for(mode);
@@ -218,7 +213,7 @@ TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
     const Site sites[] = {{0x0A58, 0x0A5A, 12, "boot"}, {0x0A5E, 0x0A61, 16, "boot"}, {0x0A8A, 0x0A8B, 8, "game_init"}};
     for (bool hooked : {false, true}) {
         SCOPED_TRACE(hooked ? "hooked" : "plain");
-        Machine t(machine(image(), true)), i(machine(image(), false));
+        test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
         ASSERT_TRUE(t && i);
         Lockstep run(t.get(), i.get(), hooked ? 7 : DV_NO_SCENE_REQUEST);
         dorvex_set_initial_lives(hooked ? 4 : 0);
@@ -265,7 +260,7 @@ TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
 // The cartridge entry and the colour test run natively, in lockstep with the
 // interpreter, into bank 6's fixed screen.
 TEST_F(HomeBankBoot, MonochromeConsoleGoesToTheFixedScreenInBankSix) {
-    Machine t(machine(image(), true, GB_MODEL_DMG)), i(machine(image(), false, GB_MODEL_DMG));
+    test_image::context_ptr t(machine(image(), true, GB_MODEL_DMG)), i(machine(image(), false, GB_MODEL_DMG));
     ASSERT_TRUE(t && i);
     ASSERT_EQ(t->a, 0x01);
     Lockstep run(t.get(), i.get());
@@ -291,7 +286,7 @@ TEST_F(HomeBankBoot, MonochromeConsoleGoesToTheFixedScreenInBankSix) {
 // From the cartridge entry to the end of the clear loops, in lockstep with
 // the interpreter and every instruction native.
 TEST_F(HomeBankBoot, WarmStartClearsHighRamAndBothWorkRamBanks) {
-    Machine t(machine(image(), true)), i(machine(image(), false));
+    test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
     ASSERT_TRUE(t && i);
     for (gb_context* ctx : {t.get(), i.get()}) {
         std::fill(ctx->wram, ctx->wram + 0x8000, 0x5A);  // banks 2-7 keep theirs
@@ -324,7 +319,7 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
     const std::pair<u8, u8> cases[] = {{1, 4}, {2, 3}, {3, 4}, {0, 4}};
     for (auto [difficulty, health_max] : cases) {
         SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-        Machine t(machine(image(), true)), i(machine(image(), false));
+        test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
         ASSERT_TRUE(t && i);
         ASSERT_TRUE(run_to(t.get(), 0x0A46, 400000));
         ASSERT_TRUE(run_to(i.get(), 0x0A46, 400000));
@@ -422,7 +417,7 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
     for (u8 request : {u8{DV_NO_SCENE_REQUEST}, u8{9}}) {
         const bool requested = request != DV_NO_SCENE_REQUEST;
         SCOPED_TRACE(requested ? "scene 9 requested" : "no request");
-        Machine t(machine(image(), true)), i(machine(image(), false));
+        test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
         ASSERT_TRUE(t && i);
         ASSERT_EQ(t->span_off[region_index("boot")], 0);
         Lockstep run(t.get(), i.get(), request);
@@ -473,7 +468,7 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
     for (const Case& c : cases) {
         const bool requested = c.request != DV_NO_SCENE_REQUEST;
         SCOPED_TRACE("request " + std::to_string(c.request));
-        Machine t(machine(password.bytes, true)), i(machine(password.bytes, false));
+        test_image::context_ptr t(machine(password.bytes, true)), i(machine(password.bytes, false));
         ASSERT_TRUE(t && i);
         ASSERT_TRUE(run_to(t.get(), kPasswordCall, 400000));
         ASSERT_TRUE(run_to(i.get(), kPasswordCall, 400000));
@@ -532,7 +527,7 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
         for (u8 request : {u8{DV_NO_SCENE_REQUEST}, u8{5}}) {
             const bool requested = request != DV_NO_SCENE_REQUEST;
             SCOPED_TRACE(std::string(dma.name) + (requested ? ", scene 5 requested" : ", no request"));
-            Machine t(machine(image(), true)), i(machine(image(), false));
+            test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
             ASSERT_TRUE(t && i);
             for (gb_context* ctx : {t.get(), i.get()}) {
                 ASSERT_TRUE(run_to(ctx, kPasswordCall, 400000));

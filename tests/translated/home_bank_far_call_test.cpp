@@ -40,19 +40,6 @@ constexpr u64 kInlineOverhead = 432, kStubOverhead = 196;
 constexpr u64 kInlineTargetCost = 16 + 12 + 12 + 12 + 16 + 8 + 12 + 16 + 8 + 8 + 16;
 constexpr u64 kStubTargetCost = 16 + 12 + 12 + 8 + 8 + 16;
 
-struct Destroy {
-    void operator()(gb_context* c) const { gb_context_destroy(c); }
-};
-using Machine = std::unique_ptr<gb_context, Destroy>;
-
-Machine machine(const std::vector<u8>& img, bool translated) {
-    Machine m(test_image::boot(img));
-    if (!m) return m;
-    gbrt_check_spans(m.get());
-    if (!translated) set_all_regions(m.get(), 1);
-    return m;
-}
-
 // The caller's state at a far call: bank 2 selected the proper way, distinct
 // registers, Z and N and C set, interrupts off.
 void caller_state(gb_context* ctx, u16 pc) {
@@ -622,7 +609,7 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
     const Case cases[] = {{1, false}, {3, false}, {7, false}, {1, true}, {3, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("WRAM bank " + std::to_string(c.wram_bank) + (c.dma ? ", OAM DMA running" : ""));
-        Machine t = machine(image(), true), i = machine(image(), false);
+        auto t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             caller_state(ctx, kInlineCall);
@@ -692,7 +679,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Machine t = machine(image(), true), i = machine(image(), false);
+        auto t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             caller_state(ctx, kInlineCall);

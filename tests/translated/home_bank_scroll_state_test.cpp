@@ -168,18 +168,6 @@ TEST_F(HomeBankScrollState, CopyPutsTheWorkingValuesInTheRegisters) {
     }
 }
 
-struct Destroy {
-    void operator()(gb_context* c) const { gb_context_destroy(c); }
-};
-using Machine = std::unique_ptr<gb_context, Destroy>;
-
-Machine machine(bool translated) {
-    Machine m(test_image::boot(image()));
-    if (!m) return m;
-    gbrt_check_spans(m.get());
-    if (!translated) set_all_regions(m.get(), 1);
-    return m;
-}
 
 // The reset in lockstep with the interpreter, one instruction at a time,
 // with a vertical blank raised before its first instruction, in the middle
@@ -193,7 +181,7 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
     const int raise_at[] = {0, 12, 51, 69};  // instructions of the reset run before the interrupt
     for (int k : raise_at) {
         SCOPED_TRACE(k);
-        Machine t = machine(true), i = machine(false);
+        auto t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             ctx->sp = kSp;

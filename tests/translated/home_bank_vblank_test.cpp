@@ -261,18 +261,6 @@ TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
 // the saved shadow names. Either way the switch completes as the code
 // meant. Only the handler's stand-ins and the driver run in the interpreter.
 TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpreter) {
-    struct Destroy {
-        void operator()(gb_context* c) const { gb_context_destroy(c); }
-    };
-    using Machine = std::unique_ptr<gb_context, Destroy>;
-    auto machine = [](bool translated) {
-        Machine m(test_image::boot(image()));
-        if (m) {
-            gbrt_check_spans(m.get());
-            if (!translated) set_all_regions(m.get(), 1);
-        }
-        return m;
-    };
     constexpr u16 kSwitch = 0x38D5, kEnd = 0x38E2;
     struct Case {
         const char* name;
@@ -291,7 +279,7 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
     constexpr u64 kInterpreted = 6 + 1 + 6 + 26;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Machine t = machine(true), i = machine(false);
+        auto t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             interrupted_state(ctx);
@@ -388,22 +376,10 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
 // each frame, and the silencing request the boot leaves pending is made at
 // the first frame (A = 0) and not again.
 TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
-    struct Destroy {
-        void operator()(gb_context* c) const { gb_context_destroy(c); }
-    };
-    using Machine = std::unique_ptr<gb_context, Destroy>;
-    auto machine = [](bool translated) {
-        Machine m(test_image::boot(image()));
-        if (m) {
-            gbrt_check_spans(m.get());
-            if (!translated) set_all_regions(m.get(), 1);
-            g_joypad_dpad = 0xFF;
-            g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // Start held: past the title
-        }
-        return m;
-    };
+    g_joypad_dpad = 0xFF;
+    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // Start held: past the title
     constexpr u16 kLoopPoll = 0x24DD, kReti = 0x0E67;
-    Machine t = machine(true), i = machine(false);
+    auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get());
     std::string d = run.until_pc(kLoopPoll, 600000);

@@ -20,18 +20,6 @@ namespace {
 constexpr u16 kLoop = 0x380F;  // JR to itself in the stand-in listing
 constexpr u16 kSp = 0xDFF0;
 
-struct Destroy {
-    void operator()(gb_context* c) const { gb_context_destroy(c); }
-};
-using Machine = std::unique_ptr<gb_context, Destroy>;
-
-Machine machine(bool translated) {
-    Machine m(test_image::boot(image()));
-    if (!m) return m;
-    gbrt_check_spans(m.get());
-    if (!translated) set_all_regions(m.get(), 1);
-    return m;
-}
 
 TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoop) {
     if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
@@ -52,7 +40,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Machine t = machine(true), i = machine(false);
+        auto t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             ctx->pc = kLoop;
@@ -116,7 +104,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
 TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
     if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
     if (region_index("stat_window_split") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
-    Machine t = machine(true), i = machine(false);
+    auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     for (gb_context* ctx : {t.get(), i.get()}) {
         ctx->pc = kLoop;

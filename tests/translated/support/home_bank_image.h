@@ -79,6 +79,16 @@ inline kit::BuiltImage with_password(u8 scene, u8 difficulty) {
 
 inline int region_index(const char* name) { return gbrt_span_index(name); }
 
+// A machine on an image, with every routine the image matches on
+// (translated) or with every routine switched off (all interpreted).
+inline test_image::context_ptr machine(const std::vector<u8>& img, bool translated, u32 model = GB_MODEL_CGB) {
+    test_image::context_ptr m(test_image::boot(img, model));
+    if (!m) return m;
+    gbrt_check_spans(m.get());
+    if (!translated) translated_harness::set_all_regions(m.get(), 1);
+    return m;
+}
+
 // Native instructions run in the span `name` since `from`, by whichever
 // machine ran them (the counts are the process's, not a context's), so a
 // count taken across dv_start_level, which replaces the machine, still holds.
