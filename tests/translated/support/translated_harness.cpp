@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "regions.h"
@@ -38,12 +37,6 @@ std::vector<uint8_t> image_from_sparse(const std::string& path, size_t size) {
 void set_all_regions(gb_context* ctx, uint8_t off) {
     if (!ctx->span_off) gbrt_check_spans(ctx);
     for (uint32_t i = 0; i < gbrt_span_count(); ++i) ctx->span_off[i] = off;
-}
-
-uint32_t regions_off(const gb_context* ctx) {
-    uint32_t n = 0;
-    for (uint32_t i = 0; i < gbrt_span_count(); ++i) n += ctx->span_off && ctx->span_off[i] ? 1 : 0;
-    return n;
 }
 
 void step(gb_context* ctx) {
@@ -123,25 +116,5 @@ std::string lockstep(gb_context* a, gb_context* b, uint64_t steps) {
     }
     return "";
 }
-
-namespace {
-std::map<gb_context*, std::string>& sinks() {
-    static std::map<gb_context*, std::string> s;
-    return s;
-}
-void on_serial(gb_context* ctx, u8 byte) { sinks()[ctx].push_back(static_cast<char>(byte)); }
-} // namespace
-
-SerialCapture::SerialCapture(gb_context* c) : ctx(c) {
-    sinks()[ctx].clear();
-    gb_platform_callbacks callbacks;
-    std::memset(&callbacks, 0, sizeof callbacks);
-    callbacks.serial_sent = &on_serial;
-    gb_set_platform_callbacks(ctx, &callbacks);
-}
-
-SerialCapture::~SerialCapture() { sinks().erase(ctx); }
-
-std::string SerialCapture::text() const { return sinks()[ctx]; }
 
 } // namespace translated_harness

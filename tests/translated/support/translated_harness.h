@@ -1,5 +1,5 @@
 // Running translated guest code against the interpreter: images from the
-// translator's sparse output, switching regions on and off, stepping two
+// translator's sparse output, switching routines on and off, stepping two
 // machines one instruction at a time and comparing them.
 #pragma once
 
@@ -19,9 +19,6 @@ std::vector<uint8_t> image_from_sparse(const std::string& path, size_t size);
 // Sets every region's switch-off byte (1: all addresses go to the interpreter).
 void set_all_regions(gb_context* ctx, uint8_t off);
 
-// Number of regions switched off in ctx.
-uint32_t regions_off(const gb_context* ctx);
-
 // Runs exactly one pass of the run loop with a one-cycle budget, so the
 // machine stops after the next instruction (or interrupt entry).
 void step(gb_context* ctx);
@@ -34,13 +31,5 @@ std::string difference(const gb_context* a, const gb_context* b);
 // Steps both machines `steps` times and compares them after every step.
 // Returns the first difference with its step number, or an empty string.
 std::string lockstep(gb_context* a, gb_context* b, uint64_t steps);
-
-// Collects the serial bytes a machine sends (SB at each write of 0x81 to SC).
-struct SerialCapture {
-    explicit SerialCapture(gb_context* ctx);
-    ~SerialCapture();
-    std::string text() const;
-    gb_context* ctx;
-};
 
 } // namespace translated_harness
