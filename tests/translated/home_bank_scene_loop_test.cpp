@@ -367,6 +367,57 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
     }
 }
 
+// The special scenes through the host API: their set-ups in bank 2 (with
+// the scene-entry resets and the LCD on), their music, their per-scene
+// routines in bank 2 called once per tick; no level set-up. Then a request
+// for scene 0x1F from a level: the end-of-game sequence with bank 3 and the
+// warm start at 0x09D8 with the previous bank mapped again.
+TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
+    struct Special {
+        u8 scene;
+        u16 routine;
+        u16 music;
+        u8 mode;
+    };
+    const Special specials[] = {{0x1D, 0x6126, 0x406B, 2}, {0x0B, 0x6933, 0x4080, 3}, {0x16, 0x40BE, 0x4074, 4}};
+    constexpr u16 kSpecialPasses = 0xDAEF;
+    for (const Special& sp : specials) {
+        SCOPED_TRACE("scene " + std::to_string(sp.scene));
+        ASSERT_EQ(dv_load(image().data(), image().size()), 1);
+        const kit::CountMark from = kit::mark(dv_current());
+        ASSERT_EQ(dv_start_level(sp.scene), 1);
+        gb_context* ctx = dv_current();
+        EXPECT_GT(native_since(from, "scene_loop"), 0u);
+        EXPECT_EQ(native_since(from, "level_setup"), 0u) << "no level set-up";
+        EXPECT_EQ(peek(ctx, kSetUps), 0);
+        EXPECT_EQ(word(ctx, kPerScene), sp.routine);
+        EXPECT_EQ(peek(ctx, kPerScene + 2), 2);
+        EXPECT_EQ(word(ctx, kLastCall), sp.music);
+        EXPECT_EQ(peek(ctx, kGameMode), sp.mode);
+        EXPECT_EQ(peek(ctx, kRequest), 0xFF);
+        const u8 passes = peek(ctx, kSpecialPasses);
+        ticks(10);
+        ctx = dv_current();
+        EXPECT_EQ(static_cast<u8>(peek(ctx, kSpecialPasses) - passes), 10);
+        EXPECT_EQ(hram(ctx, kSceneNumber), sp.scene);
+    }
+    {
+        SCOPED_TRACE("scene 0x1F");
+        start(image(), 1);
+        gb_context* ctx = dv_current();
+        const kit::CountMark from = kit::mark(ctx);
+        poke(ctx, kRequest, 0x1F);
+        ASSERT_TRUE(run_to(ctx, 0x09D8, 2000000)) << "the warm start";
+        EXPECT_GT(native_since(from, "scene_loop"), 0u);
+        EXPECT_EQ(peek(ctx, 0xDAE8), 1) << "the end-of-game sequence ran once";
+        EXPECT_EQ(hram(ctx, kSceneNumber), 0x1F);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 1);
+        EXPECT_EQ(hram(ctx, kCurrentBank), 1) << "the bank before the sequence, mapped again";
+        EXPECT_EQ(ctx->rom_bank, 1);
+        EXPECT_EQ(peek(ctx, kGameMode), 0) << "left through 0x2AA5";
+    }
+}
+
 // 0x2AB2 and 0x2AA5 through the routine harness (LCD off, so the fade-out
 // does nothing and the hardware re-initialisation waits for no line): the
 // restart groups, scene 0x10 restarting itself, cheat_level 1 and 2, lives
