@@ -247,8 +247,9 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
 // Scene changes set between passes, through the host API: a direct change
 // (request 0x80) to scene 0 with its cut-scene, a change into a scene whose
 // intro byte is 0x20 (music 0F:4089 before the cut-scene) and one with
-// another intro byte (the driver silenced), and A -> B -> A where only A has
-// start work: the way back shows neither password nor cut-scene.
+// another intro byte (the driver silenced), A -> B -> A where only A has
+// start work (the way back shows neither password nor cut-scene), a change
+// to the scene itself, and a change request beside a lost life.
 TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
     {
         SCOPED_TRACE("direct change 0x80");
@@ -300,6 +301,30 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(peek(ctx, kCutScenes), 0) << "no cut-scene on the way back";
         EXPECT_EQ(peek(ctx, kPasswordDisplays), 2) << "the display is called; it returns at once for a scene already entered";
         EXPECT_EQ(peek(ctx, kSetUps), 3);
+    }
+    {
+        SCOPED_TRACE("ordinary change to the scene itself, which has start work");
+        start(with_intros({{2, 0x04}}), 2);
+        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x02); });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(hram(ctx, kSceneNumber), 2);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 2);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 2);
+        EXPECT_EQ(peek(ctx, kCutScenes), 0) << "restarted without its start work";
+    }
+    {
+        SCOPED_TRACE("a change request and a lost life after the same pass");
+        start(image(), 1);
+        act_and_settle([](gb_context* c) {
+            poke(c, kLives, 3);
+            poke(c, kRequest, 0x03);
+            poke(c, kFailure, 1);
+        });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(hram(ctx, kSceneNumber), 3) << "the change wins";
+        EXPECT_EQ(peek(ctx, kLives), 3) << "no life taken";
+        EXPECT_EQ(peek(ctx, kLifeLostRestart), 0);
+        EXPECT_EQ(peek(ctx, kFailure), 0) << "cleared by the next scene-entry reset";
     }
 }
 
