@@ -34,8 +34,10 @@ constexpr u16 kRecords = 0xDD42, kSpawnSlots = 0xC400;
 // Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83) and the
 // sound driver's call log (fixtures/home_bank_stand_ins.sm83).
 constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kCutSceneOffset = 0xDAE2, kMessageScreens = 0xDAE3,
-              kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kLevelFrames = 0xDAE6, kSetUps = 0xDAE9,
+              kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kSetUps = 0xDAE9, kEntries = 0xDAEA,
               kCutScenePending = 0xDAEC;
+// Level frames: the level frame routine counts them in frame_counter.
+constexpr u16 kLevelFrames = 0xFFDD;
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Places in the loop.
 constexpr u16 kLoopEntry = 0x24D2, kPass = 0x25C2, kChangeTest = 0x25DC, kFailureTest = 0x25E3;
@@ -103,12 +105,13 @@ protected:
     // set-up, its 40 frames done).
     static void act_and_settle(const std::function<void(gb_context*)>& set) {
         gb_context* ctx = dv_current();
-        const u8 set_ups = peek(ctx, kSetUps);
+        const u8 entries = peek(ctx, kEntries);
         set(ctx);
-        for (int k = 0; k < 200 && peek(dv_current(), kSetUps) == set_ups; k++) ticks(1);
-        ASSERT_NE(peek(dv_current(), kSetUps), set_ups) << "no new scene entered";
+        for (int k = 0; k < 200 && peek(dv_current(), kEntries) == entries; k++) ticks(1);
+        ASSERT_NE(peek(dv_current(), kEntries), entries) << "no new scene entered";
         ticks(45);
-        EXPECT_EQ(peek(dv_current(), kSetUps), static_cast<u8>(set_ups + 1)) << "one scene entry";
+        EXPECT_EQ(peek(dv_current(), kEntries), static_cast<u8>(entries + 1)) << "one scene entry";
+        EXPECT_EQ(peek(dv_current(), 0xDC94), 1) << "level frames run";
     }
 };
 
@@ -138,7 +141,7 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_EQ(peek(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
     EXPECT_EQ(word(ctx, kPatternsEnd), 0x8010);
     EXPECT_EQ(peek(ctx, kPatternsEnd + 2), 0x01);
-    EXPECT_EQ(peek(ctx, kSetUps), 1);
+    EXPECT_EQ(peek(ctx, kEntries), 1);
     EXPECT_EQ(peek(ctx, kPasswordDisplays), 0);
     EXPECT_EQ(peek(ctx, kCutScenes), 0);
     EXPECT_EQ(word(ctx, kLastCall), kLevelMusic) << "the level's music, requested by the scene set-up";
@@ -146,7 +149,7 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
     EXPECT_EQ(hram(ctx, kCurrentBank), 1);
-    // One pass per tick, each one level frame.
+    // One pass per tick, each one level frame (frame_counter + 1).
     const u8 frames = peek(ctx, kLevelFrames);
     poke(dv_current(), kLogCount, 0);
     const kit::CountMark passes = kit::mark(dv_current());
@@ -216,7 +219,7 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         EXPECT_EQ(peek(ctx, kPreviousScene), 1);
         EXPECT_EQ(peek(ctx, kIntroPrevious), 1) << "scene 1 has no start work: kept";
         EXPECT_EQ(peek(ctx, kPasswordDisplays), 1);
-        EXPECT_EQ(peek(ctx, kSetUps), 2);
+        EXPECT_EQ(peek(ctx, kEntries), 2);
         EXPECT_EQ(peek(ctx, kRequest), 0xFF) << "cleared by the scene-entry reset";
     }
 
@@ -233,7 +236,7 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
         EXPECT_EQ(peek(ctx, kIntroPrevious), 0);
         EXPECT_EQ(peek(ctx, kLifeLostRestart), 1);
-        EXPECT_EQ(peek(ctx, kSetUps), 3);
+        EXPECT_EQ(peek(ctx, kEntries), 3);
         EXPECT_EQ(peek(ctx, kFailure), 0);
     }
     const kit::Counted counted = kit::since(from, t.get());
@@ -300,7 +303,7 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(peek(ctx, kIntroPrevious), 2) << "B's intro byte is 0xFF: kept";
         EXPECT_EQ(peek(ctx, kCutScenes), 0) << "no cut-scene on the way back";
         EXPECT_EQ(peek(ctx, kPasswordDisplays), 2) << "the display is called; it returns at once for a scene already entered";
-        EXPECT_EQ(peek(ctx, kSetUps), 3);
+        EXPECT_EQ(peek(ctx, kEntries), 3);
     }
     {
         SCOPED_TRACE("ordinary change to the scene itself, which has start work");

@@ -341,14 +341,14 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     gb_context* ctx = dv_current();
     ASSERT_EQ(wram1(ctx, kGameMode), 1) << "the level set-up ran";
     constexpr u16 kLoopPoll = 0x14A4;  // the poll of vblank_flag in the wait for the vertical blank
-    constexpr u16 kLevelFrames = 0xDAE6;  // the level frame stand-in's count
+    constexpr u16 kFrameCounter = 0xFFDD;  // frame_counter, one up per level frame
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
     write_wram_bank(ctx, 1, kRequestArg, 0);
     write_wram_bank(ctx, 1, kRequestLow, 0x6B);
     write_wram_bank(ctx, 1, kRequestHigh, 0x40);
     write_wram_bank(ctx, 1, kLogCount, 0);
     u32 want = random_of(ctx);
-    const u8 frames_before = wram1(ctx, kLevelFrames);
+    const u8 frames_before = hram(ctx, kFrameCounter);
     const kit::CountMark from = kit::mark(ctx);
     constexpr int kTicks = 10;
     std::vector<u8> frame(DV_FRAME_CAPACITY);
@@ -357,7 +357,7 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
     EXPECT_EQ(native_since(from, "vblank_handler"), kTicks * kHandlerBase + kRequestSteps);
     EXPECT_EQ(native_since(from, "random_step"), kTicks * 23u);
-    EXPECT_EQ(static_cast<u8>(wram1(ctx, kLevelFrames) - frames_before), kTicks);
+    EXPECT_EQ(static_cast<u8>(hram(ctx, kFrameCounter) - frames_before), kTicks);
     EXPECT_EQ(native_since(from, "scene_loop"), kTicks * 22u) << "ten passes of the loop, 22 instructions each";
     const auto log = log_of(ctx);
     ASSERT_EQ(log.size(), kTicks + 1u);
