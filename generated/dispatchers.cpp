@@ -47,6 +47,10 @@ void func_18e0(gb_context* ctx);
 void func_1958(gb_context* ctx);
 void func_19e0(gb_context* ctx);
 void func_225e(gb_context* ctx);
+void func_24d2(gb_context* ctx);
+void func_27db(gb_context* ctx);
+void func_2aa5(gb_context* ctx);
+void func_2ab2(gb_context* ctx);
 void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2cde(gb_context* ctx);
@@ -81,74 +85,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[51]) return rst_00(ctx);
+            if (!off[55]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[39]) return rst_08(ctx);
+            if (!off[43]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[40]) return rst_10(ctx);
+            if (!off[44]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[41]) return rst_18(ctx);
+            if (!off[45]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[42]) return rst_20(ctx);
+            if (!off[46]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[43]) return rst_28(ctx);
+            if (!off[47]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[44]) return rst_30(ctx);
+            if (!off[48]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[45]) return int_vblank(ctx);
+            if (!off[49]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[46]) return int_lcd_stat(ctx);
+            if (!off[50]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[47]) return int_timer(ctx);
+            if (!off[51]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[48]) return int_serial(ctx);
+            if (!off[52]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[49]) return int_joypad(ctx);
+            if (!off[53]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -175,7 +179,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[37]) return func_0154(ctx);
+            if (!off[41]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -340,25 +344,25 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[56]) return func_0b1f(ctx);
+            if (!off[60]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[58]) return func_0b2f(ctx);
+            if (!off[62]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[59]) return func_0b37(ctx);
+            if (!off[63]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[60]) return func_0b39(ctx);
+            if (!off[64]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -370,21 +374,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[57]) return func_0b3b(ctx);
+            if (!off[61]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[63]) return func_0b6f(ctx);
+            if (!off[67]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[61]) return func_0b87(ctx);
+            if (!off[65]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -394,7 +398,7 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[62]) return func_0b98(ctx);
+            if (!off[66]) return func_0b98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -419,7 +423,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[64]) return func_0c08(ctx);
+            if (!off[68]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -439,7 +443,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[35]) return func_0dba(ctx);
+            if (!off[39]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -461,19 +465,19 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[35]) return func_0dba(ctx);
+            if (!off[39]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[36]) return func_0e7e(ctx);
+            if (!off[40]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[65]) return func_0e87(ctx);
+            if (!off[69]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -503,7 +507,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[66]) return func_13d1(ctx);
+            if (!off[70]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -517,7 +521,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[66]) return func_13d1(ctx);
+            if (!off[70]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -543,7 +547,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[52]) return func_146d(ctx);
+            if (!off[56]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -567,26 +571,26 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[53]) return func_1496(ctx);
+            if (!off[57]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
         if (bank == 0x00) {
-            if (!off[54]) return func_1497(ctx);
+            if (!off[58]) return func_1497(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
         if (bank == 0x00) {
-            if (!off[55]) return func_14a1(ctx);
+            if (!off[59]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[50]) return func_14aa(ctx);
+            if (!off[54]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -603,7 +607,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[38]) return func_151e(ctx);
+            if (!off[42]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -745,33 +749,158 @@ void dorvex_dispatch_23(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x24D2: case 0x24D3: case 0x24D5: case 0x24D7: case 0x24DA: case 0x24DD:
+    case 0x24DE: case 0x24DF: case 0x24E2: case 0x24E3: case 0x24E5: case 0x24E9:
+    case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
+    case 0x24F7: case 0x24FA: case 0x24FD:
+        if (bank == 0x00) {
+            if (!off[34]) return func_24d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2500: case 0x2502: case 0x2504: case 0x2505: case 0x2506: case 0x2509:
+    case 0x250A: case 0x250B: case 0x250D: case 0x250F: case 0x2510: case 0x2513:
+    case 0x2515: case 0x2518: case 0x2519: case 0x251B: case 0x251C: case 0x251E:
+    case 0x2521: case 0x2523: case 0x2526: case 0x2529: case 0x252B: case 0x252E:
+    case 0x252F: case 0x2532: case 0x2535: case 0x2538: case 0x253A: case 0x253C:
+    case 0x253E: case 0x2541: case 0x2543: case 0x2546: case 0x254A: case 0x254C:
+    case 0x254F: case 0x2551: case 0x2554: case 0x2556: case 0x2559: case 0x255C:
+    case 0x255E: case 0x2560: case 0x2562: case 0x2566: case 0x2569: case 0x256B:
+    case 0x256E: case 0x2570: case 0x2573: case 0x2575: case 0x2578: case 0x257A:
+    case 0x257D: case 0x2580: case 0x2582: case 0x2584: case 0x2586: case 0x258A:
+    case 0x258D: case 0x258F: case 0x2592: case 0x2594: case 0x2597: case 0x2599:
+    case 0x259C: case 0x259E: case 0x25A1: case 0x25A4: case 0x25A6: case 0x25A8:
+    case 0x25AA: case 0x25AD: case 0x25B0: case 0x25B3: case 0x25B5: case 0x25B8:
+    case 0x25BA: case 0x25BD: case 0x25BF: case 0x25C2: case 0x25C5: case 0x25C7:
+    case 0x25CA: case 0x25CD: case 0x25CE: case 0x25D1: case 0x25D2: case 0x25D5:
+    case 0x25D7: case 0x25D9: case 0x25DC: case 0x25DF: case 0x25E1: case 0x25E3:
+    case 0x25E6: case 0x25E7: case 0x25E9: case 0x25EC: case 0x25EF: case 0x25F0:
+    case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
+    case 0x25FE:
+        if (bank == 0x00) {
+            if (!off[34]) return func_24d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2600: case 0x2601: case 0x2604: case 0x2607: case 0x260A: case 0x260D:
+    case 0x2610: case 0x2612: case 0x2615: case 0x2618: case 0x261A: case 0x261D:
+    case 0x2620: case 0x2622: case 0x2624: case 0x2626: case 0x2629: case 0x262A:
+    case 0x262C: case 0x262F: case 0x2632: case 0x2635: case 0x2637: case 0x263A:
+    case 0x263D: case 0x263E: case 0x2640: case 0x2643: case 0x2646: case 0x2649:
+    case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
+    case 0x265B: case 0x265E:
+        if (bank == 0x00) {
+            if (!off[34]) return func_24d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x27DB: case 0x27DD: case 0x27E0: case 0x27E3: case 0x27E5: case 0x27E6:
+    case 0x27E9: case 0x27EC: case 0x27ED: case 0x27F0: case 0x27F1: case 0x27F2:
+    case 0x27F5: case 0x27F8: case 0x27F9: case 0x27FC: case 0x27FD:
+        if (bank == 0x00) {
+            if (!off[31]) return func_27db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2800: case 0x2803: case 0x2804: case 0x2807: case 0x2808: case 0x280B:
+    case 0x280D: case 0x2810: case 0x2811: case 0x2813: case 0x2816: case 0x2818:
+    case 0x2819: case 0x281C: case 0x281D: case 0x2820: case 0x2821: case 0x2824:
+    case 0x2827: case 0x282A: case 0x282D: case 0x2830: case 0x2831: case 0x2832:
+    case 0x2833: case 0x2834: case 0x2835: case 0x2836: case 0x2837: case 0x2838:
+    case 0x2839: case 0x283A: case 0x283B: case 0x283C: case 0x283D: case 0x283E:
+    case 0x283F: case 0x2840: case 0x2841: case 0x2845: case 0x2847: case 0x284A:
+    case 0x284C: case 0x284F: case 0x2851: case 0x2854: case 0x2857: case 0x285A:
+        if (bank == 0x00) {
+            if (!off[31]) return func_27db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2AA5: case 0x2AA9: case 0x2AAB: case 0x2AAE: case 0x2AB1:
+        if (bank == 0x00) {
+            if (!off[32]) return func_2aa5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2AB2: case 0x2AB6: case 0x2AB9: case 0x2ABB: case 0x2ABD: case 0x2AC0:
+    case 0x2AC1: case 0x2AC4: case 0x2AC6: case 0x2AC8: case 0x2ACA: case 0x2ACC:
+    case 0x2ACE: case 0x2AD0: case 0x2AD2: case 0x2AD4: case 0x2AD6: case 0x2AD8:
+    case 0x2ADA: case 0x2ADC: case 0x2ADE: case 0x2AE0: case 0x2AE2: case 0x2AE4:
+    case 0x2AE6: case 0x2AE8: case 0x2AEA: case 0x2AEC: case 0x2AEE: case 0x2AF0:
+    case 0x2AF2: case 0x2AF4: case 0x2AF6: case 0x2AF8: case 0x2AFA: case 0x2AFC:
+    case 0x2AFE:
+        if (bank == 0x00) {
+            if (!off[33]) return func_2ab2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x2B00: case 0x2B02: case 0x2B04: case 0x2B07: case 0x2B0A: case 0x2B0D:
+    case 0x2B0E: case 0x2B10: case 0x2B12: case 0x2B15: case 0x2B17: case 0x2B1A:
+    case 0x2B1C: case 0x2B1E: case 0x2B20: case 0x2B23: case 0x2B25: case 0x2B28:
+    case 0x2B2A: case 0x2B2C: case 0x2B2E: case 0x2B31: case 0x2B33: case 0x2B36:
+    case 0x2B38: case 0x2B3A: case 0x2B3C: case 0x2B3F: case 0x2B41: case 0x2B44:
+    case 0x2B46: case 0x2B48: case 0x2B4A: case 0x2B4D: case 0x2B4F: case 0x2B52:
+        if (bank == 0x00) {
+            if (!off[33]) return func_2ab2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[67]) return func_2bde(ctx);
+            if (!off[71]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -779,7 +908,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[68]) return func_2bec(ctx);
+            if (!off[72]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -794,7 +923,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[68]) return func_2bec(ctx);
+            if (!off[72]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -927,7 +1056,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[34]) return func_38fd(ctx);
+            if (!off[38]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -941,7 +1070,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[34]) return func_38fd(ctx);
+            if (!off[38]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -979,7 +1108,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[31]) return func_3f92(ctx);
+            if (!off[35]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -989,14 +1118,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[32]) return func_3fad(ctx);
+            if (!off[36]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[33]) return func_3fe9(ctx);
+            if (!off[37]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1202,7 +1331,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[69]) return func_ff80(ctx);
+            if (!off[73]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -21,10 +21,14 @@
 #include "regions.h"
 #include "runtime/support/test_image.h"
 #include "support/image_builder.h"
+#include "support/test_levels.h"
 #include "support/native_count.h"
 #include "support/translated_harness.h"
 
 namespace home_bank {
+
+using test_levels::intro_byte_offset;
+using test_levels::kLevelMusic;
 
 // initial_lives_table at 0x0AC9. No starting-lives setting (1-9) equals any
 // of these bytes, so a test tells the table's value from the setting's.
@@ -48,14 +52,15 @@ inline std::vector<u8> game_mode_table() {
 // matched flag, scene, difficulty. Zero in the plain image (no match).
 constexpr u16 kPasswordRecord = 0x7D40;
 
-// The home bank's listings with the stand-ins and the starting-lives table;
-// tests add their own patches to it.
+// The home bank's listings with the stand-ins, the starting-lives table and
+// the test levels; tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00"})
-        .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
+        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
+    test_levels::add_to(b);
     return b;
 }
 
