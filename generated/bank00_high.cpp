@@ -6960,6 +6960,41 @@ static void object_script_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x332B: L_332B: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x332C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332C: L_332C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(89);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x332D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332D: L_332D: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x332E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332E: L_332E: {
+        // POP HL
+        GBRT_COUNT_NATIVE(89);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x332F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332F: L_332F: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
@@ -6971,51 +7006,16 @@ static void object_script_region(gb_context* ctx) {
             ctx->hram[0x48] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x332D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x332D: L_332D: {
-        // PUSH HL
-        GBRT_COUNT_NATIVE(89);
-        gbrt_timed_push16(ctx, ctx->hl);
-        ctx->pc = 0x332E;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x332E: L_332E: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(89);
-        gb_add16(ctx, ctx->de);
-        ctx->pc = 0x332F;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x332F: L_332F: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(89);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x3330;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x3330: L_3330: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(89);
-        ctx->c = ctx->a;
         ctx->pc = 0x3331;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x3331: L_3331: {
-        // POP HL
+        // LD A,C
         GBRT_COUNT_NATIVE(89);
-        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->a = ctx->c;
         ctx->pc = 0x3332;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }

@@ -710,6 +710,8 @@ TEST_F(HomeBankObjectRecords, AllocatorPathsInLockstep) {
         EXPECT_EQ(c->bc, 0x5678);
         EXPECT_EQ(c->a, 0x9A);
         EXPECT_EQ(c->flag_c, 1);
+        EXPECT_EQ(mapped_bank(r.translated.get()), kDriverBank);
+        EXPECT_EQ(hram(c, 0xFF8F), kDriverBank);
         if (a.record < 0) {
             EXPECT_EQ(c->hl, kTemplate);
             EXPECT_EQ(rd(c, 0xDEF2), a.counter);
@@ -770,6 +772,10 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     ASSERT_TRUE(d.empty()) << d;
     ASSERT_EQ(t->pc, kDriverStop);
     const kit::Counted counted = kit::since(from, t.get());
+    // The run's split between native and interpreted instructions (the
+    // stand-ins and the driver run in the interpreter), for the record.
+    RecordProperty("native_instructions", std::to_string(counted.native_total));
+    RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
     for (const char* span : {"object_scan", "parked_slot_recheck", "object_x_add", "object_script_step",
                              "scripted_movement", "neighbour_search", "ground_height_probe", "banked_position_load"})
         EXPECT_GT(counted.native_in(span), 0u) << span;
