@@ -149,9 +149,26 @@ void put_record(gb_context* c, int n, const Record& r) {
 void free_all_records(gb_context* c) {
     for (u16 a = kRecords; a < kRecords + 128; ++a) wr(c, a, 0xFD);
 }
+// The spawn table, and an active window that the area test 0x2213 finds a
+// position inside exactly when its x is below 0x100 (the stand-in's rule):
+// x + 0xC8 in (0, 0x1C7], y + 0xC8 in (0, 0xFFFF].
 void level_tables(gb_context* c) {
     wr(c, 0xC4A8, kPositionBank);
     wr16(c, 0xC49D, kPositionTable);
+    wr16(c, 0xDC7C, 0x0000);
+    wr16(c, 0xDC7E, 0x01C7);
+    wr16(c, 0xDC80, 0x0000);
+    wr16(c, 0xDC82, 0xFFFF);
+}
+
+// Stand-ins for the shift 0x14B3, the banked read 0x1AEC, the area test
+// 0x2213 and the despawn check 0x3457, which listings of their own replace.
+const char* const kReplaceable[] = {"stand_in_shift_de", "stand_in_banked_byte_read", "stand_in_area_test",
+                                    "stand_in_area_test_bounds", "stand_in_despawn_check"};
+bool stand_in_present(const char* name) {
+    for (const std::string& d : image_built().dropped)
+        if (d.find(std::string("'") + name + "'") != std::string::npos) return false;
+    return true;
 }
 
 class HomeBankObjectRecords : public ::testing::Test {
@@ -160,7 +177,13 @@ protected:
         if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
         if (region_index("object_scan") < 0) GTEST_SKIP() << "generated/ holds no object scan";
         ASSERT_TRUE(image_built().ok()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
+        // Only the stand-ins for routines other listings hold may give way to
+        // those listings.
+        for (const std::string& d : image_built().dropped) {
+            bool replaceable = false;
+            for (const char* name : kReplaceable) replaceable |= d.find(std::string("'") + name + "'") != std::string::npos;
+            EXPECT_TRUE(replaceable) << d;
+        }
     }
 };
 
@@ -330,8 +353,10 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
                          0x337B, [bank](gb_context* c) { wr(c, kDespawnSeen, 0), map_bank(c, bank); },
                          [bank](const gb_context* c) {
                              EXPECT_EQ(rd(c, kNearCameraSeen), bank);
-                             EXPECT_EQ(rd(c, kDespawnSeen), 1);
-                             EXPECT_EQ(rd(c, kDespawnSeen + 1), bank);
+                             if (stand_in_present("stand_in_despawn_check")) {
+                                 EXPECT_EQ(rd(c, kDespawnSeen), 1);
+                                 EXPECT_EQ(rd(c, kDespawnSeen + 1), bank);
+                             }
                          },
                          {"despawn_after_test"}, 0.9});
     }
