@@ -786,6 +786,7 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
         wr(c, kProbeMap, 0x30);
         wr(c, kProbeMap + 1, 0x30);
         wr(c, kPassesLeft, kPasses);
+        wr(c, kBankAfterScan + 2 * kPasses, 0);  // the log's index: from the first byte
         map_bank(c, kDriverBank);
         c->sp = 0xC0F0;
         c->pc = 0x4000;
