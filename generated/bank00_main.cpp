@@ -18,6 +18,7 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
@@ -27,7 +28,7 @@ void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 808 instruction(s) in 50 routine(s):
+// Region home_main_region: bank 0x00, 1268 instruction(s) in 57 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -59,6 +60,13 @@ void func_14a1(gb_context* ctx);
 //   wrap_34eb                    0x34EB-0x34FE  reconstructed
 //   wrap_370a                    0x370A-0x371D  reconstructed
 //   wrap_3f7e                    0x3F7E-0x3F91  reconstructed
+//   level_frame                  0x2661-0x27C4  reconstructed
+//   stand_on_object              0x245F-0x24B6  reconstructed
+//   message_queue_step           0x2C0A-0x2C8C  reconstructed
+//   frame_handler_05f8           0x05F8-0x0641  reconstructed
+//   frame_handler_band           0x065F-0x067C  reconstructed
+//   frame_handler_timer          0x06A6-0x0776  reconstructed
+//   timed_table_step             0x0777-0x07B3  reconstructed
 //   rst10_queue                  0x3F92-0x3FAC  reconstructed
 //   sound_request                0x3FAD-0x3FE8  reconstructed
 //   sound_silence_request        0x3FE9-0x3FFB  reconstructed
@@ -87,7 +95,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[6] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -95,15 +103,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[38] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -112,7 +120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -121,7 +129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -130,7 +138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -139,7 +147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -148,13 +156,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -163,7 +171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -172,7 +180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -181,7 +189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -190,7 +198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -199,13 +207,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -214,7 +222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -222,7 +230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -232,7 +240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -240,7 +248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -253,7 +261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -261,13 +269,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -275,7 +283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -283,7 +291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(51);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -291,7 +299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(51);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -299,39 +307,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -361,7 +369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -370,7 +378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -381,7 +389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -392,13 +400,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -408,7 +416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -417,13 +425,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         return;
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -436,7 +444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -452,7 +460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -464,7 +472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -472,7 +480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -889,6 +897,1846 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x05F8: L_05F8: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_call(ctx, 0x05A2, 0x05FB);
+        return;
+    }
+    case 0x05FB: L_05FB: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(34);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05FE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05FE: L_05FE: {
+        // LD HL,0xD4DD
+        GBRT_COUNT_NATIVE(34);
+        ctx->hl = 0xD4DD;
+        ctx->pc = 0x0601;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0601: L_0601: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_call(ctx, 0x0561, 0x0604);
+        return;
+    }
+    case 0x0604: L_0604: {
+        // LD BC,0x4AB3
+        GBRT_COUNT_NATIVE(34);
+        ctx->bc = 0x4AB3;
+        ctx->pc = 0x0607;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0607: L_0607: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_call(ctx, 0x09B9, 0x060A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[17] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
+        return;
+    }
+    case 0x060A: L_060A: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x060C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x060C: L_060C: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(34);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x060E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x060E: L_060E: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(34);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x060F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x060F: L_060F: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0611;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0611: L_0611: {
+        // CP 0x70
+        GBRT_COUNT_NATIVE(34);
+        gb_cp8(ctx, 0x70);
+        ctx->pc = 0x0613;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0613: L_0613: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(34);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0614, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0614: L_0614: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0616;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0616: L_0616: {
+        // SUB 0x78
+        GBRT_COUNT_NATIVE(34);
+        gb_sub8(ctx, 0x78);
+        ctx->pc = 0x0618;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0618: L_0618: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x061A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x061A: L_061A: {
+        // SBC A,0x02
+        GBRT_COUNT_NATIVE(34);
+        gb_sbc8(ctx, 0x02);
+        ctx->pc = 0x061C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x061C: L_061C: {
+        // RET C
+        GBRT_COUNT_NATIVE(34);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x061D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x061D: L_061D: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0620;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0620: L_0620: {
+        // AND A
+        GBRT_COUNT_NATIVE(34);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0621;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0621: L_0621: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(34);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0622, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0622: L_0622: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0625;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0625: L_0625: {
+        // ADD A,0x50
+        GBRT_COUNT_NATIVE(34);
+        gb_add8(ctx, 0x50);
+        ctx->pc = 0x0627;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0627: L_0627: {
+        // LD (0xC485),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC485, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
+            ctx->wram[0x0485] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x062A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062A: L_062A: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x062D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062D: L_062D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(34);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x062F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062F: L_062F: {
+        // LD (0xC486),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC486, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
+            ctx->wram[0x0486] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0632;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0632: L_0632: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(34);
+        ctx->a = 0x30;
+        ctx->pc = 0x0634;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0634: L_0634: {
+        // LD (0xDF91),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF91, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF91, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0637;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0637: L_0637: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(34);
+        ctx->a = 0x02;
+        ctx->pc = 0x0639;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0639: L_0639: {
+        // LD (0xDF92),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF92, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF92, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x063C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x063C: L_063C: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(34);
+        ctx->a = 0x01;
+        ctx->pc = 0x063E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x063E: L_063E: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0641;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0641: L_0641: {
+        // RET
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x065F: L_065F: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0662;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0662: L_0662: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(35);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x0664;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0664: L_0664: {
+        // JR NZ,100
+        GBRT_COUNT_NATIVE(35);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0666, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0666: L_0666: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0669;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0669: L_0669: {
+        // CP 0xE8
+        GBRT_COUNT_NATIVE(35);
+        gb_cp8(ctx, 0xE8);
+        ctx->pc = 0x066B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x066B: L_066B: {
+        // JR C,93
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x066D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x066D: L_066D: {
+        // CP 0xF1
+        GBRT_COUNT_NATIVE(35);
+        gb_cp8(ctx, 0xF1);
+        ctx->pc = 0x066F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x066F: L_066F: {
+        // JR NC,89
+        GBRT_COUNT_NATIVE(35);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0671, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0671: L_0671: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0674;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0674: L_0674: {
+        // AND A
+        GBRT_COUNT_NATIVE(35);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0675;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0675: L_0675: {
+        // JR Z,60
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06B3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0677, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0677: L_0677: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(35);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x0679;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0679: L_0679: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06A6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x067B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x067B: L_067B: {
+        // JR 67
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_jump(ctx, 0x06C0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        return;
+    }
+    case 0x06A6: L_06A6: {
+        // LD (0xC2ED),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2ED, v);
+            ctx->wram[0x02ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06A9: L_06A9: {
+        // LD (0xDF5A),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5A, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06AC: L_06AC: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x02;
+        ctx->pc = 0x06AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06AE: L_06AE: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06B1: L_06B1: {
+        // JR 13
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x06C0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        return;
+    }
+    case 0x06B3: L_06B3: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x01;
+        ctx->pc = 0x06B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06B5: L_06B5: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06B8: L_06B8: {
+        // LD HL,0x2E14
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0x2E14;
+        ctx->pc = 0x06BB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06BB: L_06BB: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x2D56, 0x06BE);
+        return;
+    }
+    case 0x06BE: L_06BE: {
+        // JR 10
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x06CA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        return;
+    }
+    case 0x06C0: L_06C0: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C2: L_06C2: {
+        // AND A
+        GBRT_COUNT_NATIVE(36);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x06C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C3: L_06C3: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06C5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C5: L_06C5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x01;
+        ctx->pc = 0x06C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C7: L_06C7: {
+        // LD (0xDF5B),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CA: L_06CA: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CD: L_06CD: {
+        // AND A
+        GBRT_COUNT_NATIVE(36);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x06CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CE: L_06CE: {
+        // RET Z
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06CF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CF: L_06CF: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D2: L_06D2: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x06D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D4: L_06D4: {
+        // RET Z
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06D5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D5: L_06D5: {
+        // LD HL,0xDCD1
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0xDCD1;
+        ctx->pc = 0x06D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D8: L_06D8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D9: L_06D9: {
+        // INC A
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x06DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DA: L_06DA: {
+        // CP 0x2D
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0x2D);
+        ctx->pc = 0x06DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DC: L_06DC: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06E1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06DE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DE: L_06DE: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DF: L_06DF: {
+        // JR 14
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x06EF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        return;
+    }
+    case 0x06E1: L_06E1: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x06E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E2: L_06E2: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(36);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x06E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E3: L_06E3: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E4: L_06E4: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x06E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E6: L_06E6: {
+        // JR NC,3
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x06EB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E8: L_06E8: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x06;
+        ctx->pc = 0x06EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06EA: L_06EA: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_rst(ctx, 0x0010, 0x06EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47]) goto L_0010;
+        return;
+    }
+    case 0x06EB: L_06EB: {
+        // XOR A
+        GBRT_COUNT_NATIVE(36);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x06EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06EC: L_06EC: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06EF: L_06EF: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F2: L_06F2: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x06F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F4: L_06F4: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0702, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06F6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F6: L_06F6: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x01;
+        ctx->pc = 0x06F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F8: L_06F8: {
+        // LD (0xDEE8),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06FB: L_06FB: {
+        // LD (0xC2EE),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EE, v);
+            ctx->wram[0x02EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06FE: L_06FE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(36);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x06FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06FF: L_06FF: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0702;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0702: L_0702: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0705;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0705: L_0705: {
+        // LD HL,0xDCD2
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0xDCD2;
+        ctx->pc = 0x0708;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0708: L_0708: {
+        // CALL 0x1506
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x1506, 0x070B);
+        return;
+    }
+    case 0x070B: L_070B: {
+        // LD HL,0xDCD2
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0xDCD2;
+        ctx->pc = 0x070E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x070E: L_070E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x070F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x070F: L_070F: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(36);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x0711;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0711: L_0711: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0712;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0712: L_0712: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0713;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0713: L_0713: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(36);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x0715;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0715: L_0715: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0716;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0716: L_0716: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0717;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0717: L_0717: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(36);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x0719;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0719: L_0719: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x071A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x071A: L_071A: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x071D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x071D: L_071D: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x071F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x071F: L_071F: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x072C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0721, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0721: L_0721: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x0723;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0723: L_0723: {
+        // JR C,38
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x074B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0725, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0725: L_0725: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0728;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0728: L_0728: {
+        // CP 0xC0
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0xC0);
+        ctx->pc = 0x072A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x072A: L_072A: {
+        // JR C,11
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0737, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x072C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x072C: L_072C: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x072F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x072F: L_072F: {
+        // AND A
+        GBRT_COUNT_NATIVE(36);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0730;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0730: L_0730: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0735, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0732, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0732: L_0732: {
+        // CALL 0x7954
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x7954, 0x0735);
+        return;
+    }
+    case 0x0735: L_0735: {
+        // JR 20
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x074B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        return;
+    }
+    case 0x0737: L_0737: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x073A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073A: L_073A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(36);
+        ctx->l = ctx->a;
+        ctx->pc = 0x073B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073B: L_073B: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x073E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073E: L_073E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(36);
+        ctx->h = ctx->a;
+        ctx->pc = 0x073F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073F: L_073F: {
+        // LD DE,0xF64A
+        GBRT_COUNT_NATIVE(36);
+        ctx->de = 0xF64A;
+        ctx->pc = 0x0742;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0742: L_0742: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(36);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0743;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0743: L_0743: {
+        // JP NC,0x074B
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x074B, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0746, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0746: L_0746: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x01;
+        ctx->pc = 0x0748;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0748: L_0748: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x074B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x074B: L_074B: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x074E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x074E: L_074E: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0751;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0751: L_0751: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0754;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0754: L_0754: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0757: L_0757: {
+        // LD A,(0xDF86)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x075A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x075A: L_075A: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x075C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x075C: L_075C: {
+        // JP NZ,0x0768
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0768, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x075F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x075F: L_075F: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_rst(ctx, 0x0008, 0x0760);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46]) goto L_0008;
+        return;
+    }
+    case 0x0763: L_0763: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x01;
+        ctx->pc = 0x0765;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0765: L_0765: {
+        // LD (0xDFCD),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0768;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0768: L_0768: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x076B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x076B: L_076B: {
+        // OR A
+        GBRT_COUNT_NATIVE(36);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x076C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x076C: L_076C: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0772, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x076E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x076E: L_076E: {
+        // CALL 0x17DE
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x17DE, 0x0771);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[26] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
+        return;
+    }
+    case 0x0771: L_0771: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0772: L_0772: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_rst(ctx, 0x0008, 0x0773);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46]) goto L_0008;
+        return;
+    }
+    case 0x0776: L_0776: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0777: L_0777: {
+        // LD A,(0xDC95)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x077A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077A: L_077A: {
+        // AND A
+        GBRT_COUNT_NATIVE(37);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x077B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077B: L_077B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(37);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x077C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077C: L_077C: {
+        // LD A,(0xDF63)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x077F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077F: L_077F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(37);
+        ctx->b = ctx->a;
+        ctx->pc = 0x0780;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0780: L_0780: {
+        // LD A,(0xDF64)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0783: L_0783: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(37);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x0784;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0784: L_0784: {
+        // LD (0xDF63),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF63, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0787;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0787: L_0787: {
+        // JR C,1
+        GBRT_COUNT_NATIVE(37);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x078A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[37] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0789, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0789: L_0789: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x078A: L_078A: {
+        // LD A,(0xC3EE)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x078D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x078D: L_078D: {
+        // INC A
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x078E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x078E: L_078E: {
+        // LD (0xC3EE),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
+            ctx->wram[0x03EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0791;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0791: L_0791: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(37);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0792;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0792: L_0792: {
+        // LD HL,0x0657
+        GBRT_COUNT_NATIVE(37);
+        ctx->hl = 0x0657;
+        ctx->pc = 0x0795;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0795: L_0795: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(37);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x0796;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0796: L_0796: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(37);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0797;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0797: L_0797: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(37);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x079A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[37] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0799, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0799: L_0799: {
+        // INC H
+        GBRT_COUNT_NATIVE(37);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x079A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079A: L_079A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x079B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079B: L_079B: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(37);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x079D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079D: L_079D: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(37);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x07A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[37] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x079F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079F: L_079F: {
+        // LD (0xC3EF),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
+            ctx->wram[0x03EF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A2: L_07A2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A3: L_07A3: {
+        // LD (0xC3ED),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
+            ctx->wram[0x03ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A6: L_07A6: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x07A7: L_07A7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(37);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x07A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A8: L_07A8: {
+        // LD (0xC3EE),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
+            ctx->wram[0x03EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07AB: L_07AB: {
+        // LD (0xC3EF),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
+            ctx->wram[0x03EF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07AE: L_07AE: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = 0x06;
+        ctx->pc = 0x07B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07B0: L_07B0: {
+        // LD (0xC3ED),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
+            ctx->wram[0x03ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07B3: L_07B3: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x0978: L_0978: {
         // CALL 0x43FD
         GBRT_COUNT_NATIVE(5);
@@ -1094,7 +2942,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(5);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -1511,7 +3359,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -1571,7 +3419,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[40] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -1700,7 +3548,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -1847,7 +3695,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -1930,7 +3778,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -1998,7 +3846,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[40] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -2627,7 +4475,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -2660,7 +4508,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[63] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
+        if (!off[70] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
@@ -2668,7 +4516,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[58] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        if (!off[65] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -2682,7 +4530,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[71] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
@@ -2906,7 +4754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -2915,7 +4763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2923,7 +4771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2931,7 +4779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2939,7 +4787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -2949,7 +4797,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -2958,7 +4806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -2967,7 +4815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2983,7 +4831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -2994,7 +4842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -3003,7 +4851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -3014,7 +4862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -3023,7 +4871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3035,7 +4883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -3045,7 +4893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -3056,7 +4904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -3066,7 +4914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -3075,7 +4923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -3084,7 +4932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -3093,7 +4941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -3102,7 +4950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -3111,7 +4959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3119,7 +4967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3129,7 +4977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -3138,7 +4986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3148,7 +4996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -3157,7 +5005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -3166,7 +5014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3182,7 +5030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3194,15 +5042,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[60] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3215,7 +5063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3231,7 +5079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3243,7 +5091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -3251,7 +5099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -3261,7 +5109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -3270,7 +5118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -3279,7 +5127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3295,7 +5143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3306,7 +5154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -3314,7 +5162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -3322,7 +5170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3335,7 +5183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3351,7 +5199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3362,7 +5210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -3371,7 +5219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3383,7 +5231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -3393,7 +5241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -3402,11 +5250,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -3415,7 +5263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -3425,7 +5273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -3434,7 +5282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -3444,7 +5292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -3453,13 +5301,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -3469,7 +5317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -3478,7 +5326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -3488,7 +5336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -3497,7 +5345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -3506,11 +5354,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -3519,7 +5367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -3528,7 +5376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3544,7 +5392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3560,7 +5408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -3570,15 +5418,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[60] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -3588,7 +5436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -3597,11 +5445,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -3610,7 +5458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -3619,7 +5467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3635,7 +5483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -3644,7 +5492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -3653,7 +5501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -3662,7 +5510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3672,7 +5520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3680,13 +5528,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3694,13 +5542,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3710,7 +5558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3722,15 +5570,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[54] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[61] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -3739,7 +5587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3755,7 +5603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3768,7 +5616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3784,7 +5632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3795,7 +5643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3803,7 +5651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3811,7 +5659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3819,7 +5667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3832,13 +5680,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -3847,7 +5695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -3858,7 +5706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -3869,13 +5717,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4448,7 +6296,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[61] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[68] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -4481,7 +6329,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -4495,7 +6343,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[61] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[68] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -4528,7 +6376,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -4542,7 +6390,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) goto L_0008;
+        if (!off[46]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -4550,7 +6398,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
@@ -4561,7 +6409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -4571,7 +6419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -4580,7 +6428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -4589,7 +6437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -4598,7 +6446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4609,7 +6457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -4618,7 +6466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -4627,7 +6475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -4636,7 +6484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -4645,7 +6493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -4654,7 +6502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4665,7 +6513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -4674,7 +6522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4685,7 +6533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -4694,7 +6542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -4703,7 +6551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4715,7 +6563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4723,7 +6571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4735,7 +6583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4743,7 +6591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4755,7 +6603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4763,7 +6611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4775,7 +6623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6448,6 +8296,2886 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x245F: L_245F: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2461;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2461: L_2461: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(32);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x2463;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2463: L_2463: {
+        // RET Z
+        GBRT_COUNT_NATIVE(32);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2464, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2464: L_2464: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x2466;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2466: L_2466: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2467;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2467: L_2467: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(32);
+        ctx->d = 0x00;
+        ctx->pc = 0x2469;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2469: L_2469: {
+        // LD HL,0xDD42
+        GBRT_COUNT_NATIVE(32);
+        ctx->hl = 0xDD42;
+        ctx->pc = 0x246C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x246C: L_246C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x246D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x246D: L_246D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x246E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x246E: L_246E: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2470: L_2470: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2471;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2471: L_2471: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2473;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2473: L_2473: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2474;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2474: L_2474: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2475;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2475: L_2475: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2476;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2476: L_2476: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2477;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2477: L_2477: {
+        // INC HL
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x2478;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2478: L_2478: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2479;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2479: L_2479: {
+        // AND A
+        GBRT_COUNT_NATIVE(32);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x247A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247A: L_247A: {
+        // JR Z,18
+        GBRT_COUNT_NATIVE(32);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x248E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x247C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247C: L_247C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->l = ctx->a;
+        ctx->pc = 0x247D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247D: L_247D: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(32);
+        ctx->h = 0x00;
+        ctx->pc = 0x247F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247F: L_247F: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2480;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2480: L_2480: {
+        // LD DE,0x529A
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = 0x529A;
+        ctx->pc = 0x2483;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2483: L_2483: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x2484;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2484: L_2484: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2485;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2485: L_2485: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2486;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2486: L_2486: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2487;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2487: L_2487: {
+        // LD DE,0x0010
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = 0x0010;
+        ctx->pc = 0x248A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x248A: L_248A: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x248B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x248B: L_248B: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x248C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x248C: L_248C: {
+        // JR 29
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_jump(ctx, 0x24AB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
+        return;
+    }
+    case 0x248E: L_248E: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2490;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2490: L_2490: {
+        // SUB E
+        GBRT_COUNT_NATIVE(32);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x2491;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2491: L_2491: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2492;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2492: L_2492: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2494;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2494: L_2494: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(32);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x2495;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2495: L_2495: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2496;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2496: L_2496: {
+        // LD HL,0x6E6A
+        GBRT_COUNT_NATIVE(32);
+        ctx->hl = 0x6E6A;
+        ctx->pc = 0x2499;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2499: L_2499: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x249A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249A: L_249A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x249C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249C: L_249C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(32);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x249D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249D: L_249D: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = 0x03;
+        ctx->pc = 0x249F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249F: L_249F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A1: L_24A1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x24A4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x24A4: L_24A4: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A5: L_24A5: {
+        // POP AF
+        GBRT_COUNT_NATIVE(32);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x24A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A6: L_24A6: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A8: L_24A8: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x24AB) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x24AB: L_24AB: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24AD: L_24AD: {
+        // SUB C
+        GBRT_COUNT_NATIVE(32);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x24AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24AE: L_24AE: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B0: L_24B0: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B2: L_24B2: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(32);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x24B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B4: L_24B4: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B6: L_24B6: {
+        // RET
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2661: L_2661: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2663;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2663: L_2663: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x2665;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2665: L_2665: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x267D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2667, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2667: L_2667: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x266A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266A: L_266A: {
+        // AND A
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x266B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266B: L_266B: {
+        // JR Z,16
+        GBRT_COUNT_NATIVE(31);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x267D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x266D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266D: L_266D: {
+        // LDH A,(0xFF8C)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x266F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266F: L_266F: {
+        // AND A
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2670;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2670: L_2670: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2675, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2672, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2672: L_2672: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x14A1, 0x2675);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[62] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x2675: L_2675: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x14A1, 0x2678);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[62] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x2678: L_2678: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2679;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2679: L_2679: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x267B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x267B: L_267B: {
+        // JR 3
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_jump(ctx, 0x2680, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
+        return;
+    }
+    case 0x267D: L_267D: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x14A1, 0x2680);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[62] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x2680: L_2680: {
+        // LD A,(0xC480)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2683;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2683: L_2683: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2684;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2684: L_2684: {
+        // LD A,(0xC481)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2687;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2687: L_2687: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2688;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2688: L_2688: {
+        // CALL 0x1496
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1496, 0x268B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        return;
+    }
+    case 0x268B: L_268B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x268D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x268D: L_268D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x268F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x268F: L_268F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2692;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2692) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2692: L_2692: {
+        // CALL 0x478E
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x478E, 0x2695);
+        return;
+    }
+    case 0x2695: L_2695: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2696;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2696: L_2696: {
+        // LD (0xDFBE),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2699;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2699: L_2699: {
+        // LD (0xDFBD),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x269C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x269C: L_269C: {
+        // LD (0xDFC0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x269F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x269F: L_269F: {
+        // LD (0xDFBF),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26A2: L_26A2: {
+        // CALL 0x19E9
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x19E9, 0x26A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        return;
+    }
+    case 0x26A5: L_26A5: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_rst(ctx, 0x0008, 0x26A6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46]) goto L_0008;
+        return;
+    }
+    case 0x26AC: L_26AC: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x26AF: L_26AF: {
+        // CALL 0x778F
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x778F, 0x26B2);
+        return;
+    }
+    case 0x26B2: L_26B2: {
+        // CALL 0x7493
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x7493, 0x26B5);
+        return;
+    }
+    case 0x26B5: L_26B5: {
+        // CALL 0x2390
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2390, 0x26B8);
+        return;
+    }
+    case 0x26B8: L_26B8: {
+        // CALL 0x63DD
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x63DD, 0x26BB);
+        return;
+    }
+    case 0x26BB: L_26BB: {
+        // CALL 0x2A23
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2A23, 0x26BE);
+        return;
+    }
+    case 0x26BE: L_26BE: {
+        // CALL 0x1A93
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1A93, 0x26C1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
+        return;
+    }
+    case 0x26C1: L_26C1: {
+        // CALL 0x34FF
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x34FF, 0x26C4);
+        return;
+    }
+    case 0x26C4: L_26C4: {
+        // CALL 0x74EC
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x74EC, 0x26C7);
+        return;
+    }
+    case 0x26C7: L_26C7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26C8: L_26C8: {
+        // LD (0xC3DC),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3DC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DC, v);
+            ctx->wram[0x03DC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26CB: L_26CB: {
+        // LD HL,0xFFB0
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = 0xFFB0;
+        ctx->pc = 0x26CE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26CE: L_26CE: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D0: L_26D0: {
+        // INC HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x26D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D1: L_26D1: {
+        // LD (HL),0xC0
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC0);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D3: L_26D3: {
+        // LD A,(0xDFA7)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D6: L_26D6: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x26D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D8: L_26D8: {
+        // JP Z,0x26DE
+        GBRT_COUNT_NATIVE(31);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x26DE, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x26DB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26DB: L_26DB: {
+        // CALL 0x27C5
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x27C5, 0x26DE);
+        return;
+    }
+    case 0x26DE: L_26DE: {
+        // CALL 0x23D7
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x23D7, 0x26E1);
+        return;
+    }
+    case 0x26E1: L_26E1: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26E2: L_26E2: {
+        // LD (0xDFB5),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFB5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FB5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26E5: L_26E5: {
+        // LD A,(0xC2EA)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26E8: L_26E8: {
+        // RES 7,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->a &= static_cast<u8>(~0x80);
+        ctx->pc = 0x26EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26EA: L_26EA: {
+        // LD (0xC2EA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2EA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
+            ctx->wram[0x02EA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26ED: L_26ED: {
+        // CALL 0x1C2F
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
+        return;
+    }
+    case 0x26F0: L_26F0: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F1: L_26F1: {
+        // LD HL,0xC2C0
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = 0xC2C0;
+        ctx->pc = 0x26F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F4: L_26F4: {
+        // LD BC,0x0010
+        GBRT_COUNT_NATIVE(31);
+        ctx->bc = 0x0010;
+        ctx->pc = 0x26F7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F7: L_26F7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F8: L_26F8: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x26F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F9: L_26F9: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x26FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FA: L_26FA: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->b;
+        ctx->pc = 0x26FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FB: L_26FB: {
+        // OR C
+        GBRT_COUNT_NATIVE(31);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x26FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FC: L_26FC: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x26F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x26FE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FE: L_26FE: {
+        // LD A,(0xDFBC)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2701;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2701: L_2701: {
+        // CP 0xC8
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0xC8);
+        ctx->pc = 0x2703;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2703: L_2703: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2708, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2705, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2705: L_2705: {
+        // JP 0x272E
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_jump(ctx, 0x272E, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
+        return;
+    }
+    case 0x2708: L_2708: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x270A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270A: L_270A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x270B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270B: L_270B: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x270D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270D: L_270D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x270E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270E: L_270E: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x270F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270F: L_270F: {
+        // LD A,(0xDFBC)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2712;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2712: L_2712: {
+        // LD (0xDFBA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2715;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2715: L_2715: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2716;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2716: L_2716: {
+        // LD (0xDFBB),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2719;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2719: L_2719: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x271B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x271B: L_271B: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x271E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x271E: L_271E: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x08;
+        ctx->pc = 0x2720;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2720: L_2720: {
+        // CALL 0x31CF
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x31CF, 0x2723);
+        return;
+    }
+    case 0x2723: L_2723: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2724;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2724: L_2724: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2727;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2727: L_2727: {
+        // POP HL
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2728;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2728: L_2728: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2729;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2729: L_2729: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x272B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x272B: L_272B: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->h;
+        ctx->pc = 0x272C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x272C: L_272C: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x272E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x272E: L_272E: {
+        // CALL 0x5F60
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x5F60, 0x2731);
+        return;
+    }
+    case 0x2731: L_2731: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2733;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2733: L_2733: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2734;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2734: L_2734: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2736;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2736: L_2736: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2737;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2737: L_2737: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x2738;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2738: L_2738: {
+        // LD A,(0xDFBC)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x273B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x273B: L_273B: {
+        // LD (0xDFBB),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x273E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x273E: L_273E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x273F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x273F: L_273F: {
+        // LD (0xDFBA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2742;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2742: L_2742: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x2744;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2744: L_2744: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2747;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2747: L_2747: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x08;
+        ctx->pc = 0x2749;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2749: L_2749: {
+        // CALL 0x31CF
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x31CF, 0x274C);
+        return;
+    }
+    case 0x274C: L_274C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x274D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x274D: L_274D: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2750;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2750: L_2750: {
+        // POP HL
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2751;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2751: L_2751: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2752;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2752: L_2752: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2754;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2754: L_2754: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->h;
+        ctx->pc = 0x2755;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2755: L_2755: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2757: L_2757: {
+        // LD A,(0xDFA7)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x275A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x275A: L_275A: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x275C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x275C: L_275C: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x275E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x275E: L_275E: {
+        // CALL 0x27C5
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x27C5, 0x2761);
+        return;
+    }
+    case 0x2761: L_2761: {
+        // LD A,(0xDFB5)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2764;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2764: L_2764: {
+        // AND A
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2765;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2765: L_2765: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x276B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2767, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2767: L_2767: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2768;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2768: L_2768: {
+        // LD (0xDFB6),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FB6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x276B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x276B: L_276B: {
+        // LD A,(0xC2EA)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x276E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x276E: L_276E: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(31);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x2770;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2770: L_2770: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2776, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2772, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2772: L_2772: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2773;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2773: L_2773: {
+        // LD (0xC2EA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2EA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
+            ctx->wram[0x02EA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2776;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2776: L_2776: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_rst(ctx, 0x0008, 0x2777);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46]) goto L_0008;
+        return;
+    }
+    case 0x277A: L_277A: {
+        // CALL 0x285C
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x285C, 0x277D);
+        return;
+    }
+    case 0x277D: L_277D: {
+        // CALL 0x1548
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1548, 0x2780);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[25] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        return;
+    }
+    case 0x2780: L_2780: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2782;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2782: L_2782: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(31);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2783: L_2783: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2786;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2786: L_2786: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2788;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2788: L_2788: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x278B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x278B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x278B: L_278B: {
+        // LD A,(0xC49D)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x278E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x278E: L_278E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x278F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x278F: L_278F: {
+        // LD A,(0xC49E)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2792;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2792: L_2792: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2793;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2793: L_2793: {
+        // LD DE,0xDD42
+        GBRT_COUNT_NATIVE(31);
+        ctx->de = 0xDD42;
+        ctx->pc = 0x2796;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2796: L_2796: {
+        // CALL 0x2071
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2071, 0x2799);
+        return;
+    }
+    case 0x2799: L_2799: {
+        // POP AF
+        GBRT_COUNT_NATIVE(31);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x279A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x279A: L_279A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x279C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x279C: L_279C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x279F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x279F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x279F: L_279F: {
+        // CALL 0x245F
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x245F, 0x27A2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
+        return;
+    }
+    case 0x27A2: L_27A2: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27A4: L_27A4: {
+        // INC A
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x27A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27A5: L_27A5: {
+        // LDH (0xFFDD),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
+            ctx->hram[0x5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27A7: L_27A7: {
+        // CALL 0x6391
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x6391, 0x27AA);
+        return;
+    }
+    case 0x27AA: L_27AA: {
+        // CALL 0x2998
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2998, 0x27AD);
+        return;
+    }
+    case 0x27AD: L_27AD: {
+        // CALL 0x2A19
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2A19, 0x27B0);
+        return;
+    }
+    case 0x27B0: L_27B0: {
+        // CALL 0x1AB5
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1AB5, 0x27B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
+        return;
+    }
+    case 0x27B3: L_27B3: {
+        // LD A,(0xC0A2)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27B6: L_27B6: {
+        // LD (0xC0A0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A0, v);
+            ctx->wram[0x00A0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27B9: L_27B9: {
+        // LD A,(0xC0A4)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27BC: L_27BC: {
+        // LD (0xC0A1),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A1, v);
+            ctx->wram[0x00A1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27BF: L_27BF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x27C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27C1: L_27C1: {
+        // LD (0xDC94),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC94, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27C4: L_27C4: {
+        // RET
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2C0A: L_2C0A: {
+        // LD A,(0xDECE)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C0D: L_2C0D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(33);
+        ctx->b = ctx->a;
+        ctx->pc = 0x2C0E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C0E: L_2C0E: {
+        // LD A,(0xDECF)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C11: L_2C11: {
+        // OR B
+        GBRT_COUNT_NATIVE(33);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x2C12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C12: L_2C12: {
+        // JP Z,0x2C82
+        GBRT_COUNT_NATIVE(33);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C82, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C15, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C15: L_2C15: {
+        // LD A,(0xDED2)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C18: L_2C18: {
+        // AND A
+        GBRT_COUNT_NATIVE(33);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2C19;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C19: L_2C19: {
+        // JR Z,25
+        GBRT_COUNT_NATIVE(33);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C34, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C1B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C1B: L_2C1B: {
+        // DEC A
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x2C1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C1C: L_2C1C: {
+        // JR Z,51
+        GBRT_COUNT_NATIVE(33);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C51, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C1E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C1E: L_2C1E: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C21: L_2C21: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C23: L_2C23: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(33);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x2C25;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C25: L_2C25: {
+        // JR Z,-29
+        GBRT_COUNT_NATIVE(33);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C0A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C27, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C27: L_2C27: {
+        // XOR A
+        GBRT_COUNT_NATIVE(33);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C28;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C28: L_2C28: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2A: L_2C2A: {
+        // HALT
+        GBRT_COUNT_NATIVE(33);
+        gbrt_execute_halt(ctx, 0x2C2B, 4);
+        return;
+    }
+    case 0x2C2B: L_2C2B: {
+        // NOP
+        GBRT_COUNT_NATIVE(33);
+        ctx->pc = 0x2C2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2C: L_2C2C: {
+        // LDH A,(0xFF8C)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2E: L_2C2E: {
+        // AND A
+        GBRT_COUNT_NATIVE(33);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2C2F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2F: L_2C2F: {
+        // JR Z,-7
+        GBRT_COUNT_NATIVE(33);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C2A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C31, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C31: L_2C31: {
+        // JP 0x2C0A
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_jump(ctx, 0x2C0A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C34: L_2C34: {
+        // LD A,(0xDECC)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C37: L_2C37: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(33);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2C38;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C38: L_2C38: {
+        // LD A,(0xDECD)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C3B: L_2C3B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(33);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2C3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C3C: L_2C3C: {
+        // OR E
+        GBRT_COUNT_NATIVE(33);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x2C3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C3D: L_2C3D: {
+        // JP NZ,0x2C47
+        GBRT_COUNT_NATIVE(33);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C47, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C40, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C40: L_2C40: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = 0x01;
+        ctx->pc = 0x2C42;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C42: L_2C42: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C45: L_2C45: {
+        // JR -61
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_jump(ctx, 0x2C0A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C47: L_2C47: {
+        // CALL 0x020E
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_call(ctx, 0x020E, 0x2C4A);
+        return;
+    }
+    case 0x2C4A: L_2C4A: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = 0x14;
+        ctx->pc = 0x2C4C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C4C: L_2C4C: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C4F: L_2C4F: {
+        // JR -71
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_jump(ctx, 0x2C0A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C51: L_2C51: {
+        // LD HL,0xDECE
+        GBRT_COUNT_NATIVE(33);
+        ctx->hl = 0xDECE;
+        ctx->pc = 0x2C54;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C54: L_2C54: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2C55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C55: L_2C55: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C56: L_2C56: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(33);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2C57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C57: L_2C57: {
+        // CALL 0x020E
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_call(ctx, 0x020E, 0x2C5A);
+        return;
+    }
+    case 0x2C5A: L_2C5A: {
+        // LD HL,0xDED0
+        GBRT_COUNT_NATIVE(33);
+        ctx->hl = 0xDED0;
+        ctx->pc = 0x2C5D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C5D: L_2C5D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2C5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C5E: L_2C5E: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x2C5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C5F: L_2C5F: {
+        // JR Z,21
+        GBRT_COUNT_NATIVE(33);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C76, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C61, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C61: L_2C61: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x2C62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C62: L_2C62: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C63: L_2C63: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C66: L_2C66: {
+        // XOR A
+        GBRT_COUNT_NATIVE(33);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C67;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C67: L_2C67: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C68: L_2C68: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C69: L_2C69: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C6C: L_2C6C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(33);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C6D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C6D: L_2C6D: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C6E: L_2C6E: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = 0x14;
+        ctx->pc = 0x2C70;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C70: L_2C70: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C73: L_2C73: {
+        // JP 0x2C0A
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_jump(ctx, 0x2C0A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C76: L_2C76: {
+        // XOR A
+        GBRT_COUNT_NATIVE(33);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C77: L_2C77: {
+        // LD HL,0xDECC
+        GBRT_COUNT_NATIVE(33);
+        ctx->hl = 0xDECC;
+        ctx->pc = 0x2C7A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7A: L_2C7A: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7B: L_2C7B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7C: L_2C7C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7D: L_2C7D: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7E: L_2C7E: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C81: L_2C81: {
+        // RET
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2C82: L_2C82: {
+        // LD A,(0xDED3)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C85: L_2C85: {
+        // AND A
+        GBRT_COUNT_NATIVE(33);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2C86;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C86: L_2C86: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(33);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C8C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C88, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C88: L_2C88: {
+        // DEC A
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x2C89;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C89: L_2C89: {
+        // LD (0xDED3),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C8C: L_2C8C: {
+        // RET
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(19);
@@ -7548,7 +12276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -7557,7 +12285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7573,7 +12301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7589,15 +12317,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[62] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -7606,7 +12334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7622,7 +12350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7737,7 +12465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7745,7 +12473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7753,7 +12481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -7762,7 +12490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7772,7 +12500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -7781,11 +12509,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[31] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[38] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -7794,7 +12522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -7803,7 +12531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -7812,7 +12540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -7821,7 +12549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -7830,7 +12558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -7839,7 +12567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -7849,7 +12577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -7858,7 +12586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -7867,7 +12595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7883,7 +12611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7891,7 +12619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7899,13 +12627,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -7915,7 +12643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -7924,11 +12652,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[32] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -7937,7 +12665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -7946,15 +12674,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[32] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -7964,7 +12692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -7973,11 +12701,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[32] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -7986,7 +12714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -7995,7 +12723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -8005,7 +12733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -8014,11 +12742,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[32] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -8027,7 +12755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -8037,7 +12765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -8046,11 +12774,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[32] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -8059,7 +12787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -8068,7 +12796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -8077,15 +12805,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[32] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -8094,7 +12822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8110,7 +12838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -8119,7 +12847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8135,7 +12863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -8144,7 +12872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8160,7 +12888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -8169,7 +12897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8185,7 +12913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -8194,7 +12922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8210,13 +12938,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -8225,7 +12953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8241,7 +12969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -8250,7 +12978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8266,7 +12994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -8275,7 +13003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -8284,15 +13012,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[32] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8316,6 +13044,30 @@ void func_0185(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
 void func_0463(gb_context* ctx) { home_main_region(ctx); }
+void func_05f8(gb_context* ctx) { home_main_region(ctx); }
+void func_065f(gb_context* ctx) { home_main_region(ctx); }
+void func_06a6(gb_context* ctx) { home_main_region(ctx); }
+void func_06b3(gb_context* ctx) { home_main_region(ctx); }
+void func_06c0(gb_context* ctx) { home_main_region(ctx); }
+void func_06ca(gb_context* ctx) { home_main_region(ctx); }
+void func_06cd(gb_context* ctx) { home_main_region(ctx); }
+void func_06de(gb_context* ctx) { home_main_region(ctx); }
+void func_06e1(gb_context* ctx) { home_main_region(ctx); }
+void func_06eb(gb_context* ctx) { home_main_region(ctx); }
+void func_06ef(gb_context* ctx) { home_main_region(ctx); }
+void func_0702(gb_context* ctx) { home_main_region(ctx); }
+void func_0711(gb_context* ctx) { home_main_region(ctx); }
+void func_071a(gb_context* ctx) { home_main_region(ctx); }
+void func_072c(gb_context* ctx) { home_main_region(ctx); }
+void func_0735(gb_context* ctx) { home_main_region(ctx); }
+void func_0737(gb_context* ctx) { home_main_region(ctx); }
+void func_074b(gb_context* ctx) { home_main_region(ctx); }
+void func_0768(gb_context* ctx) { home_main_region(ctx); }
+void func_0772(gb_context* ctx) { home_main_region(ctx); }
+void func_0777(gb_context* ctx) { home_main_region(ctx); }
+void func_078a(gb_context* ctx) { home_main_region(ctx); }
+void func_079a(gb_context* ctx) { home_main_region(ctx); }
+void func_07a7(gb_context* ctx) { home_main_region(ctx); }
 void func_0978(gb_context* ctx) { home_main_region(ctx); }
 void func_097b(gb_context* ctx) { home_main_region(ctx); }
 void func_09a8(gb_context* ctx) { home_main_region(ctx); }
@@ -8363,6 +13115,31 @@ void func_1aa4(gb_context* ctx) { home_main_region(ctx); }
 void func_1ab5(gb_context* ctx) { home_main_region(ctx); }
 void func_1ac6(gb_context* ctx) { home_main_region(ctx); }
 void func_225e(gb_context* ctx) { home_main_region(ctx); }
+void func_245f(gb_context* ctx) { home_main_region(ctx); }
+void func_248e(gb_context* ctx) { home_main_region(ctx); }
+void func_24ab(gb_context* ctx) { home_main_region(ctx); }
+void func_2661(gb_context* ctx) { home_main_region(ctx); }
+void func_266f(gb_context* ctx) { home_main_region(ctx); }
+void func_2675(gb_context* ctx) { home_main_region(ctx); }
+void func_267d(gb_context* ctx) { home_main_region(ctx); }
+void func_2680(gb_context* ctx) { home_main_region(ctx); }
+void func_26de(gb_context* ctx) { home_main_region(ctx); }
+void func_26e1(gb_context* ctx) { home_main_region(ctx); }
+void func_26f7(gb_context* ctx) { home_main_region(ctx); }
+void func_2708(gb_context* ctx) { home_main_region(ctx); }
+void func_272e(gb_context* ctx) { home_main_region(ctx); }
+void func_2761(gb_context* ctx) { home_main_region(ctx); }
+void func_276b(gb_context* ctx) { home_main_region(ctx); }
+void func_2776(gb_context* ctx) { home_main_region(ctx); }
+void func_2c0a(gb_context* ctx) { home_main_region(ctx); }
+void func_2c2a(gb_context* ctx) { home_main_region(ctx); }
+void func_2c2b(gb_context* ctx) { home_main_region(ctx); }
+void func_2c34(gb_context* ctx) { home_main_region(ctx); }
+void func_2c47(gb_context* ctx) { home_main_region(ctx); }
+void func_2c51(gb_context* ctx) { home_main_region(ctx); }
+void func_2c76(gb_context* ctx) { home_main_region(ctx); }
+void func_2c82(gb_context* ctx) { home_main_region(ctx); }
+void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
 void func_2cef(gb_context* ctx) { home_main_region(ctx); }
 void func_2d00(gb_context* ctx) { home_main_region(ctx); }
@@ -8403,15 +13180,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[57] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8419,7 +13196,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8429,7 +13206,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8437,7 +13214,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8445,7 +13222,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -8454,7 +13231,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -8463,11 +13240,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[50] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[57] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -8476,7 +13253,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_ret(ctx);
         return;
     }
