@@ -172,12 +172,12 @@ const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 
 
 // Fifty level frames of a level with the status panel and the band handler
 // 0x065F, translated and interpreted in lockstep (every instruction, the
-// vertical-blank handler included). The player rises 2 a frame from 0x09A8
+// vertical-blank handler included). The player moves down 2 a frame from 0x09A8
 // and the timer stands at 1 unit, 0x2A steps. Every frame: one vertical
 // blank, frame_counter + 1, 0xDC94 = 1 at the return (the vertical-blank
 // routine takes it), the published scroll values, 0xDFB6 and 0xC2EA cleared
-// (no object marked them), player_y_copy = the handler's player_y. Frame 1
-// logs the status panel step and then exactly the frame chain. Along the
+// (no object marked them), player_y_copy = the handler's player_y, the
+// handler's calls logged and then exactly the frame chain. Along the
 // way: the unit ends on frame 3 (warning sound 6), 0xDCCF = 1 from 0x09B6
 // (frame 8), the motion reset from 0x09C0 (frame 13), the band sequence on
 // frame 33 (0x09E8) and the flags on frame 34, the time running out on frame
@@ -232,11 +232,10 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         EXPECT_EQ(peek(ctx, 0xDF5B), n >= 34 ? 1 : 0);
         // The timer: 1 unit and 0x2A steps before frame 1.
         const int steps = 0x2A + n;
-        const u8 units = steps < 0x2D ? 1 : steps < 0x5A ? 0 : 0;
-        const u8 in_unit = steps < 0x2D ? static_cast<u8>(steps) : steps < 0x5A ? static_cast<u8>(steps - 0x2D) : 0;
-        const bool out = steps >= 0x5A;
+        const bool out = steps >= 0x5A;  // the count has passed 0
+        const u8 units = steps < 0x2D ? 1 : 0;
         EXPECT_EQ(peek(ctx, kTimer), units);
-        EXPECT_EQ(peek(ctx, kTimerSteps), out ? steps - 0x5A : in_unit);
+        EXPECT_EQ(peek(ctx, kTimerSteps), steps < 0x2D ? steps : out ? steps - 0x5A : steps - 0x2D);
         EXPECT_EQ(peek(ctx, kFailure), out ? 1 : 0);
         EXPECT_EQ(peek(ctx, kFailureMessage), out ? 1 : 0);
         EXPECT_EQ(peek(ctx, kDigits + 2), 2 + units);
