@@ -19,6 +19,7 @@ static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
 void func_0b39(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
@@ -26,10 +27,11 @@ void func_0c08(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
+void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 1119 instruction(s) in 54 routine(s):
+// Region home_main_region: bank 0x00, 1579 instruction(s) in 61 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -61,9 +63,16 @@ void rst_00(gb_context* ctx);
 //   wrap_34eb                    0x34EB-0x34FE  reconstructed
 //   wrap_370a                    0x370A-0x371D  reconstructed
 //   wrap_3f7e                    0x3F7E-0x3F91  reconstructed
+//   level_frame                  0x2661-0x27C4  reconstructed
+//   stand_on_object              0x245F-0x24B6  reconstructed
 //   level_setup                  0x27DB-0x285A  reconstructed
 //   leave_scene                  0x2AA5-0x2AB1  reconstructed
 //   life_lost                    0x2AB2-0x2B53  reconstructed
+//   message_queue_step           0x2C0A-0x2C8C  reconstructed
+//   frame_handler_05f8           0x05F8-0x0641  reconstructed
+//   frame_handler_band           0x065F-0x067C  reconstructed
+//   frame_handler_timer          0x06A6-0x0776  reconstructed
+//   timed_table_step             0x0777-0x07B3  reconstructed
 //   scene_loop                   0x24D2-0x2660  reconstructed
 //   rst10_queue                  0x3F92-0x3FAC  reconstructed
 //   sound_request                0x3FAD-0x3FE8  reconstructed
@@ -93,7 +102,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[6] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -101,15 +110,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(52);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -118,7 +127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(52);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -127,7 +136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(52);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -136,7 +145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(52);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -145,7 +154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(52);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -154,13 +163,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(53);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -169,7 +178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(53);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -178,7 +187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(53);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -187,7 +196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(53);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -196,7 +205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(53);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -205,13 +214,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -220,7 +229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -228,7 +237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -238,7 +247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -246,7 +255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -259,7 +268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -267,13 +276,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -281,7 +290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -289,7 +298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(55);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -297,7 +306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(55);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -305,39 +314,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -367,7 +376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -376,7 +385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -387,7 +396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -398,13 +407,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -414,7 +423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -423,13 +432,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         return;
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -442,7 +451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -458,7 +467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -470,7 +479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -478,7 +487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -895,6 +904,1846 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x05F8: L_05F8: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x05A2, 0x05FB);
+        return;
+    }
+    case 0x05FB: L_05FB: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(37);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05FE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05FE: L_05FE: {
+        // LD HL,0xD4DD
+        GBRT_COUNT_NATIVE(37);
+        ctx->hl = 0xD4DD;
+        ctx->pc = 0x0601;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0601: L_0601: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x0561, 0x0604);
+        return;
+    }
+    case 0x0604: L_0604: {
+        // LD BC,0x4AB3
+        GBRT_COUNT_NATIVE(37);
+        ctx->bc = 0x4AB3;
+        ctx->pc = 0x0607;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0607: L_0607: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x09B9, 0x060A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[17] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
+        return;
+    }
+    case 0x060A: L_060A: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x060C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x060C: L_060C: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(37);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x060E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x060E: L_060E: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(37);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x060F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x060F: L_060F: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0611;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0611: L_0611: {
+        // CP 0x70
+        GBRT_COUNT_NATIVE(37);
+        gb_cp8(ctx, 0x70);
+        ctx->pc = 0x0613;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0613: L_0613: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(37);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0614, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0614: L_0614: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0616;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0616: L_0616: {
+        // SUB 0x78
+        GBRT_COUNT_NATIVE(37);
+        gb_sub8(ctx, 0x78);
+        ctx->pc = 0x0618;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0618: L_0618: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x061A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x061A: L_061A: {
+        // SBC A,0x02
+        GBRT_COUNT_NATIVE(37);
+        gb_sbc8(ctx, 0x02);
+        ctx->pc = 0x061C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x061C: L_061C: {
+        // RET C
+        GBRT_COUNT_NATIVE(37);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x061D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x061D: L_061D: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0620;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0620: L_0620: {
+        // AND A
+        GBRT_COUNT_NATIVE(37);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0621;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0621: L_0621: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(37);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0622, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0622: L_0622: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0625;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0625: L_0625: {
+        // ADD A,0x50
+        GBRT_COUNT_NATIVE(37);
+        gb_add8(ctx, 0x50);
+        ctx->pc = 0x0627;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0627: L_0627: {
+        // LD (0xC485),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC485, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
+            ctx->wram[0x0485] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x062A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062A: L_062A: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x062D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062D: L_062D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(37);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x062F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062F: L_062F: {
+        // LD (0xC486),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC486, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
+            ctx->wram[0x0486] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0632;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0632: L_0632: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = 0x30;
+        ctx->pc = 0x0634;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0634: L_0634: {
+        // LD (0xDF91),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF91, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF91, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0637;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0637: L_0637: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = 0x02;
+        ctx->pc = 0x0639;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0639: L_0639: {
+        // LD (0xDF92),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF92, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF92, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x063C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x063C: L_063C: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = 0x01;
+        ctx->pc = 0x063E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x063E: L_063E: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0641;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0641: L_0641: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x065F: L_065F: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0662;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0662: L_0662: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(38);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x0664;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0664: L_0664: {
+        // JR NZ,100
+        GBRT_COUNT_NATIVE(38);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0666, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0666: L_0666: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0669;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0669: L_0669: {
+        // CP 0xE8
+        GBRT_COUNT_NATIVE(38);
+        gb_cp8(ctx, 0xE8);
+        ctx->pc = 0x066B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x066B: L_066B: {
+        // JR C,93
+        GBRT_COUNT_NATIVE(38);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x066D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x066D: L_066D: {
+        // CP 0xF1
+        GBRT_COUNT_NATIVE(38);
+        gb_cp8(ctx, 0xF1);
+        ctx->pc = 0x066F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x066F: L_066F: {
+        // JR NC,89
+        GBRT_COUNT_NATIVE(38);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0671, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0671: L_0671: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0674;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0674: L_0674: {
+        // AND A
+        GBRT_COUNT_NATIVE(38);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0675;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0675: L_0675: {
+        // JR Z,60
+        GBRT_COUNT_NATIVE(38);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06B3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0677, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0677: L_0677: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(38);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x0679;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0679: L_0679: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(38);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06A6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x067B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x067B: L_067B: {
+        // JR 67
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_jump(ctx, 0x06C0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        return;
+    }
+    case 0x06A6: L_06A6: {
+        // LD (0xC2ED),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2ED, v);
+            ctx->wram[0x02ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06A9: L_06A9: {
+        // LD (0xDF5A),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5A, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06AC: L_06AC: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x02;
+        ctx->pc = 0x06AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06AE: L_06AE: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06B1: L_06B1: {
+        // JR 13
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_jump(ctx, 0x06C0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        return;
+    }
+    case 0x06B3: L_06B3: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x01;
+        ctx->pc = 0x06B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06B5: L_06B5: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06B8: L_06B8: {
+        // LD HL,0x2E14
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0x2E14;
+        ctx->pc = 0x06BB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06BB: L_06BB: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x2D56, 0x06BE);
+        return;
+    }
+    case 0x06BE: L_06BE: {
+        // JR 10
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_jump(ctx, 0x06CA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        return;
+    }
+    case 0x06C0: L_06C0: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C2: L_06C2: {
+        // AND A
+        GBRT_COUNT_NATIVE(39);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x06C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C3: L_06C3: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(39);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06C5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C5: L_06C5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x01;
+        ctx->pc = 0x06C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06C7: L_06C7: {
+        // LD (0xDF5B),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CA: L_06CA: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CD: L_06CD: {
+        // AND A
+        GBRT_COUNT_NATIVE(39);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x06CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CE: L_06CE: {
+        // RET Z
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06CF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06CF: L_06CF: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D2: L_06D2: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x06D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D4: L_06D4: {
+        // RET Z
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06D5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D5: L_06D5: {
+        // LD HL,0xDCD1
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0xDCD1;
+        ctx->pc = 0x06D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D8: L_06D8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06D9: L_06D9: {
+        // INC A
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x06DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DA: L_06DA: {
+        // CP 0x2D
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0x2D);
+        ctx->pc = 0x06DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DC: L_06DC: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x06E1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06DE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DE: L_06DE: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06DF: L_06DF: {
+        // JR 14
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_jump(ctx, 0x06EF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        return;
+    }
+    case 0x06E1: L_06E1: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x06E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E2: L_06E2: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(39);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x06E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E3: L_06E3: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E4: L_06E4: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x06E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E6: L_06E6: {
+        // JR NC,3
+        GBRT_COUNT_NATIVE(39);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x06EB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06E8: L_06E8: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x06;
+        ctx->pc = 0x06EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06EA: L_06EA: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_rst(ctx, 0x0010, 0x06EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51]) goto L_0010;
+        return;
+    }
+    case 0x06EB: L_06EB: {
+        // XOR A
+        GBRT_COUNT_NATIVE(39);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x06EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06EC: L_06EC: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06EF: L_06EF: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F2: L_06F2: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x06F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F4: L_06F4: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(39);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0702, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x06F6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F6: L_06F6: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x01;
+        ctx->pc = 0x06F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06F8: L_06F8: {
+        // LD (0xDEE8),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06FB: L_06FB: {
+        // LD (0xC2EE),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EE, v);
+            ctx->wram[0x02EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x06FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06FE: L_06FE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(39);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x06FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x06FF: L_06FF: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0702;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0702: L_0702: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0705;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0705: L_0705: {
+        // LD HL,0xDCD2
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0xDCD2;
+        ctx->pc = 0x0708;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0708: L_0708: {
+        // CALL 0x1506
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x1506, 0x070B);
+        return;
+    }
+    case 0x070B: L_070B: {
+        // LD HL,0xDCD2
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0xDCD2;
+        ctx->pc = 0x070E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x070E: L_070E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x070F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x070F: L_070F: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(39);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x0711;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0711: L_0711: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0712;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0712: L_0712: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0713;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0713: L_0713: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(39);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x0715;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0715: L_0715: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0716;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0716: L_0716: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0717;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0717: L_0717: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(39);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x0719;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0719: L_0719: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x071A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x071A: L_071A: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x071D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x071D: L_071D: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x071F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x071F: L_071F: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(39);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x072C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0721, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0721: L_0721: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x0723;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0723: L_0723: {
+        // JR C,38
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x074B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0725, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0725: L_0725: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0728;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0728: L_0728: {
+        // CP 0xC0
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0xC0);
+        ctx->pc = 0x072A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x072A: L_072A: {
+        // JR C,11
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0737, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x072C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x072C: L_072C: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x072F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x072F: L_072F: {
+        // AND A
+        GBRT_COUNT_NATIVE(39);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0730;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0730: L_0730: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0735, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0732, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0732: L_0732: {
+        // CALL 0x7954
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x7954, 0x0735);
+        return;
+    }
+    case 0x0735: L_0735: {
+        // JR 20
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_jump(ctx, 0x074B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[39] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        return;
+    }
+    case 0x0737: L_0737: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x073A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073A: L_073A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(39);
+        ctx->l = ctx->a;
+        ctx->pc = 0x073B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073B: L_073B: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x073E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073E: L_073E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(39);
+        ctx->h = ctx->a;
+        ctx->pc = 0x073F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x073F: L_073F: {
+        // LD DE,0xF64A
+        GBRT_COUNT_NATIVE(39);
+        ctx->de = 0xF64A;
+        ctx->pc = 0x0742;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0742: L_0742: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(39);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0743;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0743: L_0743: {
+        // JP NC,0x074B
+        GBRT_COUNT_NATIVE(39);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x074B, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0746, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0746: L_0746: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x01;
+        ctx->pc = 0x0748;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0748: L_0748: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x074B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x074B: L_074B: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x074E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x074E: L_074E: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0751;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0751: L_0751: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0754;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0754: L_0754: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0757: L_0757: {
+        // LD A,(0xDF86)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x075A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x075A: L_075A: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(39);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x075C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x075C: L_075C: {
+        // JP NZ,0x0768
+        GBRT_COUNT_NATIVE(39);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0768, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x075F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x075F: L_075F: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_rst(ctx, 0x0008, 0x0760);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[50]) goto L_0008;
+        return;
+    }
+    case 0x0763: L_0763: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x01;
+        ctx->pc = 0x0765;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0765: L_0765: {
+        // LD (0xDFCD),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0768;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0768: L_0768: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x076B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x076B: L_076B: {
+        // OR A
+        GBRT_COUNT_NATIVE(39);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x076C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x076C: L_076C: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0772, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x076E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x076E: L_076E: {
+        // CALL 0x17DE
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x17DE, 0x0771);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[26] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
+        return;
+    }
+    case 0x0771: L_0771: {
+        // RET
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0772: L_0772: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_rst(ctx, 0x0008, 0x0773);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[50]) goto L_0008;
+        return;
+    }
+    case 0x0776: L_0776: {
+        // RET
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0777: L_0777: {
+        // LD A,(0xDC95)
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x077A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077A: L_077A: {
+        // AND A
+        GBRT_COUNT_NATIVE(40);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x077B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077B: L_077B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(40);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x077C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077C: L_077C: {
+        // LD A,(0xDF63)
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x077F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x077F: L_077F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(40);
+        ctx->b = ctx->a;
+        ctx->pc = 0x0780;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0780: L_0780: {
+        // LD A,(0xDF64)
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0783: L_0783: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(40);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x0784;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0784: L_0784: {
+        // LD (0xDF63),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF63, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0787;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0787: L_0787: {
+        // JR C,1
+        GBRT_COUNT_NATIVE(40);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x078A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0789, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0789: L_0789: {
+        // RET
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x078A: L_078A: {
+        // LD A,(0xC3EE)
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x078D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x078D: L_078D: {
+        // INC A
+        GBRT_COUNT_NATIVE(40);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x078E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x078E: L_078E: {
+        // LD (0xC3EE),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
+            ctx->wram[0x03EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0791;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0791: L_0791: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(40);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0792;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0792: L_0792: {
+        // LD HL,0x0657
+        GBRT_COUNT_NATIVE(40);
+        ctx->hl = 0x0657;
+        ctx->pc = 0x0795;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0795: L_0795: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(40);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x0796;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0796: L_0796: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(40);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0797;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0797: L_0797: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(40);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x079A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0799, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0799: L_0799: {
+        // INC H
+        GBRT_COUNT_NATIVE(40);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x079A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079A: L_079A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(40);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x079B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079B: L_079B: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(40);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x079D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079D: L_079D: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(40);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x07A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x079F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x079F: L_079F: {
+        // LD (0xC3EF),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
+            ctx->wram[0x03EF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A2: L_07A2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A3: L_07A3: {
+        // LD (0xC3ED),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
+            ctx->wram[0x03ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A6: L_07A6: {
+        // RET
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x07A7: L_07A7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(40);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x07A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07A8: L_07A8: {
+        // LD (0xC3EE),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
+            ctx->wram[0x03EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07AB: L_07AB: {
+        // LD (0xC3EF),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
+            ctx->wram[0x03EF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07AE: L_07AE: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(40);
+        ctx->a = 0x06;
+        ctx->pc = 0x07B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07B0: L_07B0: {
+        // LD (0xC3ED),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
+            ctx->wram[0x03ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07B3: L_07B3: {
+        // RET
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x0978: L_0978: {
         // CALL 0x43FD
         GBRT_COUNT_NATIVE(5);
@@ -1100,7 +2949,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(5);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -1517,7 +3366,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -1577,7 +3426,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[37] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -1706,7 +3555,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -1853,7 +3702,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -1936,7 +3785,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -2004,7 +3853,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[37] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -2117,7 +3966,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -2635,7 +4484,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[73] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -2668,7 +4517,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[67] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
+        if (!off[74] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
@@ -2676,7 +4525,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -2690,7 +4539,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
@@ -2914,7 +4763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -2923,7 +4772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2931,7 +4780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2939,7 +4788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2947,7 +4796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -2957,7 +4806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -2966,7 +4815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -2975,7 +4824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2991,7 +4840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3002,7 +4851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -3011,7 +4860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -3022,7 +4871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -3031,7 +4880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3043,7 +4892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -3053,7 +4902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -3064,7 +4913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -3074,7 +4923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -3083,7 +4932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -3092,7 +4941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -3101,7 +4950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -3110,7 +4959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -3119,7 +4968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3127,7 +4976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3137,7 +4986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -3146,7 +4995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3156,7 +5005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -3165,7 +5014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -3174,7 +5023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3190,7 +5039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3202,15 +5051,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[57] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3223,7 +5072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3239,7 +5088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3251,7 +5100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -3259,7 +5108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -3269,7 +5118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -3278,7 +5127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -3287,7 +5136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3303,7 +5152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3314,7 +5163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -3322,7 +5171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -3330,7 +5179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3343,7 +5192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3359,7 +5208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3370,7 +5219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -3379,7 +5228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3391,7 +5240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -3401,7 +5250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -3410,11 +5259,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[46] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -3423,7 +5272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -3433,7 +5282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -3442,7 +5291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -3452,7 +5301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -3461,13 +5310,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -3477,7 +5326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -3486,7 +5335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -3496,7 +5345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -3505,7 +5354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -3514,11 +5363,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[46] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -3527,7 +5376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -3536,7 +5385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3552,7 +5401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3568,7 +5417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -3578,15 +5427,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[57] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -3596,7 +5445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -3605,11 +5454,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[46] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -3618,7 +5467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -3627,7 +5476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3643,7 +5492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -3652,7 +5501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -3661,7 +5510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -3670,7 +5519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3680,7 +5529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3688,13 +5537,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3702,13 +5551,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3718,7 +5567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3730,15 +5579,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[58] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -3747,7 +5596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3763,7 +5612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3776,7 +5625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3792,7 +5641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3803,7 +5652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3811,7 +5660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3819,7 +5668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3827,7 +5676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3840,13 +5689,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(47);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -3855,7 +5704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -3866,7 +5715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -3877,13 +5726,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4456,7 +6305,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[65] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[72] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -4489,7 +6338,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -4503,7 +6352,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[65] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[72] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -4536,7 +6385,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -4550,7 +6399,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -4558,7 +6407,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[73] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
@@ -4569,7 +6418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -4579,7 +6428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -4588,7 +6437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -4597,7 +6446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -4606,7 +6455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4617,7 +6466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -4626,7 +6475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -4635,7 +6484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -4644,7 +6493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -4653,7 +6502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -4662,7 +6511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4673,7 +6522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -4682,7 +6531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4693,7 +6542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -4702,7 +6551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -4711,7 +6560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4723,7 +6572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4731,7 +6580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4743,7 +6592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4751,7 +6600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4763,7 +6612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4771,7 +6620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4783,7 +6632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6456,9 +8305,571 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x245F: L_245F: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2461;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2461: L_2461: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(32);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x2463;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2463: L_2463: {
+        // RET Z
+        GBRT_COUNT_NATIVE(32);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2464, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2464: L_2464: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x2466;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2466: L_2466: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2467;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2467: L_2467: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(32);
+        ctx->d = 0x00;
+        ctx->pc = 0x2469;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2469: L_2469: {
+        // LD HL,0xDD42
+        GBRT_COUNT_NATIVE(32);
+        ctx->hl = 0xDD42;
+        ctx->pc = 0x246C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x246C: L_246C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x246D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x246D: L_246D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x246E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x246E: L_246E: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2470: L_2470: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2471;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2471: L_2471: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2473;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2473: L_2473: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2474;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2474: L_2474: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2475;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2475: L_2475: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2476;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2476: L_2476: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2477;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2477: L_2477: {
+        // INC HL
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x2478;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2478: L_2478: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2479;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2479: L_2479: {
+        // AND A
+        GBRT_COUNT_NATIVE(32);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x247A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247A: L_247A: {
+        // JR Z,18
+        GBRT_COUNT_NATIVE(32);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x248E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x247C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247C: L_247C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->l = ctx->a;
+        ctx->pc = 0x247D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247D: L_247D: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(32);
+        ctx->h = 0x00;
+        ctx->pc = 0x247F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x247F: L_247F: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2480;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2480: L_2480: {
+        // LD DE,0x529A
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = 0x529A;
+        ctx->pc = 0x2483;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2483: L_2483: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x2484;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2484: L_2484: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2485;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2485: L_2485: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2486;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2486: L_2486: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2487;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2487: L_2487: {
+        // LD DE,0x0010
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = 0x0010;
+        ctx->pc = 0x248A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x248A: L_248A: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x248B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x248B: L_248B: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x248C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x248C: L_248C: {
+        // JR 29
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_jump(ctx, 0x24AB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
+        return;
+    }
+    case 0x248E: L_248E: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2490;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2490: L_2490: {
+        // SUB E
+        GBRT_COUNT_NATIVE(32);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x2491;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2491: L_2491: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2492;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2492: L_2492: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2494;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2494: L_2494: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(32);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x2495;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2495: L_2495: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(32);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2496;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2496: L_2496: {
+        // LD HL,0x6E6A
+        GBRT_COUNT_NATIVE(32);
+        ctx->hl = 0x6E6A;
+        ctx->pc = 0x2499;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2499: L_2499: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(32);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x249A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249A: L_249A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x249C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249C: L_249C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(32);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x249D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249D: L_249D: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = 0x03;
+        ctx->pc = 0x249F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x249F: L_249F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A1: L_24A1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x24A4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x24A4: L_24A4: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A5: L_24A5: {
+        // POP AF
+        GBRT_COUNT_NATIVE(32);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x24A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A6: L_24A6: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24A8: L_24A8: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x24AB) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x24AB: L_24AB: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24AD: L_24AD: {
+        // SUB C
+        GBRT_COUNT_NATIVE(32);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x24AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24AE: L_24AE: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B0: L_24B0: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B2: L_24B2: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(32);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x24B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B4: L_24B4: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24B6: L_24B6: {
+        // RET
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -6468,7 +8879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -6477,7 +8888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6493,7 +8904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6505,7 +8916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -6515,7 +8926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -6524,7 +8935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -6533,7 +8944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6549,7 +8960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -6558,11 +8969,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -6571,15 +8982,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -6589,7 +9000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6605,7 +9016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -6615,7 +9026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -6624,7 +9035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -6634,7 +9045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -6643,11 +9054,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -6656,7 +9067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -6665,19 +9076,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         return;
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         return;
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -6686,11 +9097,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -6699,7 +9110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -6708,7 +9119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6716,13 +9127,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6730,7 +9141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -6739,7 +9150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -6748,11 +9159,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -6761,7 +9172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6769,7 +9180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -6778,7 +9189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -6787,15 +9198,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6803,15 +9214,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6819,7 +9230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -6828,7 +9239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6844,7 +9255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -6853,7 +9264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6869,7 +9280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -6878,7 +9289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -6887,15 +9298,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6903,27 +9314,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -6933,7 +9344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -6942,11 +9353,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -6955,7 +9366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -6964,7 +9375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -6973,23 +9384,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -6998,7 +9409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7014,7 +9425,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -7023,7 +9434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7039,7 +9450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -7048,7 +9459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7064,15 +9475,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7082,7 +9493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -7091,11 +9502,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -7104,15 +9515,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -7121,7 +9532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -7130,15 +9541,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -7147,7 +9558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7163,7 +9574,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -7172,7 +9583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7188,7 +9599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -7197,7 +9608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7213,15 +9624,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7231,7 +9642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -7240,11 +9651,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -7253,15 +9664,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -7270,7 +9681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -7279,15 +9690,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -7296,7 +9707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7312,7 +9723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -7321,7 +9732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7337,7 +9748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -7346,7 +9757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7362,15 +9773,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7380,7 +9791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -7389,11 +9800,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -7402,7 +9813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -7410,7 +9821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -7418,15 +9829,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
         return;
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -7435,7 +9846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7451,7 +9862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -7460,7 +9871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7476,7 +9887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -7485,7 +9896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7501,7 +9912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -7511,7 +9922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7527,7 +9938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7539,7 +9950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -7549,7 +9960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -7558,7 +9969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -7568,7 +9979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -7577,15 +9988,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[57] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -7594,7 +10005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7610,7 +10021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7622,7 +10033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -7632,7 +10043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -7641,11 +10052,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -7654,7 +10065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -7664,7 +10075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -7673,11 +10084,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -7686,19 +10097,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -7707,7 +10120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7723,15 +10136,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -7740,7 +10153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -7749,11 +10162,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -7762,7 +10175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -7771,7 +10184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -7780,7 +10193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7796,7 +10209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -7805,7 +10218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7821,7 +10234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7837,29 +10250,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[32] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[34] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7869,7 +10282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7885,7 +10298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -7894,7 +10307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7904,19 +10317,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         return;
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         return;
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -7925,11 +10338,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -7938,7 +10351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7948,7 +10361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7964,7 +10377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -7973,7 +10386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7989,31 +10402,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[32] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[34] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
         return;
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -8022,7 +10435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8038,7 +10451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -8048,7 +10461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -8057,11 +10470,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -8070,13 +10483,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -8086,7 +10499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8102,7 +10515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -8112,7 +10525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -8121,11 +10534,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -8134,13 +10547,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -8148,7 +10561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8158,7 +10571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8174,21 +10587,1632 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[41] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        return;
+    }
+    case 0x2661: L_2661: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2663;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2663: L_2663: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x2665;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2665: L_2665: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x267D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2667, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2667: L_2667: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x266A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266A: L_266A: {
+        // AND A
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x266B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266B: L_266B: {
+        // JR Z,16
+        GBRT_COUNT_NATIVE(31);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x267D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x266D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266D: L_266D: {
+        // LDH A,(0xFF8C)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x266F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x266F: L_266F: {
+        // AND A
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2670;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2670: L_2670: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2675, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2672, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2672: L_2672: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x14A1, 0x2675);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x2675: L_2675: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x14A1, 0x2678);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x2678: L_2678: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2679;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2679: L_2679: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x267B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x267B: L_267B: {
+        // JR 3
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_jump(ctx, 0x2680, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
+        return;
+    }
+    case 0x267D: L_267D: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x14A1, 0x2680);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x2680: L_2680: {
+        // LD A,(0xC480)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2683;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2683: L_2683: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2684;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2684: L_2684: {
+        // LD A,(0xC481)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2687;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2687: L_2687: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2688;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2688: L_2688: {
+        // CALL 0x1496
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1496, 0x268B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        return;
+    }
+    case 0x268B: L_268B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x268D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x268D: L_268D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x268F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x268F: L_268F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2692;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2692) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2692: L_2692: {
+        // CALL 0x478E
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x478E, 0x2695);
+        return;
+    }
+    case 0x2695: L_2695: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2696;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2696: L_2696: {
+        // LD (0xDFBE),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2699;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2699: L_2699: {
+        // LD (0xDFBD),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x269C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x269C: L_269C: {
+        // LD (0xDFC0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x269F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x269F: L_269F: {
+        // LD (0xDFBF),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26A2: L_26A2: {
+        // CALL 0x19E9
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x19E9, 0x26A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        return;
+    }
+    case 0x26A5: L_26A5: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_rst(ctx, 0x0008, 0x26A6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[50]) goto L_0008;
+        return;
+    }
+    case 0x26AC: L_26AC: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x26AF: L_26AF: {
+        // CALL 0x778F
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x778F, 0x26B2);
+        return;
+    }
+    case 0x26B2: L_26B2: {
+        // CALL 0x7493
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x7493, 0x26B5);
+        return;
+    }
+    case 0x26B5: L_26B5: {
+        // CALL 0x2390
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2390, 0x26B8);
+        return;
+    }
+    case 0x26B8: L_26B8: {
+        // CALL 0x63DD
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x63DD, 0x26BB);
+        return;
+    }
+    case 0x26BB: L_26BB: {
+        // CALL 0x2A23
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2A23, 0x26BE);
+        return;
+    }
+    case 0x26BE: L_26BE: {
+        // CALL 0x1A93
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1A93, 0x26C1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
+        return;
+    }
+    case 0x26C1: L_26C1: {
+        // CALL 0x34FF
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x34FF, 0x26C4);
+        return;
+    }
+    case 0x26C4: L_26C4: {
+        // CALL 0x74EC
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x74EC, 0x26C7);
+        return;
+    }
+    case 0x26C7: L_26C7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26C8: L_26C8: {
+        // LD (0xC3DC),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3DC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DC, v);
+            ctx->wram[0x03DC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26CB: L_26CB: {
+        // LD HL,0xFFB0
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = 0xFFB0;
+        ctx->pc = 0x26CE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26CE: L_26CE: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D0: L_26D0: {
+        // INC HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x26D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D1: L_26D1: {
+        // LD (HL),0xC0
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC0);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D3: L_26D3: {
+        // LD A,(0xDFA7)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D6: L_26D6: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x26D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26D8: L_26D8: {
+        // JP Z,0x26DE
+        GBRT_COUNT_NATIVE(31);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x26DE, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x26DB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26DB: L_26DB: {
+        // CALL 0x27C5
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x27C5, 0x26DE);
+        return;
+    }
+    case 0x26DE: L_26DE: {
+        // CALL 0x23D7
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x23D7, 0x26E1);
+        return;
+    }
+    case 0x26E1: L_26E1: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26E2: L_26E2: {
+        // LD (0xDFB5),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFB5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FB5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26E5: L_26E5: {
+        // LD A,(0xC2EA)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26E8: L_26E8: {
+        // RES 7,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->a &= static_cast<u8>(~0x80);
+        ctx->pc = 0x26EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26EA: L_26EA: {
+        // LD (0xC2EA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2EA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
+            ctx->wram[0x02EA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x26ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26ED: L_26ED: {
+        // CALL 0x1C2F
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
+        return;
+    }
+    case 0x26F0: L_26F0: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F1: L_26F1: {
+        // LD HL,0xC2C0
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = 0xC2C0;
+        ctx->pc = 0x26F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F4: L_26F4: {
+        // LD BC,0x0010
+        GBRT_COUNT_NATIVE(31);
+        ctx->bc = 0x0010;
+        ctx->pc = 0x26F7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F7: L_26F7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x26F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F8: L_26F8: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x26F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26F9: L_26F9: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x26FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FA: L_26FA: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->b;
+        ctx->pc = 0x26FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FB: L_26FB: {
+        // OR C
+        GBRT_COUNT_NATIVE(31);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x26FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FC: L_26FC: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x26F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x26FE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x26FE: L_26FE: {
+        // LD A,(0xDFBC)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2701;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2701: L_2701: {
+        // CP 0xC8
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0xC8);
+        ctx->pc = 0x2703;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2703: L_2703: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2708, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2705, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2705: L_2705: {
+        // JP 0x272E
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_jump(ctx, 0x272E, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
+        return;
+    }
+    case 0x2708: L_2708: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x270A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270A: L_270A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x270B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270B: L_270B: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x270D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270D: L_270D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x270E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270E: L_270E: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x270F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x270F: L_270F: {
+        // LD A,(0xDFBC)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2712;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2712: L_2712: {
+        // LD (0xDFBA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2715;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2715: L_2715: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2716;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2716: L_2716: {
+        // LD (0xDFBB),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2719;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2719: L_2719: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x271B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x271B: L_271B: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x271E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x271E: L_271E: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x08;
+        ctx->pc = 0x2720;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2720: L_2720: {
+        // CALL 0x31CF
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x31CF, 0x2723);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        return;
+    }
+    case 0x2723: L_2723: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2724;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2724: L_2724: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2727;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2727: L_2727: {
+        // POP HL
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2728;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2728: L_2728: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2729;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2729: L_2729: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x272B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x272B: L_272B: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->h;
+        ctx->pc = 0x272C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x272C: L_272C: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x272E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x272E: L_272E: {
+        // CALL 0x5F60
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x5F60, 0x2731);
+        return;
+    }
+    case 0x2731: L_2731: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2733;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2733: L_2733: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2734;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2734: L_2734: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2736;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2736: L_2736: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2737;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2737: L_2737: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x2738;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2738: L_2738: {
+        // LD A,(0xDFBC)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x273B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x273B: L_273B: {
+        // LD (0xDFBB),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x273E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x273E: L_273E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x273F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x273F: L_273F: {
+        // LD (0xDFBA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2742;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2742: L_2742: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x2744;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2744: L_2744: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2747;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2747: L_2747: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x08;
+        ctx->pc = 0x2749;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2749: L_2749: {
+        // CALL 0x31CF
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x31CF, 0x274C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        return;
+    }
+    case 0x274C: L_274C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x274D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x274D: L_274D: {
+        // LD (0xC489),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC489, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
+            ctx->wram[0x0489] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2750;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2750: L_2750: {
+        // POP HL
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2751;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2751: L_2751: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2752;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2752: L_2752: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2754;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2754: L_2754: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = ctx->h;
+        ctx->pc = 0x2755;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2755: L_2755: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2757: L_2757: {
+        // LD A,(0xDFA7)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x275A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x275A: L_275A: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(31);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x275C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x275C: L_275C: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x275E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x275E: L_275E: {
+        // CALL 0x27C5
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x27C5, 0x2761);
+        return;
+    }
+    case 0x2761: L_2761: {
+        // LD A,(0xDFB5)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2764;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2764: L_2764: {
+        // AND A
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2765;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2765: L_2765: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x276B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2767, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2767: L_2767: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2768;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2768: L_2768: {
+        // LD (0xDFB6),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FB6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x276B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x276B: L_276B: {
+        // LD A,(0xC2EA)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x276E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x276E: L_276E: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(31);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x2770;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2770: L_2770: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2776, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2772, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2772: L_2772: {
+        // XOR A
+        GBRT_COUNT_NATIVE(31);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2773;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2773: L_2773: {
+        // LD (0xC2EA),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2EA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
+            ctx->wram[0x02EA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2776;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2776: L_2776: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_rst(ctx, 0x0008, 0x2777);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[50]) goto L_0008;
+        return;
+    }
+    case 0x277A: L_277A: {
+        // CALL 0x285C
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x285C, 0x277D);
+        return;
+    }
+    case 0x277D: L_277D: {
+        // CALL 0x1548
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1548, 0x2780);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[25] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        return;
+    }
+    case 0x2780: L_2780: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2782;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2782: L_2782: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(31);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2783: L_2783: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2786;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2786: L_2786: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2788;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2788: L_2788: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x278B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x278B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x278B: L_278B: {
+        // LD A,(0xC49D)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x278E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x278E: L_278E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->l = ctx->a;
+        ctx->pc = 0x278F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x278F: L_278F: {
+        // LD A,(0xC49E)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2792;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2792: L_2792: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(31);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2793;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2793: L_2793: {
+        // LD DE,0xDD42
+        GBRT_COUNT_NATIVE(31);
+        ctx->de = 0xDD42;
+        ctx->pc = 0x2796;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2796: L_2796: {
+        // CALL 0x2071
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2071, 0x2799);
+        return;
+    }
+    case 0x2799: L_2799: {
+        // POP AF
+        GBRT_COUNT_NATIVE(31);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x279A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x279A: L_279A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x279C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x279C: L_279C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x279F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x279F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x279F: L_279F: {
+        // CALL 0x245F
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x245F, 0x27A2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
+        return;
+    }
+    case 0x27A2: L_27A2: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27A4: L_27A4: {
+        // INC A
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x27A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27A5: L_27A5: {
+        // LDH (0xFFDD),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
+            ctx->hram[0x5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27A7: L_27A7: {
+        // CALL 0x6391
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x6391, 0x27AA);
+        return;
+    }
+    case 0x27AA: L_27AA: {
+        // CALL 0x2998
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2998, 0x27AD);
+        return;
+    }
+    case 0x27AD: L_27AD: {
+        // CALL 0x2A19
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x2A19, 0x27B0);
+        return;
+    }
+    case 0x27B0: L_27B0: {
+        // CALL 0x1AB5
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x1AB5, 0x27B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
+        return;
+    }
+    case 0x27B3: L_27B3: {
+        // LD A,(0xC0A2)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27B6: L_27B6: {
+        // LD (0xC0A0),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A0, v);
+            ctx->wram[0x00A0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27B9: L_27B9: {
+        // LD A,(0xC0A4)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27BC: L_27BC: {
+        // LD (0xC0A1),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC0A1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A1, v);
+            ctx->wram[0x00A1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27BF: L_27BF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x01;
+        ctx->pc = 0x27C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27C1: L_27C1: {
+        // LD (0xDC94),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC94, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27C4: L_27C4: {
+        // RET
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_ret(ctx);
         return;
     }
     case 0x27DB: L_27DB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = 0x01;
         ctx->pc = 0x27DD;
         gb_tick(ctx, 8);
@@ -8197,7 +12221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27DD: L_27DD: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8213,7 +12237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E0: L_27E0: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->hl = 0xDD42;
         ctx->pc = 0x27E3;
         gb_tick(ctx, 12);
@@ -8222,7 +12246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E3: L_27E3: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = 0xFD;
         ctx->pc = 0x27E5;
         gb_tick(ctx, 8);
@@ -8231,7 +12255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E5: L_27E5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8241,7 +12265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E6: L_27E6: {
         // LD DE,0xDD43
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->de = 0xDD43;
         ctx->pc = 0x27E9;
         gb_tick(ctx, 12);
@@ -8250,7 +12274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E9: L_27E9: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->bc = 0x007F;
         ctx->pc = 0x27EC;
         gb_tick(ctx, 12);
@@ -8259,15 +12283,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27EC: L_27EC: {
         // RST 00H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55]) return rst_00(ctx);
+        if (!off[62]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
         // LD HL,0xC400
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->hl = 0xC400;
         ctx->pc = 0x27F0;
         gb_tick(ctx, 12);
@@ -8276,7 +12300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F0: L_27F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x27F1;
         gb_tick(ctx, 4);
@@ -8285,7 +12309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F1: L_27F1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8295,7 +12319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F2: L_27F2: {
         // LD DE,0xC401
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->de = 0xC401;
         ctx->pc = 0x27F5;
         gb_tick(ctx, 12);
@@ -8304,7 +12328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F5: L_27F5: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->bc = 0x007F;
         ctx->pc = 0x27F8;
         gb_tick(ctx, 12);
@@ -8313,21 +12337,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F8: L_27F8: {
         // RST 00H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55]) return rst_00(ctx);
+        if (!off[62]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
         // CALL 0x1CB5
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
         return;
     }
     case 0x27FC: L_27FC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x27FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8335,13 +12359,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FD: L_27FD: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         return;
     }
     case 0x2800: L_2800: {
         // LD A,(0xC49B)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
         gb_tick(ctx, 1);
@@ -8351,7 +12375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2803: L_2803: {
         // LD L,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->l = ctx->a;
         ctx->pc = 0x2804;
         gb_tick(ctx, 4);
@@ -8360,7 +12384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2804: L_2804: {
         // LD A,(0xC49C)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
         gb_tick(ctx, 1);
@@ -8370,7 +12394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2807: L_2807: {
         // LD H,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->h = ctx->a;
         ctx->pc = 0x2808;
         gb_tick(ctx, 4);
@@ -8379,7 +12403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2808: L_2808: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x225E, 0x280B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
@@ -8387,7 +12411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x280B: L_280B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -8397,7 +12421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x280D: L_280D: {
         // LD (0xDF4A),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8413,7 +12437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2810: L_2810: {
         // LD L,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->l = ctx->a;
         ctx->pc = 0x2811;
         gb_tick(ctx, 4);
@@ -8422,7 +12446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2811: L_2811: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -8432,7 +12456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2813: L_2813: {
         // LD (0xDF4B),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8448,7 +12472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2816: L_2816: {
         // SUB 0x80
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_sub8(ctx, 0x80);
         ctx->pc = 0x2818;
         gb_tick(ctx, 8);
@@ -8457,7 +12481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2818: L_2818: {
         // LD H,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->h = ctx->a;
         ctx->pc = 0x2819;
         gb_tick(ctx, 4);
@@ -8466,13 +12490,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2819: L_2819: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x14C2, 0x281C);
         return;
     }
     case 0x281C: L_281C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->l;
         ctx->pc = 0x281D;
         gb_tick(ctx, 4);
@@ -8481,7 +12505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x281D: L_281D: {
         // LD (0xDF4C),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8497,7 +12521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2820: L_2820: {
         // POP BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8505,15 +12529,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2821: L_2821: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[71] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x2824: L_2824: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x19E9, 0x2827);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
@@ -8521,7 +12545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2827: L_2827: {
         // CALL 0x1AA4
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x1AA4, 0x282A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
@@ -8529,13 +12553,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x282A: L_282A: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x155C, 0x282D);
         return;
     }
     case 0x282D: L_282D: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->hl = 0x8000;
         ctx->pc = 0x2830;
         gb_tick(ctx, 12);
@@ -8544,7 +12568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2830: L_2830: {
         // XOR A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2831;
         gb_tick(ctx, 4);
@@ -8553,7 +12577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2831: L_2831: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8561,7 +12585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2832: L_2832: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8569,7 +12593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2833: L_2833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8577,7 +12601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2834: L_2834: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8585,7 +12609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2835: L_2835: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2836;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8593,7 +12617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2836: L_2836: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8601,7 +12625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2837: L_2837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8609,7 +12633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2838: L_2838: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8617,7 +12641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2839: L_2839: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8625,7 +12649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283A: L_283A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8633,7 +12657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283B: L_283B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8641,7 +12665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283C: L_283C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8649,7 +12673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283D: L_283D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8657,7 +12681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283E: L_283E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8665,7 +12689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283F: L_283F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8673,7 +12697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2840: L_2840: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2841;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8681,15 +12705,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2841: L_2841: {
         // RST 08H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = 0x61;
         ctx->pc = 0x2847;
         gb_tick(ctx, 8);
@@ -8698,7 +12722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2847: L_2847: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8714,7 +12738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284A: L_284A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = 0x26;
         ctx->pc = 0x284C;
         gb_tick(ctx, 8);
@@ -8723,7 +12747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284C: L_284C: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8739,7 +12763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284F: L_284F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = 0x01;
         ctx->pc = 0x2851;
         gb_tick(ctx, 8);
@@ -8748,7 +12772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2851: L_2851: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8764,13 +12788,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2854: L_2854: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         return;
     }
     case 0x2857: L_2857: {
         // CALL 0x1481
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x1481, 0x285A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
@@ -8778,21 +12802,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x285A: L_285A: {
         // RET
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AA5: L_2AA5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(34);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(34);
         ctx->a = 0x00;
         ctx->pc = 0x2AAB;
         gb_tick(ctx, 8);
@@ -8801,7 +12825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAB: L_2AAB: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8817,7 +12841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAE: L_2AAE: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(34);
         gbrt_timed_call(ctx, 0x0ACC, 0x2AB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
@@ -8825,21 +12849,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AB1: L_2AB1: {
         // RET
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(34);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AB2: L_2AB2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43]) goto L_0008;
+        if (!off[50]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -8849,7 +12873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AB9: L_2AB9: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x2ABB;
         gb_tick(ctx, 8);
@@ -8858,11 +12882,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABB: L_2ABB: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ABD, 8);
@@ -8871,7 +12895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABD: L_2ABD: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -8881,7 +12905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC0: L_2AC0: {
         // DEC A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2AC1;
         gb_tick(ctx, 4);
@@ -8890,7 +12914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC1: L_2AC1: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8906,7 +12930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC4: L_2AC4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8916,7 +12940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC6: L_2AC6: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AC8;
         gb_tick(ctx, 8);
@@ -8925,11 +12949,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC8: L_2AC8: {
         // JR Z,68
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACA, 8);
@@ -8938,7 +12962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACA: L_2ACA: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2ACC;
         gb_tick(ctx, 8);
@@ -8947,11 +12971,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACC: L_2ACC: {
         // JR Z,64
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACE, 8);
@@ -8960,7 +12984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACE: L_2ACE: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2AD0;
         gb_tick(ctx, 8);
@@ -8969,11 +12993,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD0: L_2AD0: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD2, 8);
@@ -8982,7 +13006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD2: L_2AD2: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x2AD4;
         gb_tick(ctx, 8);
@@ -8991,11 +13015,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD4: L_2AD4: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD6, 8);
@@ -9004,7 +13028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD6: L_2AD6: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x2AD8;
         gb_tick(ctx, 8);
@@ -9013,11 +13037,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD8: L_2AD8: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADA, 8);
@@ -9026,7 +13050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADA: L_2ADA: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x2ADC;
         gb_tick(ctx, 8);
@@ -9035,11 +13059,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADC: L_2ADC: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADE, 8);
@@ -9048,7 +13072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADE: L_2ADE: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x2AE0;
         gb_tick(ctx, 8);
@@ -9057,11 +13081,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE0: L_2AE0: {
         // JR Z,58
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE2, 8);
@@ -9070,7 +13094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE2: L_2AE2: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x2AE4;
         gb_tick(ctx, 8);
@@ -9079,11 +13103,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE4: L_2AE4: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE6, 8);
@@ -9092,7 +13116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE6: L_2AE6: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x2AE8;
         gb_tick(ctx, 8);
@@ -9101,11 +13125,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE8: L_2AE8: {
         // JR C,4
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEA, 8);
@@ -9114,7 +13138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEA: L_2AEA: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AEC;
         gb_tick(ctx, 8);
@@ -9123,11 +13147,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEC: L_2AEC: {
         // JR C,60
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEE, 8);
@@ -9136,7 +13160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEE: L_2AEE: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x2AF0;
         gb_tick(ctx, 8);
@@ -9145,11 +13169,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF0: L_2AF0: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF2, 8);
@@ -9158,7 +13182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF2: L_2AF2: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x2AF4;
         gb_tick(ctx, 8);
@@ -9167,11 +13191,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF4: L_2AF4: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF6, 8);
@@ -9180,7 +13204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF6: L_2AF6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x2AF8;
         gb_tick(ctx, 8);
@@ -9189,7 +13213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF8: L_2AF8: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x2AFA;
         gb_tick(ctx, 8);
@@ -9198,11 +13222,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFA: L_2AFA: {
         // JR Z,74
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AFC, 8);
@@ -9211,7 +13235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFC: L_2AFC: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x2AFE;
         gb_tick(ctx, 8);
@@ -9220,11 +13244,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFE: L_2AFE: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B00, 8);
@@ -9233,7 +13257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B00: L_2B00: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x2B02;
         gb_tick(ctx, 8);
@@ -9242,11 +13266,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B02: L_2B02: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B04, 8);
@@ -9255,7 +13279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B04: L_2B04: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x0ACC, 0x2B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
@@ -9263,7 +13287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B07: L_2B07: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -9273,7 +13297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0A: L_2B0A: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9289,13 +13313,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0D: L_2B0D: {
         // RET
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2B0E: L_2B0E: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x06;
         ctx->pc = 0x2B10;
         gb_tick(ctx, 8);
@@ -9304,7 +13328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B10: L_2B10: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9320,7 +13344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B12: L_2B12: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9336,7 +13360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B15: L_2B15: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x05;
         ctx->pc = 0x2B17;
         gb_tick(ctx, 8);
@@ -9345,7 +13369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B17: L_2B17: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9361,15 +13385,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1A: L_2B1A: {
         // JR -24
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B1C: L_2B1C: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x19;
         ctx->pc = 0x2B1E;
         gb_tick(ctx, 8);
@@ -9378,7 +13402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1E: L_2B1E: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9394,7 +13418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B20: L_2B20: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9410,7 +13434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B23: L_2B23: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x18;
         ctx->pc = 0x2B25;
         gb_tick(ctx, 8);
@@ -9419,7 +13443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B25: L_2B25: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9435,15 +13459,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B28: L_2B28: {
         // JR -38
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B2A: L_2B2A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x00;
         ctx->pc = 0x2B2C;
         gb_tick(ctx, 8);
@@ -9452,7 +13476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2C: L_2B2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9468,7 +13492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2E: L_2B2E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9484,7 +13508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B31: L_2B31: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0xFF;
         ctx->pc = 0x2B33;
         gb_tick(ctx, 8);
@@ -9493,7 +13517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B33: L_2B33: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9509,15 +13533,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B36: L_2B36: {
         // JR -52
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B38: L_2B38: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x0E;
         ctx->pc = 0x2B3A;
         gb_tick(ctx, 8);
@@ -9526,7 +13550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3A: L_2B3A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9542,7 +13566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3C: L_2B3C: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9558,7 +13582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3F: L_2B3F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x0D;
         ctx->pc = 0x2B41;
         gb_tick(ctx, 8);
@@ -9567,7 +13591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B41: L_2B41: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9583,15 +13607,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B44: L_2B44: {
         // JR -66
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B46: L_2B46: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x11;
         ctx->pc = 0x2B48;
         gb_tick(ctx, 8);
@@ -9600,7 +13624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B48: L_2B48: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9616,7 +13640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4A: L_2B4A: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9632,7 +13656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4D: L_2B4D: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x10;
         ctx->pc = 0x2B4F;
         gb_tick(ctx, 8);
@@ -9641,7 +13665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4F: L_2B4F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9657,10 +13681,721 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B52: L_2B52: {
         // JR -80
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[33] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        return;
+    }
+    case 0x2C0A: L_2C0A: {
+        // LD A,(0xDECE)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C0D: L_2C0D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(36);
+        ctx->b = ctx->a;
+        ctx->pc = 0x2C0E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C0E: L_2C0E: {
+        // LD A,(0xDECF)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C11: L_2C11: {
+        // OR B
+        GBRT_COUNT_NATIVE(36);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x2C12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C12: L_2C12: {
+        // JP Z,0x2C82
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C82, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C15, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C15: L_2C15: {
+        // LD A,(0xDED2)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C18: L_2C18: {
+        // AND A
+        GBRT_COUNT_NATIVE(36);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2C19;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C19: L_2C19: {
+        // JR Z,25
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C34, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C1B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C1B: L_2C1B: {
+        // DEC A
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x2C1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C1C: L_2C1C: {
+        // JR Z,51
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C51, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C1E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C1E: L_2C1E: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C21: L_2C21: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C23: L_2C23: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(36);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x2C25;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C25: L_2C25: {
+        // JR Z,-29
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C0A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C27, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C27: L_2C27: {
+        // XOR A
+        GBRT_COUNT_NATIVE(36);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C28;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C28: L_2C28: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2A: L_2C2A: {
+        // HALT
+        GBRT_COUNT_NATIVE(36);
+        gbrt_execute_halt(ctx, 0x2C2B, 4);
+        return;
+    }
+    case 0x2C2B: L_2C2B: {
+        // NOP
+        GBRT_COUNT_NATIVE(36);
+        ctx->pc = 0x2C2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2C: L_2C2C: {
+        // LDH A,(0xFF8C)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2E: L_2C2E: {
+        // AND A
+        GBRT_COUNT_NATIVE(36);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2C2F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C2F: L_2C2F: {
+        // JR Z,-7
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C2A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C31, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C31: L_2C31: {
+        // JP 0x2C0A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x2C0A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C34: L_2C34: {
+        // LD A,(0xDECC)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C37: L_2C37: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(36);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2C38;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C38: L_2C38: {
+        // LD A,(0xDECD)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C3B: L_2C3B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(36);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2C3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C3C: L_2C3C: {
+        // OR E
+        GBRT_COUNT_NATIVE(36);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x2C3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C3D: L_2C3D: {
+        // JP NZ,0x2C47
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C47, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C40, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C40: L_2C40: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x01;
+        ctx->pc = 0x2C42;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C42: L_2C42: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C45: L_2C45: {
+        // JR -61
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x2C0A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C47: L_2C47: {
+        // CALL 0x020E
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x020E, 0x2C4A);
+        return;
+    }
+    case 0x2C4A: L_2C4A: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x14;
+        ctx->pc = 0x2C4C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C4C: L_2C4C: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C4F: L_2C4F: {
+        // JR -71
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x2C0A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C51: L_2C51: {
+        // LD HL,0xDECE
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0xDECE;
+        ctx->pc = 0x2C54;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C54: L_2C54: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2C55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C55: L_2C55: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C56: L_2C56: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(36);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2C57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C57: L_2C57: {
+        // CALL 0x020E
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x020E, 0x2C5A);
+        return;
+    }
+    case 0x2C5A: L_2C5A: {
+        // LD HL,0xDED0
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0xDED0;
+        ctx->pc = 0x2C5D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C5D: L_2C5D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2C5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C5E: L_2C5E: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x2C5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C5F: L_2C5F: {
+        // JR Z,21
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C76, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C61, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C61: L_2C61: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x2C62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C62: L_2C62: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C63: L_2C63: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C66: L_2C66: {
+        // XOR A
+        GBRT_COUNT_NATIVE(36);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C67;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C67: L_2C67: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C68: L_2C68: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C69: L_2C69: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C6C: L_2C6C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(36);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C6D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C6D: L_2C6D: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C6E: L_2C6E: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x14;
+        ctx->pc = 0x2C70;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C70: L_2C70: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C73: L_2C73: {
+        // JP 0x2C0A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_jump(ctx, 0x2C0A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        return;
+    }
+    case 0x2C76: L_2C76: {
+        // XOR A
+        GBRT_COUNT_NATIVE(36);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2C77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C77: L_2C77: {
+        // LD HL,0xDECC
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0xDECC;
+        ctx->pc = 0x2C7A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7A: L_2C7A: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7B: L_2C7B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7C: L_2C7C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7D: L_2C7D: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2C7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C7E: L_2C7E: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C81: L_2C81: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2C82: L_2C82: {
+        // LD A,(0xDED3)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C85: L_2C85: {
+        // AND A
+        GBRT_COUNT_NATIVE(36);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2C86;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C86: L_2C86: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2C8C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2C88, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C88: L_2C88: {
+        // DEC A
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x2C89;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C89: L_2C89: {
+        // LD (0xDED3),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDED3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ED3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C8C: L_2C8C: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
         return;
     }
     case 0x2CDE: L_2CDE: {
@@ -10763,7 +15498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -10772,7 +15507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10788,7 +15523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10804,15 +15539,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -10821,7 +15556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10837,7 +15572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10952,7 +15687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10960,7 +15695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10968,7 +15703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -10977,7 +15712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -10987,7 +15722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -10996,11 +15731,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -11009,7 +15744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -11018,7 +15753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -11027,7 +15762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -11036,7 +15771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -11045,7 +15780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -11054,7 +15789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -11064,7 +15799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -11073,7 +15808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -11082,7 +15817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11098,7 +15833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11106,7 +15841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11114,13 +15849,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -11130,7 +15865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -11139,11 +15874,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[36] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -11152,7 +15887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -11161,15 +15896,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -11179,7 +15914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -11188,11 +15923,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[36] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -11201,7 +15936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -11210,7 +15945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -11220,7 +15955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -11229,11 +15964,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[36] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -11242,7 +15977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -11252,7 +15987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -11261,11 +15996,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[36] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -11274,7 +16009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -11283,7 +16018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -11292,15 +16027,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -11309,7 +16044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11325,7 +16060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -11334,7 +16069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11350,7 +16085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -11359,7 +16094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11375,7 +16110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -11384,7 +16119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11400,7 +16135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -11409,7 +16144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11425,13 +16160,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -11440,7 +16175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11456,7 +16191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -11465,7 +16200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11481,7 +16216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -11490,7 +16225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -11499,15 +16234,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11531,6 +16266,30 @@ void func_0185(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
 void func_0463(gb_context* ctx) { home_main_region(ctx); }
+void func_05f8(gb_context* ctx) { home_main_region(ctx); }
+void func_065f(gb_context* ctx) { home_main_region(ctx); }
+void func_06a6(gb_context* ctx) { home_main_region(ctx); }
+void func_06b3(gb_context* ctx) { home_main_region(ctx); }
+void func_06c0(gb_context* ctx) { home_main_region(ctx); }
+void func_06ca(gb_context* ctx) { home_main_region(ctx); }
+void func_06cd(gb_context* ctx) { home_main_region(ctx); }
+void func_06de(gb_context* ctx) { home_main_region(ctx); }
+void func_06e1(gb_context* ctx) { home_main_region(ctx); }
+void func_06eb(gb_context* ctx) { home_main_region(ctx); }
+void func_06ef(gb_context* ctx) { home_main_region(ctx); }
+void func_0702(gb_context* ctx) { home_main_region(ctx); }
+void func_0711(gb_context* ctx) { home_main_region(ctx); }
+void func_071a(gb_context* ctx) { home_main_region(ctx); }
+void func_072c(gb_context* ctx) { home_main_region(ctx); }
+void func_0735(gb_context* ctx) { home_main_region(ctx); }
+void func_0737(gb_context* ctx) { home_main_region(ctx); }
+void func_074b(gb_context* ctx) { home_main_region(ctx); }
+void func_0768(gb_context* ctx) { home_main_region(ctx); }
+void func_0772(gb_context* ctx) { home_main_region(ctx); }
+void func_0777(gb_context* ctx) { home_main_region(ctx); }
+void func_078a(gb_context* ctx) { home_main_region(ctx); }
+void func_079a(gb_context* ctx) { home_main_region(ctx); }
+void func_07a7(gb_context* ctx) { home_main_region(ctx); }
 void func_0978(gb_context* ctx) { home_main_region(ctx); }
 void func_097b(gb_context* ctx) { home_main_region(ctx); }
 void func_09a8(gb_context* ctx) { home_main_region(ctx); }
@@ -11578,6 +16337,9 @@ void func_1aa4(gb_context* ctx) { home_main_region(ctx); }
 void func_1ab5(gb_context* ctx) { home_main_region(ctx); }
 void func_1ac6(gb_context* ctx) { home_main_region(ctx); }
 void func_225e(gb_context* ctx) { home_main_region(ctx); }
+void func_245f(gb_context* ctx) { home_main_region(ctx); }
+void func_248e(gb_context* ctx) { home_main_region(ctx); }
+void func_24ab(gb_context* ctx) { home_main_region(ctx); }
 void func_24d2(gb_context* ctx) { home_main_region(ctx); }
 void func_24e9(gb_context* ctx) { home_main_region(ctx); }
 void func_251b(gb_context* ctx) { home_main_region(ctx); }
@@ -11596,6 +16358,19 @@ void func_2632(gb_context* ctx) { home_main_region(ctx); }
 void func_2646(gb_context* ctx) { home_main_region(ctx); }
 void func_2649(gb_context* ctx) { home_main_region(ctx); }
 void func_2656(gb_context* ctx) { home_main_region(ctx); }
+void func_2661(gb_context* ctx) { home_main_region(ctx); }
+void func_266f(gb_context* ctx) { home_main_region(ctx); }
+void func_2675(gb_context* ctx) { home_main_region(ctx); }
+void func_267d(gb_context* ctx) { home_main_region(ctx); }
+void func_2680(gb_context* ctx) { home_main_region(ctx); }
+void func_26de(gb_context* ctx) { home_main_region(ctx); }
+void func_26e1(gb_context* ctx) { home_main_region(ctx); }
+void func_26f7(gb_context* ctx) { home_main_region(ctx); }
+void func_2708(gb_context* ctx) { home_main_region(ctx); }
+void func_272e(gb_context* ctx) { home_main_region(ctx); }
+void func_2761(gb_context* ctx) { home_main_region(ctx); }
+void func_276b(gb_context* ctx) { home_main_region(ctx); }
+void func_2776(gb_context* ctx) { home_main_region(ctx); }
 void func_27db(gb_context* ctx) { home_main_region(ctx); }
 void func_27e3(gb_context* ctx) { home_main_region(ctx); }
 void func_2818(gb_context* ctx) { home_main_region(ctx); }
@@ -11610,6 +16385,15 @@ void func_2b1c(gb_context* ctx) { home_main_region(ctx); }
 void func_2b2a(gb_context* ctx) { home_main_region(ctx); }
 void func_2b38(gb_context* ctx) { home_main_region(ctx); }
 void func_2b46(gb_context* ctx) { home_main_region(ctx); }
+void func_2c0a(gb_context* ctx) { home_main_region(ctx); }
+void func_2c2a(gb_context* ctx) { home_main_region(ctx); }
+void func_2c2b(gb_context* ctx) { home_main_region(ctx); }
+void func_2c34(gb_context* ctx) { home_main_region(ctx); }
+void func_2c47(gb_context* ctx) { home_main_region(ctx); }
+void func_2c51(gb_context* ctx) { home_main_region(ctx); }
+void func_2c76(gb_context* ctx) { home_main_region(ctx); }
+void func_2c82(gb_context* ctx) { home_main_region(ctx); }
+void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
 void func_2cef(gb_context* ctx) { home_main_region(ctx); }
 void func_2d00(gb_context* ctx) { home_main_region(ctx); }
@@ -11650,15 +16434,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[54] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11666,7 +16450,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11676,7 +16460,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11684,7 +16468,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11692,7 +16476,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -11701,7 +16485,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -11710,11 +16494,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[54] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -11723,7 +16507,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -1,0 +1,732 @@
+// The level frame routine, the standing step, the scene frame handlers 0x05F8
+// and 0x065F with the level timer, the timed table step and the message
+// queue, on an image of their own: the landed home-bank listings, these
+// listings, and the stand-ins of fixtures/level_frame_stand_ins.sm83, which
+// log their calls (what the frame routine calls, in which bank, with which
+// type filters and sprite pointer). Runs are compared with the interpreter:
+// whole frames in lockstep, single routines through the routine harness.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/home_bank_image.h"
+#include "support/routine_harness.h"
+#include "support/translated_harness.h"
+
+using namespace home_bank;
+
+namespace {
+
+// The call log of the stand-ins and the counters they keep.
+constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSoundCount = 0xCA02,
+              kLastSound = 0xCA03, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12,
+              kXStep = 0xCA13, kTimedResults = 0xCA20;
+// The frame driver: calls 0x2661 from 0x3D24; 0x3D27 is its return point.
+constexpr u16 kFrameDriver = 0x3D20, kFrameReturn = 0x3D27, kTimedDriver = 0x3D40;
+constexpr u16 kGameModeStandIn = 0x7100;
+
+// Guest variables the tests set and read.
+constexpr u16 kVblankFlag = 0xFF8C, kFrameCounter = 0xFFDD, kSceneNumber = 0xFFE8, kPlayerX = 0xFFF6,
+              kPlayerY = 0xFFF8, kPlatform = 0xFFDC, kFrameReady = 0xDC94, kPanel = 0xDF67, kTimer = 0xDCD0,
+              kTimerSteps = 0xDCD1, kDigits = 0xDCD2, kBandState = 0xDCD5, kFailure = 0xDEE8,
+              kFailureMessage = 0xC2EE, kHealth = 0xDF86, kPlayerYCopy = 0xDFA2, kQueue = 0xDECC,
+              kGap = 0xDED2, kCountdown = 0xDED3;
+
+// Type 3's record in bank 1 (through object_type_table) with its standing
+// height at +0x10; the bank-3 heights of type-0 objects.
+constexpr u16 kType3Record = 0x5400;
+constexpr u8 kType3Height = 0x18;
+u8 type0_height(int d) { return static_cast<u8>(0x03 + 5 * d); }
+
+// The timed-step table at 0x0657: three pairs and the end marker.
+const std::vector<u8> kTimedTable = {0x11, 0x21, 0x12, 0x22, 0x13, 0x23, 0xFF, 0x00};
+
+kit::BuiltImage build_image() {
+    std::vector<std::string> files;
+    for (const char* f : {"boot.sm83", "copy_bytes.sm83", "far_calls.sm83", "frame_services.sm83",
+                          "hud_row_buffer.sm83", "joypad_stat.sm83", "lcd_switching.sm83", "oam_dma.sm83",
+                          "scroll_state.sm83", "sound_requests.sm83", "stat_handler.sm83", "vblank.sm83",
+                          "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83"})
+        files.push_back(kit::guest_dir() + "/bank00/" + f);
+    std::vector<u8> modes;
+    for (int mode = 0; mode <= 10; ++mode) {
+        modes.push_back(kGameModeStandIn & 0xFF);
+        modes.push_back(kGameModeStandIn >> 8);
+    }
+    std::vector<u8> types(8, 0);
+    types[6] = kType3Record & 0xFF;
+    types[7] = kType3Record >> 8;
+    std::vector<u8> heights;
+    for (int d = 0; d < 0x30; ++d) heights.push_back(type0_height(d - 0x10));
+    kit::ImageBuilder b;
+    b.listings(files)
+        .stand_ins({kit::fixture("level_frame_stand_ins.sm83")})
+        .patch("game_mode_vblank_table", modes)
+        .patch("timed_step_table", kTimedTable)
+        .patch("object_type_table", types)
+        .patch("standing_height_table", heights)
+        .patch_at(1, kType3Record + 0x10, {kType3Height}, "type 3's standing height");
+    return b.build();
+}
+
+const kit::BuiltImage& level_image() {
+    static const kit::BuiltImage image = build_image();
+    return image;
+}
+
+u8 peek(gb_context* ctx, u16 a) { return gb_read8(ctx, a); }
+void poke(gb_context* ctx, u16 a, u8 v) { gb_write8(ctx, a, v); }
+u16 peek16(gb_context* ctx, u16 a) { return static_cast<u16>(peek(ctx, a) | peek(ctx, a + 1) << 8); }
+void poke16(gb_context* ctx, u16 a, u16 v) {
+    poke(ctx, a, v & 0xFF);
+    poke(ctx, a + 1, v >> 8);
+}
+std::vector<u8> call_log(gb_context* ctx) {
+    std::vector<u8> log;
+    for (int k = 0; k < peek(ctx, kLog); ++k) log.push_back(peek(ctx, static_cast<u16>(kLog + 1 + k)));
+    return log;
+}
+struct Level {
+    u16 handler = 0x065F;
+    u8 scene = 0x03;
+    u8 panel = 1;
+    u8 dfbc = 0xC8;
+    u8 dfa7 = 0;
+    u16 y = 0x09A8, x = 0x0100;
+    u8 y_step = 0, x_step = 0;
+    u8 timer = 0x14, timer_steps = 0;
+    u8 vblank_flag = 0;
+    u8 mark_objects = 0;
+};
+
+// A level as the scene loop runs it: ROM bank 1 and WRAM bank 1 mapped, LCD
+// on, vertical-blank interrupts on, game mode 0 (the counting stand-in).
+void set_level(gb_context* ctx, const Level& l) {
+    poke(ctx, 0xFF8F, 1);
+    poke(ctx, 0x2000, 1);
+    poke(ctx, 0xFFFA, 1);
+    poke(ctx, 0xFF70, 1);
+    poke(ctx, 0xFF90, 0x91);
+    poke(ctx, 0xFF40, 0x91);
+    poke(ctx, 0xFF0F, 0x00);
+    poke(ctx, 0xFFFF, 0x01);
+    ctx->ime = 1;
+    poke(ctx, 0xC2D7, 0);
+    poke(ctx, 0xC2E5, 0);
+    poke(ctx, kVblankFlag, l.vblank_flag);
+    poke(ctx, kSceneNumber, l.scene);
+    poke16(ctx, 0xC480, l.handler);
+    poke(ctx, kPanel, l.panel);
+    poke(ctx, 0xDFBC, l.dfbc);
+    poke(ctx, 0xDFA7, l.dfa7);
+    poke(ctx, kPlatform, 0xFF);
+    poke(ctx, 0xC4A8, 0x05);
+    poke16(ctx, 0xC49D, 0x4567);
+    poke(ctx, 0xC0A2, 0x12);
+    poke(ctx, 0xC0A4, 0x34);
+    poke(ctx, 0xC0A0, 0);
+    poke(ctx, 0xC0A1, 0);
+    poke16(ctx, kPlayerY, l.y);
+    poke16(ctx, kPlayerX, l.x);
+    poke(ctx, kYStep, l.y_step);
+    poke(ctx, kXStep, l.x_step);
+    poke(ctx, kTimer, l.timer);
+    poke(ctx, kTimerSteps, l.timer_steps);
+    poke(ctx, kHealth, 3);
+    poke(ctx, kFrameCounter, 0x40);
+    poke(ctx, kMarkObjects, l.mark_objects);
+    poke(ctx, 0xDFB6, 0x77);
+    poke(ctx, 0xC2EA, 0x05);
+    poke16(ctx, 0xC0B8, 0x0130);  // camera x
+    for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), kFailure,
+                  kFailureMessage, kSoundCount, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
+                  u16(0xDFB5), u16(0xC485), u16(0xC486), u16(0xDF91), u16(0xDF92)})
+        poke(ctx, a, 0);
+}
+
+class HomeBankLevelFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (level_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("level_frame") < 0) GTEST_SKIP() << "generated/ holds no level frame routine";
+        ASSERT_TRUE(level_image().ok()) << level_image().report();
+        ASSERT_TRUE(level_image().dropped.empty()) << level_image().report();
+    }
+};
+
+// The ids and values one frame logs after the handler, with 0xDFBC = 0xC8
+// (one object scan) and 0xDFA7 = 0: the bank-1 state step in bank 1, the
+// expander, the area bounds in bank 1, the actor anchor, the sequence, the
+// work area, the limit, the player logic, the effect, the scene update, the
+// actor step, the store, the actor frame step, the placement, the window,
+// the sprite driver (pointer 0xC000), the scan (A = 8, no type run alone,
+// 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
+// the platform release, the effect sprites, the hiding from 0xC008 (the
+// scan's sprite taken back), the spawn pass (bank 5, HL = 0x4567, DE =
+// 0xDD42), the exit check, the range test, the cool-down, the HUD digits.
+const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0x23, 0xE1,
+                                0x34, 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
+                                0x08, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
+                                0x98, 0x19, 0x87};
+
+// Fifty level frames of a level with the status panel and the band handler
+// 0x065F, translated and interpreted in lockstep (every instruction, the
+// vertical-blank handler included). The player moves down 2 a frame from 0x09A8
+// and the timer stands at 1 unit, 0x2A steps. Every frame: one vertical
+// blank, frame_counter + 1, 0xDC94 = 1 at the return (the vertical-blank
+// routine takes it), the published scroll values, 0xDFB6 and 0xC2EA cleared
+// (no object marked them), player_y_copy = the handler's player_y, the
+// handler's calls logged and then exactly the frame chain. Along the
+// way: the unit ends on frame 3 (warning sound 6), 0xDCCF = 1 from 0x09B6
+// (frame 8), the motion reset from 0x09C0 (frame 13), the band sequence on
+// frame 33 (0x09E8) and the flags on frame 34, the time running out on frame
+// 48 (failure_flag and failure_message_flag, as the scene loop reads them
+// for a lost life, with the count at 000).
+TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
+    auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+    ASSERT_TRUE(t && i);
+    Level l;
+    l.y_step = 2;
+    l.timer = 1;
+    l.timer_steps = 0x2A;
+    for (gb_context* ctx : {t.get(), i.get()}) {
+        set_level(ctx, l);
+        ctx->sp = 0xC100;
+        ctx->pc = kFrameDriver;
+    }
+    const kit::CountMark from = kit::mark(t.get());
+    Lockstep ls(t.get(), i.get());
+    gb_context* ctx = t.get();
+    for (int n = 1; n <= 50; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        if (n > 1) {
+            ASSERT_EQ(ls.step(), "");
+        }
+        const std::string d = ls.until_pc(kFrameReturn, 2000000);
+        ASSERT_EQ(d, "");
+        ASSERT_EQ(ctx->pc, kFrameReturn);
+        const u16 y = static_cast<u16>(l.y + 2 * (n - 1));  // what the handler saw
+        EXPECT_EQ(peek(ctx, kFrameCounter), static_cast<u8>(0x40 + n));
+        EXPECT_EQ(peek(ctx, kFrameReady), 1);
+        EXPECT_EQ(peek(ctx, kVblankCount), n);
+        EXPECT_EQ(peek(ctx, 0xC0A0), 0x12);
+        EXPECT_EQ(peek(ctx, 0xC0A1), 0x34);
+        EXPECT_EQ(peek(ctx, 0xDFB6), 0);
+        EXPECT_EQ(peek(ctx, 0xC2EA), 0);
+        EXPECT_EQ(peek16(ctx, kPlayerYCopy), y);
+        EXPECT_EQ(peek16(ctx, kPlayerY), y + 2);
+        const std::vector<u8> log = call_log(ctx);
+        ASSERT_GE(log.size(), kChain.size());
+        EXPECT_EQ(std::vector<u8>(log.end() - static_cast<long>(kChain.size()), log.end()), kChain);
+        const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
+        std::vector<u8> expected_handler;
+        if (n == 33) expected_handler = {0x56, 0x14, 0x2E};  // the sequence at 0x2E14
+        if (y >= 0x09C0) expected_handler.push_back(0x54);   // the motion reset
+        expected_handler.push_back(0x6A);                     // the status panel step
+        EXPECT_EQ(handler_log, expected_handler);
+        EXPECT_EQ(peek(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
+        EXPECT_EQ(peek(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);
+        EXPECT_EQ(peek(ctx, 0xC2ED), n >= 34 ? 1 : 0);
+        EXPECT_EQ(peek(ctx, 0xDF5A), n >= 34 ? 1 : 0);
+        EXPECT_EQ(peek(ctx, 0xDF5B), n >= 34 ? 1 : 0);
+        // The timer: 1 unit and 0x2A steps before frame 1.
+        const int steps = 0x2A + n;
+        const bool out = steps >= 0x5A;  // the count has passed 0
+        const u8 units = steps < 0x2D ? 1 : 0;
+        EXPECT_EQ(peek(ctx, kTimer), units);
+        EXPECT_EQ(peek(ctx, kTimerSteps), steps < 0x2D ? steps : out ? steps - 0x5A : steps - 0x2D);
+        EXPECT_EQ(peek(ctx, kFailure), out ? 1 : 0);
+        EXPECT_EQ(peek(ctx, kFailureMessage), out ? 1 : 0);
+        EXPECT_EQ(peek(ctx, kDigits + 2), 2 + units);
+        // The warning for the unit that ended on frame 3, started by the
+        // sound driver at the next vertical blank; none when the time ran out.
+        EXPECT_EQ(peek(ctx, kSoundCount), n >= 4 ? 1 : 0);
+        if (n >= 4) {
+            EXPECT_EQ(peek(ctx, kLastSound), 6);
+        }
+        if (n == 48) {
+            EXPECT_EQ(peek(ctx, kTimer), 0);
+            EXPECT_EQ(peek(ctx, kTimerSteps), 0);
+            EXPECT_EQ(peek(ctx, kDigits), 2);
+            EXPECT_EQ(peek(ctx, kDigits + 1), 2);
+            EXPECT_EQ(peek(ctx, kDigits + 2), 2);
+        }
+    }
+    const kit::Counted counted = kit::since(from, t.get());
+    // 215 instructions a frame on this path, all native but the call at 0x26A9.
+    EXPECT_EQ(counted.native_in("level_frame"), 50u * 215u);
+    EXPECT_GT(counted.native_in("frame_handler_timer"), 0u);
+    EXPECT_GT(counted.native_in("frame_handler_band"), 0u);
+    EXPECT_EQ(counted.native_in("stand_on_object"), 50u * 3u);
+    std::printf("[ native ] 50 level frames: %llu native, %llu interpreted (share %.4f)\n",
+                static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
+                counted.interpreted_share());
+}
+
+
+// The other branches of the frame, ten frames in lockstep: scene 0x15 with
+// the status panel (two vertical blanks a frame, vblank_flag 0 at the
+// return), the handler 0x05F8, objects of type 0x29 before the sprite driver
+// (0xDFBC), the actor frame step after the scans (0xDFA7 = 2) and objects
+// that mark 0xDFB5 and bit 7 of 0xC2EA (so 0xDFB6 keeps its value and 0xC2EA
+// is not cleared). The player walks right 1 a frame on y = 0x0170 from x =
+// 0x0274: the handler's trigger fires on frame 5 (x = 0x0278), once.
+TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpreter) {
+    auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+    ASSERT_TRUE(t && i);
+    Level l;
+    l.handler = 0x05F8;
+    l.scene = 0x15;
+    l.dfbc = 0x29;
+    l.dfa7 = 2;
+    l.y = 0x0170;
+    l.x = 0x0274;
+    l.x_step = 1;
+    l.mark_objects = 1;
+    for (gb_context* ctx : {t.get(), i.get()}) {
+        set_level(ctx, l);
+        ctx->sp = 0xC100;
+        ctx->pc = kFrameDriver;
+    }
+    const std::vector<u8> handler = {0xA2, 0x61, 0x01, 0xDD, 0xD4, 0xBC, 0xB3, 0x4A};
+    const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0x23, 0xE1, 0x34,
+                                   0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
+                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45,
+                                   0x42, 0xDD, 0x91, 0x98, 0x19, 0x87};
+    std::vector<u8> expected = handler;
+    expected.insert(expected.end(), chain.begin(), chain.end());
+    const kit::CountMark from = kit::mark(t.get());
+    Lockstep ls(t.get(), i.get());
+    gb_context* ctx = t.get();
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        if (n > 1) {
+            ASSERT_EQ(ls.step(), "");
+        }
+        ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "");
+        EXPECT_EQ(peek(ctx, kVblankCount), 2 * n);
+        EXPECT_EQ(peek(ctx, kVblankFlag), 0);
+        EXPECT_EQ(peek(ctx, kFrameCounter), static_cast<u8>(0x40 + n));
+        EXPECT_EQ(peek(ctx, kFrameReady), 1);
+        EXPECT_EQ(call_log(ctx), expected);
+        EXPECT_EQ(peek(ctx, 0xDFB6), 0x77);
+        EXPECT_EQ(peek(ctx, 0xC2EA), 0x85);
+        EXPECT_EQ(peek(ctx, 0xDFBA), 0x00);
+        EXPECT_EQ(peek(ctx, 0xDFBB), 0x29);
+        EXPECT_EQ(peek(ctx, 0xC489), 0x00);
+        const bool fired = n >= 5;
+        EXPECT_EQ(peek16(ctx, 0xC485), fired ? 0x0180 : 0x0000);
+        EXPECT_EQ(peek16(ctx, 0xDF91), fired ? 0x0230 : 0x0000);
+        EXPECT_EQ(peek(ctx, 0xDCD2), fired ? 1 : 0);
+        if (n == 5)  // the camera moves on; the trigger has fired and does not again
+            for (gb_context* c : {t.get(), i.get()}) poke16(c, 0xC0B8, 0x0200);
+    }
+    const kit::Counted counted = kit::since(from, t.get());
+    // 240 instructions of the frame routine a frame on this path; the
+    // handler's 17 up to the x test, 3 more for 0xDCD2 from frame 5 on, and
+    // the trigger's 13 once.
+    EXPECT_EQ(counted.native_in("level_frame"), 10u * 240u);
+    EXPECT_EQ(counted.native_in("frame_handler_05f8"), 10u * 17u + 6u * 3u + 13u);
+}
+
+// The vertical-blank wait of one frame: in scene 0x15 with the status panel
+// shown, two blanks, or one when vblank_flag is already set, and vblank_flag
+// 0 afterwards; in every other case one blank, the flag left as the wait
+// leaves it.
+TEST_F(HomeBankLevelFrame, FrameWaitsForItsVerticalBlanks) {
+    struct Case {
+        u8 scene, panel, flag;
+        int blanks;
+        u8 flag_after;
+    };
+    const Case cases[] = {{0x15, 1, 1, 1, 0}, {0x15, 1, 0, 2, 0}, {0x15, 0, 0, 1, 1}, {0x03, 1, 0, 1, 1}, {0x03, 1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + std::to_string(c.scene) + " panel " + std::to_string(c.panel) + " flag " +
+                     std::to_string(c.flag));
+        kit::RoutineCall call;
+        call.entry = 0x2661;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            l.scene = c.scene;
+            l.panel = c.panel;
+            l.vblank_flag = c.flag;
+            l.y = 0x0100;
+            set_level(ctx, l);
+        };
+        call.spans = {"level_frame", "frame_handler_band", "frame_handler_timer", "frame_wait", "vblank_handler"};
+        call.max_interpreted_share = 0.2;
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(peek(ctx, kVblankCount), c.blanks);
+        EXPECT_EQ(peek(ctx, kVblankFlag), c.flag_after);
+        EXPECT_EQ(peek(ctx, kFrameReady), 1);
+        EXPECT_EQ(peek(ctx, kFrameCounter), 0x41);
+        EXPECT_EQ(run.counted.native_in("level_frame"), 215u + (c.scene == 0x15 && c.panel ? 10u - c.flag : 0u) +
+                                                            (c.scene == 0x15 && !c.panel ? 3u : 0u));
+    }
+}
+
+// Frame handler 0x05F8 alone: the object step, the spawner over the entry at
+// 0xD4DD (DE = 1), the box test on 02:4AB3, and the trigger only with y =
+// 0x0170 exactly, x at least 0x0278 and 0xDCD2 = 0: stream_x_a = camera x +
+// 0x50 (16-bit), scene_x_limit = 0x0230, 0xDCD2 = 1.
+TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
+    struct Case {
+        u16 y, x;
+        u8 taken;
+        bool fires;
+    };
+    const Case cases[] = {{0x0170, 0x0277, 0, false}, {0x0170, 0x0278, 0, true}, {0x0170, 0x0300, 0, true},
+                          {0x0171, 0x0278, 0, false}, {0x0070, 0x0278, 0, false}, {0x0170, 0x0178, 0, false},
+                          {0x0170, 0x0278, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("y " + std::to_string(c.y) + " x " + std::to_string(c.x) + " taken " + std::to_string(c.taken));
+        kit::RoutineCall call;
+        call.entry = 0x05F8;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            l.y = c.y;
+            l.x = c.x;
+            set_level(ctx, l);
+            ctx->ime = 0;
+            poke16(ctx, 0xC0B8, 0x01F0);
+            poke16(ctx, 0xC485, 0xAAAA);
+            poke16(ctx, 0xDF91, 0xBBBB);
+            poke(ctx, 0xDCD2, c.taken);
+        };
+        call.max_interpreted_share = 0.9;
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(call_log(ctx), (std::vector<u8>{0xA2, 0x61, 0x01, 0xDD, 0xD4, 0xBC, 0xB3, 0x4A}));
+        EXPECT_EQ(peek16(ctx, 0xC485), c.fires ? 0x0240 : 0xAAAA);
+        EXPECT_EQ(peek16(ctx, 0xDF91), c.fires ? 0x0230 : 0xBBBB);
+        EXPECT_EQ(peek(ctx, 0xDCD2), c.fires ? 1 : c.taken);
+        EXPECT_GT(run.counted.native_in("frame_handler_05f8"), 5u);
+    }
+}
+
+// Frame handler 0x065F's band 0x09E8-0x09F0 with the status panel off (the
+// timer step then returns from the handler: no height or health checks, no
+// last step, player_y_copy untouched): band state 0 starts the sequence
+// 0x2E14 and becomes 1; state 1 sets 0xC2ED and 0xDF5A and becomes 2, and
+// from 1 on 0xDF5B = 1 while 0xFFDB is 0.
+TEST_F(HomeBankLevelFrame, BandHandlerStepsThroughItsStates) {
+    struct Case {
+        u16 y;
+        u8 state, vertical;
+        u8 state_after, flags, df5b;
+        bool sequence;
+    };
+    const Case cases[] = {
+        {0x09E8, 0, 0, 1, 0, 0, true},  {0x09E8, 1, 0, 2, 1, 1, false}, {0x09F0, 2, 0, 2, 0, 1, false},
+        {0x09F0, 2, 1, 2, 0, 0, false}, {0x09EC, 1, 1, 2, 1, 0, false}, {0x09F1, 0, 0, 0, 0, 0, false},
+        {0x09E7, 1, 0, 1, 0, 0, false}, {0x08EC, 0, 0, 0, 0, 0, false}, {0x0AE8, 0, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("y " + std::to_string(c.y) + " state " + std::to_string(c.state));
+        kit::RoutineCall call;
+        call.entry = 0x065F;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            l.y = c.y;
+            l.panel = 0;
+            set_level(ctx, l);
+            ctx->ime = 0;
+            poke(ctx, kBandState, c.state);
+            poke(ctx, 0xFFDB, c.vertical);
+            poke16(ctx, kPlayerYCopy, 0xEEEE);
+        };
+        call.spans = {"frame_handler_band", "frame_handler_timer"};
+        call.max_interpreted_share = 0.9;
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(peek(ctx, kBandState), c.state_after);
+        EXPECT_EQ(peek(ctx, 0xC2ED), c.flags);
+        EXPECT_EQ(peek(ctx, 0xDF5A), c.flags);
+        EXPECT_EQ(peek(ctx, 0xDF5B), c.df5b);
+        EXPECT_EQ(call_log(ctx), (c.sequence ? std::vector<u8>{0x56, 0x14, 0x2E} : std::vector<u8>{}));
+        EXPECT_EQ(peek16(ctx, kPlayerYCopy), 0xEEEE);
+        EXPECT_EQ(peek(ctx, kTimerSteps), 0) << "the timer does not run with the panel off";
+    }
+}
+
+// The level timer step (through the handler 0x065F, the player far below
+// the band and the thresholds): a step within the unit; a unit's end with
+// the count dropping to 4 (warning sound 6 queued) or from 0xC8 (no sound);
+// the count passing 0 (failure_flag and failure_message_flag, count 000, no
+// sound); a stopped timer (0xFF) or the panel off: nothing, and the rest of
+// the handler does not run. The digits are those of the count plus 2.
+TEST_F(HomeBankLevelFrame, TimerCountsDownAndRunsOut) {
+    struct Case {
+        u8 panel, units, steps;
+        u8 units_after, steps_after;
+        bool sound, runs_out, rest;
+        u8 digits[3];
+    };
+    const Case cases[] = {
+        {1, 0x05, 0x2C, 0x04, 0x00, true, false, true, {2, 2, 6}},
+        {1, 0x00, 0x2C, 0x00, 0x00, false, true, true, {2, 2, 2}},
+        {1, 0x14, 0x10, 0x14, 0x11, false, false, true, {2, 4, 2}},
+        {1, 0xC8, 0x2C, 0xC7, 0x00, false, false, true, {3, 11, 11}},
+        {1, 0x05, 0x2B, 0x05, 0x2C, false, false, true, {2, 2, 7}},
+        {1, 0xFF, 0x05, 0xFF, 0x05, false, false, false, {0x99, 0x99, 0x99}},
+        {0, 0x05, 0x2C, 0x05, 0x2C, false, false, false, {0x99, 0x99, 0x99}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("panel " + std::to_string(c.panel) + " units " + std::to_string(c.units) + " steps " +
+                     std::to_string(c.steps));
+        kit::RoutineCall call;
+        call.entry = 0x065F;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            l.y = 0x0100;
+            l.panel = c.panel;
+            l.timer = c.units;
+            l.timer_steps = c.steps;
+            set_level(ctx, l);
+            ctx->ime = 0;
+            for (u16 a = kDigits; a < kDigits + 3; ++a) poke(ctx, a, 0x99);
+            poke(ctx, 0xC2DA, 0);  // sound_effect_queue: empty
+            poke16(ctx, kPlayerYCopy, 0xEEEE);
+        };
+        call.spans = {"frame_handler_band", "frame_handler_timer"};
+        call.max_interpreted_share = 0.9;
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(peek(ctx, kTimer), c.units_after);
+        EXPECT_EQ(peek(ctx, kTimerSteps), c.steps_after);
+        EXPECT_EQ(peek(ctx, 0xC2DA), c.sound ? 1 : 0);
+        if (c.sound) {
+            EXPECT_EQ(peek(ctx, 0xC2DB), 6);
+        }
+        EXPECT_EQ(peek(ctx, kFailure), c.runs_out ? 1 : 0);
+        EXPECT_EQ(peek(ctx, kFailureMessage), c.runs_out ? 1 : 0);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(peek(ctx, static_cast<u16>(kDigits + k)), c.digits[k]) << k;
+        EXPECT_EQ(peek16(ctx, kPlayerYCopy), c.rest ? 0x0100 : 0xEEEE);
+        EXPECT_EQ(call_log(ctx), (c.rest ? std::vector<u8>{0x6A} : std::vector<u8>{}));
+    }
+}
+
+// The checks after the timer (panel shown): above 0x09BF the motion reset
+// 01:7954, else above 0x09B5 0xDCCF = 1; health 0xFF: the motion reset by
+// far call and 0xDFCD = 1; last the status panel step, or the hazard check
+// 01:7614 when the motion reset has taken the panel away.
+TEST_F(HomeBankLevelFrame, HeightAndHealthChecksFollowTheTimer) {
+    struct Case {
+        u16 y;
+        u8 health, reset_clears;
+        std::vector<u8> log;
+        u8 dccf, dfcd;
+    };
+    const Case cases[] = {
+        {0x09C0, 3, 0, {0x54, 0x6A}, 0, 0},    {0x09BF, 3, 0, {0x6A}, 1, 0},       {0x09B6, 3, 0, {0x6A}, 1, 0},
+        {0x09B5, 3, 0, {0x6A}, 0, 0},          {0x0A00, 3, 0, {0x54, 0x6A}, 0, 0}, {0x08FF, 3, 0, {0x6A}, 0, 0},
+        {0x09C0, 3, 1, {0x54, 0x14}, 0, 0},    {0x0100, 0xFF, 0, {0x54, 0x6A}, 0, 1},
+        {0x0100, 0xFF, 1, {0x54, 0x14}, 0, 1}, {0x09C0, 0xFF, 0, {0x54, 0x54, 0x6A}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("y " + std::to_string(c.y) + " health " + std::to_string(c.health) + " reset clears " +
+                     std::to_string(c.reset_clears));
+        kit::RoutineCall call;
+        call.entry = 0x065F;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            l.y = c.y;
+            set_level(ctx, l);
+            ctx->ime = 0;
+            poke(ctx, kHealth, c.health);
+            poke(ctx, kResetClearsPanel, c.reset_clears);
+        };
+        call.spans = {"frame_handler_band", "frame_handler_timer"};
+        call.max_interpreted_share = 0.9;
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(call_log(ctx), c.log);
+        EXPECT_EQ(peek(ctx, 0xDCCF), c.dccf);
+        EXPECT_EQ(peek(ctx, 0xDFCD), c.dfcd);
+        EXPECT_EQ(peek16(ctx, kPlayerYCopy), c.y);
+        EXPECT_EQ(peek(ctx, 0xFF8F), 1) << "bank 1 mapped again after the far calls";
+    }
+}
+
+// The timed table step called sixteen times with the speed 0x40: the index
+// advances on every fourth call, the end marker puts it back to 0 (values 0
+// and 6) in the call that reaches it; while paused nothing moves.
+TEST_F(HomeBankLevelFrame, TimedTableStepAdvancesEveryFourthCall) {
+    for (u8 pause : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(pause));
+        kit::RoutineCall call;
+        call.entry = kTimedDriver;
+        call.setup = [pause](gb_context* ctx) {
+            Level l;
+            set_level(ctx, l);
+            ctx->ime = 0;
+            poke(ctx, 0xDC95, pause);
+            poke(ctx, 0xDF63, 0x00);
+            poke(ctx, 0xDF64, 0x40);
+            poke(ctx, 0xC3EE, 0x00);
+            poke(ctx, 0xC3EF, 0x55);
+            poke(ctx, 0xC3ED, 0x66);
+        };
+        call.spans = {"timed_table_step"};
+        call.max_interpreted_share = 0.8;  // the driver and its loop
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        std::vector<u8> indices;
+        for (u16 a = kTimedResults; a < kTimedResults + 16; ++a) indices.push_back(peek(ctx, a));
+        if (pause) {
+            EXPECT_EQ(indices, std::vector<u8>(16, 0));
+            EXPECT_EQ(peek(ctx, 0xDF63), 0x00);
+            EXPECT_EQ(peek(ctx, 0xC3EF), 0x55);
+            EXPECT_EQ(peek(ctx, 0xC3ED), 0x66);
+            EXPECT_EQ(run.counted.native_in("timed_table_step"), 16u * 3u);
+        } else {
+            EXPECT_EQ(indices, (std::vector<u8>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 0, 0, 1}));
+            EXPECT_EQ(peek(ctx, 0xDF63), 0x00);
+            EXPECT_EQ(peek(ctx, 0xC3EF), 0x12);
+            EXPECT_EQ(peek(ctx, 0xC3ED), 0x22);
+        }
+    }
+}
+
+// The timed step's end marker alone: index, first and second value to 0, 0
+// and 6 in the call that reads it.
+TEST_F(HomeBankLevelFrame, TimedTableStepRestartsAtTheEndMarker) {
+    kit::RoutineCall call;
+    call.entry = 0x0777;
+    call.setup = [](gb_context* ctx) {
+        Level l;
+        set_level(ctx, l);
+        ctx->ime = 0;
+        poke(ctx, 0xDC95, 0);
+        poke(ctx, 0xDF63, 0xF0);
+        poke(ctx, 0xDF64, 0x40);
+        poke(ctx, 0xC3EE, 0x02);
+        poke(ctx, 0xC3EF, 0x13);
+        poke(ctx, 0xC3ED, 0x23);
+    };
+    const kit::RoutineRun run = kit::run_routine(level_image(), call);
+    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    ASSERT_TRUE(run.returned) << run.difference;
+    gb_context* ctx = run.translated.get();
+    EXPECT_EQ(run.counted.interpreted, 0u);
+    EXPECT_EQ(peek(ctx, 0xDF63), 0x30);
+    EXPECT_EQ(peek(ctx, 0xC3EE), 0x00);
+    EXPECT_EQ(peek(ctx, 0xC3EF), 0x00);
+    EXPECT_EQ(peek(ctx, 0xC3ED), 0x06);
+}
+
+// The message queue: only a second message (shown at once, no wait); all
+// three (the first at once, the second 19 vertical blanks later, the third 19
+// after that); the same with the LCD off (no waits at all); only a first
+// message, or nothing (not shown: the countdown steps instead, down to 0).
+// Afterwards the shown slots and the gap counter are 0.
+TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
+    struct Case {
+        const char* name;
+        u16 first, second, third;
+        bool lcd_on;
+        u8 countdown, countdown_after;
+        std::vector<u8> log;
+        u16 first_after;
+    };
+    const Case cases[] = {
+        {"second only", 0, 0x1234, 0, true, 7, 7, {0x0E, 0x34, 0x12, 0}, 0},
+        {"three", 0x1111, 0x2222, 0x3333, true, 7, 7, {0x0E, 0x11, 0x11, 0, 0x0E, 0x22, 0x22, 19, 0x0E, 0x33, 0x33, 38}, 0},
+        {"three, LCD off", 0x1111, 0x2222, 0x3333, false, 7, 7, {0x0E, 0x11, 0x11, 0, 0x0E, 0x22, 0x22, 0, 0x0E, 0x33, 0x33, 0}, 0},
+        {"first only", 0x1111, 0, 0, true, 5, 4, {}, 0x1111},
+        {"nothing, countdown at 0", 0, 0, 0, true, 0, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = 0x2C0A;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            set_level(ctx, l);
+            if (!c.lcd_on) {
+                poke(ctx, 0xFF90, 0x11);
+                poke(ctx, 0xFF40, 0x11);
+            }
+            poke16(ctx, kQueue, c.first);
+            poke16(ctx, kQueue + 2, c.second);
+            poke16(ctx, kQueue + 4, c.third);
+            poke(ctx, kGap, 0);
+            poke(ctx, kCountdown, c.countdown);
+        };
+        call.spans = {"message_queue_step"};
+        call.max_interpreted_share = 0.6;  // the logging stand-in of the message window
+        call.max_frames = 120;
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(call_log(ctx), c.log);
+        EXPECT_EQ(peek16(ctx, kQueue), c.first_after);
+        EXPECT_EQ(peek16(ctx, kQueue + 2), 0);
+        EXPECT_EQ(peek16(ctx, kQueue + 4), 0);
+        EXPECT_EQ(peek(ctx, kGap), 0);
+        EXPECT_EQ(peek(ctx, kCountdown), c.countdown_after);
+        EXPECT_GT(run.counted.native_in("message_queue_step"), 0u);
+    }
+}
+
+// Standing on an object: none (0xFF) leaves player_y alone; type 3 takes its
+// record's height (bank 1), with a borrow into the high byte; type 0 takes
+// the bank-3 height at the player's offset from the object, on either side,
+// and maps bank 1 back.
+TEST_F(HomeBankLevelFrame, StandingStepPutsThePlayerOnTheObject) {
+    struct Case {
+        u8 index, type;
+        u16 object_y, object_x, player_x;
+        u16 y_after;
+    };
+    const Case cases[] = {
+        {0xFF, 3, 0x0150, 0x0300, 0x0300, 0x1234},
+        {2, 3, 0x0150, 0x0300, 0x0300, static_cast<u16>(0x0150 - kType3Height)},
+        {2, 3, 0x0105, 0x0300, 0x0280, static_cast<u16>(0x0105 - kType3Height)},
+        {7, 0, 0x0150, 0x0300, 0x0305, static_cast<u16>(0x0150 - type0_height(5))},
+        {7, 0, 0x0150, 0x0300, 0x02FE, static_cast<u16>(0x0150 - type0_height(-2))},
+        {0, 0, 0x0010, 0x1000, 0x1000, static_cast<u16>(0x0010 - type0_height(0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("index " + std::to_string(c.index) + " type " + std::to_string(c.type));
+        kit::RoutineCall call;
+        call.entry = 0x245F;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            l.y = 0x1234;
+            l.x = c.player_x;
+            set_level(ctx, l);
+            ctx->ime = 0;
+            poke(ctx, kPlatform, c.index);
+            const u16 record = static_cast<u16>(0xDD42 + 16 * (c.index & 7));
+            poke16(ctx, record, c.object_y);
+            poke16(ctx, record + 2, c.object_x);
+            poke(ctx, record + 5, c.type);
+        };
+        const kit::RoutineRun run = kit::run_routine(level_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        EXPECT_EQ(peek16(ctx, kPlayerY), c.y_after);
+        EXPECT_EQ(peek(ctx, 0xFF8F), 1);
+        EXPECT_EQ(ctx->rom_bank, 1u);
+    }
+}
+
+}  // namespace
