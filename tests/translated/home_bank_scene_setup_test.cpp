@@ -220,8 +220,8 @@ kit::RoutineCall scene_setup_call(u8 scene, u8 life_lost = 0, u16 last_sound = 0
     call.setup = [=](gb_context* ctx) { set_up_entry_state(ctx, scene, life_lost, last_sound); };
     call.spans = {"scene_setup", "copy_bytes_vector", "copy_bytes_loop", "sound_request", "bank_restore"};
     // The stand-ins (map fill, palette copies, bank-3 routines) run in the
-    // interpreter.
-    call.max_interpreted_share = 0.5;
+    // interpreter: about 6 % of the run.
+    call.max_interpreted_share = 0.1;
     return call;
 }
 
@@ -235,10 +235,11 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
     struct Case {
         u8 scene;
         SceneClass cls;
+        uint64_t native;  // the set-up's own instructions, all run natively
     };
-    const Case cases[] = {{0x02, SceneClass::A}, {0x0E, SceneClass::A}, {0x0F, SceneClass::A},
-                          {0x12, SceneClass::B}, {0x05, SceneClass::C}, {0x10, SceneClass::C},
-                          {0x15, SceneClass::C}, {kWidthZeroScene, SceneClass::C}};
+    const Case cases[] = {{0x02, SceneClass::A, 369}, {0x0E, SceneClass::A, 319}, {0x0F, SceneClass::A, 329},
+                          {0x12, SceneClass::B, 352}, {0x05, SceneClass::C, 368}, {0x10, SceneClass::C, 368},
+                          {0x15, SceneClass::C, 369}, {kWidthZeroScene, SceneClass::C, 368}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         const std::vector<u8> h = header(c.scene);
@@ -246,7 +247,7 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
         const kit::RoutineRun run = kit::run_routine(scene_image(), call);
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
-        EXPECT_GT(run.counted.native_in("scene_setup"), 300u);
+        EXPECT_EQ(run.counted.native_in("scene_setup"), c.native);
         const gb_context* ctx = run.translated.get();
         auto w1 = [ctx](u16 a) { return wram_in_bank(ctx, 1, a); };
         auto w2 = [ctx](u16 a) { return wram_in_bank(ctx, 2, a); };
