@@ -192,6 +192,9 @@ void set_up_entry_state(gb_context* ctx, u8 scene, u8 life_lost, u16 last_sound)
     for (int bank : {1, 2})
         for (u16 a = 0xD000; a <= 0xDFFF; ++a) set_wram_in_bank(ctx, bank, a, marker(a));
     for (u16 a = 0xC480; a <= 0xC4AC; ++a) set_wram_in_bank(ctx, 0, a, marker(a));
+    // Object records free and spawn slots clear, as the level set-up leaves them.
+    for (u16 a = 0xDD42; a <= 0xDDC1; ++a) set_wram_in_bank(ctx, 1, a, 0xFD);
+    for (u16 a = 0xC400; a <= 0xC47F; ++a) set_wram_in_bank(ctx, 0, a, 0x00);
     for (u16 a = 0x8000; a < 0xA000; ++a) ctx->vram[a - 0x8000] = 0x44;
     for (u16 a = 0xFFF6; a <= 0xFFF9; ++a) ctx->hram[a - 0xFF80] = marker(a);
     set_wram_in_bank(ctx, 1, 0xDED8, 0);  // music_off_flag: off would replace the music by 0x4053
@@ -230,7 +233,8 @@ kit::RoutineCall scene_setup_call(u8 scene, u8 life_lost = 0, u16 last_sound = 0
 // 0x11-0x13; C: the rest, 0x05 and 0x10 among them), the three map blocks,
 // the cleared background map and the tiles, the palettes (four common
 // object palettes in scene 0x15, three elsewhere), the music, the tile
-// count, 0xDF90 = 5, map width 0, the banks back and BC = the init routine.
+// count, 0xDF90 = 5, map width 0, the banks back and BC = the init routine;
+// the object records (0xFD), spawn slots (0) and 0xDF4A-0xDF4C as they were.
 TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
     struct Case {
         u8 scene;
@@ -285,7 +289,9 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
         for (const auto& [a, i] : copies) EXPECT_EQ(w1(a), h[static_cast<size_t>(i)]) << std::hex << a;
         for (int k = 0; k < 8; ++k) EXPECT_EQ(w1(static_cast<u16>(0xDF42 + k)), h[static_cast<size_t>(40 + k)]);
         EXPECT_EQ(w1(0xDF41), marker(0xDF41));
-        EXPECT_EQ(w1(0xDF4A), marker(0xDF4A));
+        for (u16 a = 0xDF4A; a <= 0xDF4C; ++a) EXPECT_EQ(w1(a), marker(a)) << std::hex << a;
+        for (u16 a = 0xDD42; a <= 0xDDC1; ++a) ASSERT_EQ(w1(a), 0xFD) << std::hex << a;
+        for (u16 a = 0xC400; a <= 0xC47F; ++a) ASSERT_EQ(w1(a), 0x00) << std::hex << a;
         EXPECT_EQ(w1(0xDC76), 0x00);
         EXPECT_EQ(w1(0xDC77), 0xC4);
         EXPECT_EQ(w1(0xC480) | (w1(0xC481) << 8), kHandler);
@@ -422,6 +428,7 @@ struct StartUpRun {
     std::vector<std::pair<u8, u8>> uploads;  // per call of 0x1314: bank shadow, buffer select
     std::vector<int> upload_register_banks;  // the ROM bank mapped at each call of 0x1314
     std::vector<int> frame_register_banks;   // the ROM bank mapped at each start-up routine call
+    int frames_with_lcd_off = 0;             // start-up routine calls that found LCDC bit 7 clear
     int ly_at_lcd_off = -1;                  // LY when the LCDC write that switches the LCD off runs
     kit::Counted counted;
     test_image::context_ptr translated, interpreted;
@@ -480,7 +487,10 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
             r.uploads.push_back({t->hram[0x0F], wram_in_bank(t, 0, 0xC48C)});
             r.upload_register_banks.push_back(t->rom_bank);
         }
-        if (t->pc == kFrameRoutine && !t->halted) r.frame_register_banks.push_back(t->rom_bank);
+        if (t->pc == kFrameRoutine && !t->halted) {
+            r.frame_register_banks.push_back(t->rom_bank);
+            if (!(t->io[0x40] & 0x80)) ++r.frames_with_lcd_off;
+        }
         if (t->pc == 0x193B && !t->halted) {
             const u8 ly_t = gb_read8(t, 0xFF44), ly_i = gb_read8(i, 0xFF44);
             r.ly_at_lcd_off = ly_t == ly_i ? ly_t : -2;
@@ -530,6 +540,7 @@ TEST_F(HomeBankSceneSetup, StartUpFramesUploadRunEightFramesAndSwitchTheLcdOff) 
         EXPECT_EQ(wram_in_bank(ctx, 0, 0xC48C), inv);
         ASSERT_EQ(r.frame_register_banks.size(), 8u);
         for (int b : r.frame_register_banks) EXPECT_EQ(b, 0x01);
+        EXPECT_EQ(r.frames_with_lcd_off, 0);
         EXPECT_EQ(wram_in_bank(ctx, 0, kFrameCalls), 8);
         EXPECT_EQ(wram_in_bank(ctx, 0, kFrameBank), 0x01);
         EXPECT_EQ(r.ly_at_lcd_off, 0x91);
