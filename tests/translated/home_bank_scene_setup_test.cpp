@@ -213,7 +213,10 @@ protected:
     void SetUp() override {
         if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
         ASSERT_TRUE(scene_image().ok()) << scene_image().report();
-        ASSERT_TRUE(scene_image().dropped.empty()) << scene_image().report();
+        // A stand-in gives way to the real routine once its listing is in
+        // guest/ (the unpacker, the map fill, the shift, the actor tiles);
+        // the tests ask only what the routines' interfaces promise, so that
+        // they can hold with either.
     }
 };
 
@@ -396,7 +399,9 @@ TEST_F(HomeBankSceneSetup, FillAfterTheMapEndsByScene) {
         ASSERT_GE(k, 0);
         ASSERT_EQ(m->span_off[k], 0) << "the set-up is switched off";
     }
-    if (!img.dropped.empty()) GTEST_SKIP() << "the real unpacker is in the image: " << img.report();
+    for (const std::string& d : img.dropped)
+        if (d.find("stand_in_unpacker_short") != std::string::npos)
+            GTEST_SKIP() << "the real unpacker is in the image; this needs a packed map: " << d;
     struct Case {
         u8 scene;
         u16 last_ff;
