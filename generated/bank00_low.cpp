@@ -34,7 +34,7 @@ static void farcall_return_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x146D: L_146D: {
         // POP AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -47,7 +47,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -63,7 +63,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1470: L_1470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -75,7 +75,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1473: L_1473: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -89,7 +89,7 @@ void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_1496(gb_context* ctx) {
     // JP (HL)
-    GBRT_COUNT_NATIVE(64);
+    GBRT_COUNT_NATIVE(67);
     gbrt_timed_jump(ctx, ctx->hl, 4);
 }
 
@@ -106,7 +106,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -114,15 +114,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) return rst_08(ctx);
+        if (!off[53]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -132,7 +132,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(68);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -140,13 +140,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(69);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -155,7 +155,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -171,7 +171,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -181,7 +181,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(69);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -190,11 +190,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(69);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[69] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -203,7 +203,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -226,7 +226,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -236,7 +236,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -245,7 +245,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -261,7 +261,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -270,7 +270,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -286,7 +286,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -295,7 +295,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -311,7 +311,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -320,13 +320,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -334,7 +334,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -343,7 +343,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -352,7 +352,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -362,7 +362,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -372,7 +372,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -382,7 +382,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -392,7 +392,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -401,7 +401,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -410,7 +410,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -420,7 +420,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -429,7 +429,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -438,7 +438,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -447,7 +447,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -456,7 +456,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -466,7 +466,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -476,7 +476,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -486,7 +486,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -496,7 +496,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -506,7 +506,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -516,7 +516,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -526,7 +526,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -536,7 +536,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -546,7 +546,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -556,7 +556,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -566,7 +566,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -576,7 +576,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -586,7 +586,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -596,7 +596,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -605,7 +605,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -614,7 +614,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -625,7 +625,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -634,7 +634,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -643,7 +643,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -653,7 +653,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -663,7 +663,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -672,7 +672,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -681,7 +681,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -697,7 +697,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -706,7 +706,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -722,7 +722,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -730,7 +730,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -749,7 +749,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(72);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -759,7 +759,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -768,7 +768,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -784,7 +784,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(72);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -793,7 +793,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -811,7 +811,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -819,7 +819,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -837,7 +837,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -845,7 +845,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -863,7 +863,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -872,7 +872,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -882,7 +882,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -892,7 +892,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -901,7 +901,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -912,7 +912,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -928,7 +928,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -937,7 +937,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -953,7 +953,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -966,7 +966,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -975,7 +975,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -994,7 +994,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -1003,7 +1003,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -1013,7 +1013,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -1023,7 +1023,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -1032,11 +1032,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[76] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -1045,7 +1045,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -1055,7 +1055,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1071,7 +1071,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -1080,7 +1080,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1091,7 +1091,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -1101,7 +1101,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -1110,11 +1110,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[76] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -1123,7 +1123,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -1133,7 +1133,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -1142,7 +1142,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -1153,7 +1153,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1169,7 +1169,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -1179,7 +1179,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1190,7 +1190,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -1199,7 +1199,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1215,7 +1215,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -1224,7 +1224,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -1233,7 +1233,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -1242,7 +1242,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -1251,7 +1251,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1261,15 +1261,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62]) return rst_00(ctx);
+        if (!off[65]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -1278,7 +1278,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1291,7 +1291,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1312,7 +1312,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -1321,7 +1321,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -1330,7 +1330,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -1339,7 +1339,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1347,7 +1347,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1357,7 +1357,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -1366,7 +1366,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -1375,11 +1375,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -1388,7 +1388,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1407,7 +1407,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -1416,7 +1416,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -1425,7 +1425,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -1434,7 +1434,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -1443,7 +1443,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1459,7 +1459,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -1468,7 +1468,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1484,7 +1484,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -1493,7 +1493,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1509,7 +1509,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -1518,7 +1518,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1534,7 +1534,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -1543,7 +1543,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1559,7 +1559,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -1568,7 +1568,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1584,7 +1584,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -1593,7 +1593,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1609,7 +1609,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -1618,7 +1618,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1634,7 +1634,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -1643,7 +1643,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1659,7 +1659,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -1668,7 +1668,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1684,7 +1684,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -1693,7 +1693,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1709,7 +1709,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -1718,7 +1718,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1734,7 +1734,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1750,7 +1750,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1766,7 +1766,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1782,7 +1782,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1798,7 +1798,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1814,7 +1814,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1830,7 +1830,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1846,7 +1846,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1862,7 +1862,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1878,7 +1878,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1894,7 +1894,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1910,7 +1910,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1926,7 +1926,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1942,7 +1942,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1958,7 +1958,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1974,7 +1974,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1990,7 +1990,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2006,7 +2006,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2022,7 +2022,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2038,7 +2038,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2054,7 +2054,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2070,7 +2070,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2086,7 +2086,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2102,7 +2102,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2118,7 +2118,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -2129,7 +2129,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -2140,7 +2140,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2156,7 +2156,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2172,7 +2172,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2188,7 +2188,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2204,7 +2204,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2220,7 +2220,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2236,7 +2236,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2252,7 +2252,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2268,7 +2268,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2284,7 +2284,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2300,7 +2300,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2316,7 +2316,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2332,7 +2332,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2348,7 +2348,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2364,7 +2364,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2380,7 +2380,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2396,7 +2396,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2414,7 +2414,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -2424,7 +2424,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -2435,7 +2435,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -2445,7 +2445,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -2456,7 +2456,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2475,7 +2475,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -2484,7 +2484,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2492,7 +2492,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2500,7 +2500,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2508,7 +2508,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -2518,7 +2518,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -2527,11 +2527,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -2540,13 +2540,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2554,7 +2554,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2562,7 +2562,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2570,7 +2570,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2583,13 +2583,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -2598,7 +2598,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2614,7 +2614,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -2624,7 +2624,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -2633,11 +2633,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -2646,7 +2646,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -2655,7 +2655,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -2666,7 +2666,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -2677,7 +2677,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -2687,7 +2687,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -2696,7 +2696,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -2707,7 +2707,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -2716,7 +2716,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -2727,7 +2727,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2735,7 +2735,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2743,7 +2743,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2751,7 +2751,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2764,7 +2764,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_reti(ctx);
         return;
     }

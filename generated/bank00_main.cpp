@@ -31,7 +31,7 @@ void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 1579 instruction(s) in 61 routine(s):
+// Region home_main_region: bank 0x00, 2055 instruction(s) in 64 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -74,10 +74,13 @@ void rst_00(gb_context* ctx);
 //   frame_handler_timer          0x06A6-0x0776  reconstructed
 //   timed_table_step             0x0777-0x07B3  reconstructed
 //   scene_loop                   0x24D2-0x2660  reconstructed
+//   scene_setup                  0x1CF2-0x2070  reconstructed
 //   rst10_queue                  0x3F92-0x3FAC  reconstructed
 //   sound_request                0x3FAD-0x3FE8  reconstructed
 //   sound_silence_request        0x3FE9-0x3FFB  reconstructed
 //   sound_tone_stop              0x38FD-0x390B  reconstructed
+//   level_start_up_frames        0x18F2-0x194E  reconstructed
+//   start_up_routine_call        0x194F-0x1957  reconstructed
 //   vblank_handler               0x0DBA-0x0E67  reconstructed
 //   vblank_mode0                 0x0E7E-0x0E86  reconstructed
 //   vblank_mode_hud              0x0154-0x016B  reconstructed
@@ -102,7 +105,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[6] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -110,15 +113,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[42] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(55);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -127,7 +130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(55);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -136,7 +139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(55);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -145,7 +148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(55);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -154,7 +157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(55);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -163,13 +166,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(56);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -178,7 +181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(56);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -187,7 +190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(56);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -196,7 +199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(56);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -205,7 +208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(56);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -214,13 +217,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(57);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -229,7 +232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -237,7 +240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -247,7 +250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -255,7 +258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(57);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -268,7 +271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -276,13 +279,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -290,7 +293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -298,7 +301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(58);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -306,7 +309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(58);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -314,39 +317,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[46] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[49] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -376,7 +379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -385,7 +388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -396,7 +399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -407,13 +410,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -423,7 +426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -432,13 +435,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         return;
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -451,7 +454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -467,7 +470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -479,7 +482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -487,7 +490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1752,7 +1755,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[51]) goto L_0010;
+        if (!off[54]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
@@ -2310,7 +2313,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
@@ -2389,7 +2392,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
@@ -2949,7 +2952,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(5);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -3366,7 +3369,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -3426,7 +3429,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[44] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -3555,7 +3558,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -3702,7 +3705,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -3785,7 +3788,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -3853,7 +3856,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[44] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -4484,7 +4487,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[76] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -4517,7 +4520,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
+        if (!off[77] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
@@ -4525,7 +4528,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        if (!off[72] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -4539,7 +4542,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[78] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
@@ -4763,7 +4766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -4772,7 +4775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4780,7 +4783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4788,7 +4791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4796,7 +4799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -4806,7 +4809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -4815,7 +4818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -4824,7 +4827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4840,7 +4843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4851,7 +4854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -4860,7 +4863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -4871,7 +4874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -4880,7 +4883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4892,7 +4895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -4902,7 +4905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -4913,7 +4916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -4923,7 +4926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -4932,7 +4935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -4941,7 +4944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -4950,7 +4953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -4959,7 +4962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -4968,7 +4971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4976,7 +4979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4986,7 +4989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -4995,7 +4998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5005,7 +5008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -5014,7 +5017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -5023,7 +5026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5039,7 +5042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5051,15 +5054,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[67] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5072,7 +5075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5088,7 +5091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5100,7 +5103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -5108,7 +5111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -5118,7 +5121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -5127,7 +5130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -5136,7 +5139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5152,7 +5155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5163,7 +5166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -5171,7 +5174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -5179,7 +5182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5192,7 +5195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5208,7 +5211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5219,7 +5222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -5228,7 +5231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5240,7 +5243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -5250,7 +5253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -5259,11 +5262,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -5272,7 +5275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -5282,7 +5285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -5291,7 +5294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -5301,7 +5304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -5310,13 +5313,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -5326,7 +5329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -5335,7 +5338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -5345,7 +5348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -5354,7 +5357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -5363,11 +5366,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -5376,7 +5379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -5385,7 +5388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5401,7 +5404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5417,7 +5420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -5427,15 +5430,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[67] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -5445,7 +5448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -5454,11 +5457,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -5467,7 +5470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -5476,7 +5479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5492,7 +5495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -5501,7 +5504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -5510,7 +5513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -5519,7 +5522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5529,7 +5532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5537,13 +5540,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5551,13 +5554,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5567,7 +5570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5579,15 +5582,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[65] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[68] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -5596,7 +5599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5612,7 +5615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5625,7 +5628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5641,7 +5644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5652,7 +5655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5660,7 +5663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5668,7 +5671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5676,7 +5679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5689,13 +5692,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(50);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -5704,7 +5707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -5715,7 +5718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -5726,13 +5729,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6305,7 +6308,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -6338,7 +6341,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -6352,7 +6355,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -6385,7 +6388,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -6399,7 +6402,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -6407,7 +6410,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[76] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
@@ -6418,7 +6421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -6428,7 +6431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -6437,7 +6440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -6446,7 +6449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -6455,7 +6458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6466,7 +6469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -6475,7 +6478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -6484,7 +6487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -6493,7 +6496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -6502,7 +6505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -6511,7 +6514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6522,7 +6525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -6531,7 +6534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6542,7 +6545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -6551,7 +6554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -6560,7 +6563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6572,7 +6575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6580,7 +6583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6592,7 +6595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6600,7 +6603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6612,7 +6615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6620,7 +6623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6632,7 +6635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6918,6 +6921,553 @@ static void home_main_region(gb_context* ctx) {
         // RET
         GBRT_COUNT_NATIVE(16);
         gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x18F2: L_18F2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18F4: L_18F4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(47);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x18F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18F5: L_18F5: {
+        // LD B,0x10
+        GBRT_COUNT_NATIVE(47);
+        ctx->b = 0x10;
+        ctx->pc = 0x18F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18F7: L_18F7: {
+        // CALL 0x0B87
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_call(ctx, 0x0B87, 0x18FA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[75] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        return;
+    }
+    case 0x18FA: L_18FA: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x18FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18FB: L_18FB: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(47);
+        ctx->a = 0x02;
+        ctx->pc = 0x18FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18FD: L_18FD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18FF: L_18FF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1902;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1902) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1902: L_1902: {
+        // CALL 0x1314
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_call(ctx, 0x1314, 0x1905);
+        return;
+    }
+    case 0x1905: L_1905: {
+        // POP BC
+        GBRT_COUNT_NATIVE(47);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1906;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1906: L_1906: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(47);
+        ctx->a = ctx->b;
+        ctx->pc = 0x1907;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1907: L_1907: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(47);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x1909;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1909: L_1909: {
+        // JR NC,8
+        GBRT_COUNT_NATIVE(47);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1913, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x190B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x190B: L_190B: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x190E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x190E: L_190E: {
+        // XOR 0xFF
+        GBRT_COUNT_NATIVE(47);
+        gb_xor8(ctx, 0xFF);
+        ctx->pc = 0x1910;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1910: L_1910: {
+        // LD (0xC48C),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC48C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48C, v);
+            ctx->wram[0x048C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1913: L_1913: {
+        // DEC B
+        GBRT_COUNT_NATIVE(47);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x1914;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1914: L_1914: {
+        // JR NZ,-28
+        GBRT_COUNT_NATIVE(47);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1916, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1916: L_1916: {
+        // LD A,(0xC4B0)
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1919;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1919: L_1919: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x191B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x191B: L_191B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x191E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x191E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x191E: L_191E: {
+        // LD B,0x08
+        GBRT_COUNT_NATIVE(47);
+        ctx->b = 0x08;
+        ctx->pc = 0x1920;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1920: L_1920: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1921;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1921: L_1921: {
+        // CALL 0x194F
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_call(ctx, 0x194F, 0x1924);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[48] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        return;
+    }
+    case 0x1924: L_1924: {
+        // POP BC
+        GBRT_COUNT_NATIVE(47);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1925;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1925: L_1925: {
+        // DEC B
+        GBRT_COUNT_NATIVE(47);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x1926;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1926: L_1926: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(47);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1920, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1928, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1928: L_1928: {
+        // LD A,(0xFFFF)
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 15);
+        ctx->a = gb_read8(ctx, 0xFFFF);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x192B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x192B: L_192B: {
+        // LDH (0xFF8E),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8E, v);
+            ctx->hram[0x0E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x192D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x192D: L_192D: {
+        // RES 0,A
+        GBRT_COUNT_NATIVE(47);
+        ctx->a &= static_cast<u8>(~0x01);
+        ctx->pc = 0x192F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x192F: L_192F: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1931;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1931: L_1931: {
+        // LDH A,(0xFF44)
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1933: L_1933: {
+        // CP 0x91
+        GBRT_COUNT_NATIVE(47);
+        gb_cp8(ctx, 0x91);
+        ctx->pc = 0x1935;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1935: L_1935: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(47);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1931, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1937, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1937: L_1937: {
+        // LDH A,(0xFF90)
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1939;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1939: L_1939: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(47);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x193B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x193B: L_193B: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x193D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x193D: L_193D: {
+        // LDH (0xFF90),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF90, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
+            ctx->hram[0x10] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x193F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x193F: L_193F: {
+        // LDH A,(0xFF8E)
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1941;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1941: L_1941: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1943;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1943: L_1943: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(47);
+        ctx->a = 0x00;
+        ctx->pc = 0x1945;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1945: L_1945: {
+        // LDH (0xFF8D),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
+            ctx->hram[0x0D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1947;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1947: L_1947: {
+        // DI
+        GBRT_COUNT_NATIVE(47);
+        ctx->ime = 0;
+        ctx->ei_pending = 0;
+        ctx->pc = 0x1948;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1948: L_1948: {
+        // POP AF
+        GBRT_COUNT_NATIVE(47);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1949;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1949: L_1949: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x194B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x194B: L_194B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(47);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x194E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x194E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x194E: L_194E: {
+        // RET
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x194F: L_194F: {
+        // LD A,(0xC4AF)
+        GBRT_COUNT_NATIVE(48);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1952;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1952: L_1952: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(48);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1953;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1953: L_1953: {
+        // LD A,(0xC4AE)
+        GBRT_COUNT_NATIVE(48);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1956: L_1956: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(48);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1957;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1957: L_1957: {
+        // JP (HL)
+        GBRT_COUNT_NATIVE(48);
+        gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x1958: L_1958: {
@@ -8196,6 +8746,4778 @@ static void home_main_region(gb_context* ctx) {
         if (!off[22] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
+    case 0x1CF2: L_1CF2: {
+        // LD A,(0xFFE8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1CF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CF5: L_1CF5: {
+        // LD DE,0x471C
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0x471C;
+        ctx->pc = 0x1CF8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CF8: L_1CF8: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1CF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CF9: L_1CF9: {
+        // CALL 0x1CE5
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
+        return;
+    }
+    case 0x1CFC: L_1CFC: {
+        // POP DE
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1CFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CFD: L_1CFD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1CFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CFE: L_1CFE: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1CFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CFF: L_1CFF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1D00;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D00: L_1D00: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D01: L_1D01: {
+        // LD (0xDF93),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF93, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF93, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F93] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D04: L_1D04: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = 0x00;
+        ctx->pc = 0x1D06;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D06: L_1D06: {
+        // LD (0xDF94),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF94, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF94, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F94] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D09: L_1D09: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D0A: L_1D0A: {
+        // LD (0xFFF6),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
+            ctx->hram[0x76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D0D: L_1D0D: {
+        // LD (0xDF7A),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7A, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D10: L_1D10: {
+        // LD (0xC485),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC485, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
+            ctx->wram[0x0485] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D13: L_1D13: {
+        // LD (0xC487),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC487, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC487, v);
+            ctx->wram[0x0487] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D16: L_1D16: {
+        // LD (0xDFC4),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D19: L_1D19: {
+        // LD (0xDC72),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC72, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC72, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C72] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D1C: L_1D1C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D1D: L_1D1D: {
+        // LD (0xFFF7),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
+            ctx->hram[0x77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D20: L_1D20: {
+        // LD (0xDF7B),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D23: L_1D23: {
+        // LD (0xC486),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC486, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
+            ctx->wram[0x0486] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D26: L_1D26: {
+        // LD (0xC488),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC488, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC488, v);
+            ctx->wram[0x0488] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D29: L_1D29: {
+        // LD (0xDFC5),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D2C: L_1D2C: {
+        // LD (0xDC73),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC73, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC73, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C73] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D2F: L_1D2F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D30: L_1D30: {
+        // LD (0xFFF8),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D33: L_1D33: {
+        // LD (0xDF7C),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D36: L_1D36: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D39: L_1D39: {
+        // LD (0xDC6E),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC6E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D3C: L_1D3C: {
+        // LD (0xDC70),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC70, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC70, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C70] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D3F: L_1D3F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D40: L_1D40: {
+        // LD (0xFFF9),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D43: L_1D43: {
+        // LD (0xDF7D),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D46: L_1D46: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D49: L_1D49: {
+        // LD (0xDC6F),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC6F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D4C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D4C: L_1D4C: {
+        // LD (0xDC71),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC71, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC71, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C71] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D4F: L_1D4F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D50: L_1D50: {
+        // LD (0xDFCE),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D53: L_1D53: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D54: L_1D54: {
+        // LD (0xDFCF),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D57: L_1D57: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D58;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D58: L_1D58: {
+        // LD (0xDFE4),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D5B: L_1D5B: {
+        // LD (0xDFD8),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFD8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFD8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FD8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D5E: L_1D5E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D5F: L_1D5F: {
+        // LD (0xDFE5),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D62: L_1D62: {
+        // LD (0xDFD9),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFD9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFD9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FD9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D65: L_1D65: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D67: L_1D67: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x1D69;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D69: L_1D69: {
+        // JR Z,54
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DA1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1D6B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D6B: L_1D6B: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x1D6D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D6D: L_1D6D: {
+        // JR Z,50
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DA1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1D6F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D6F: L_1D6F: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x1D71;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D71: L_1D71: {
+        // JR Z,46
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DA1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1D73, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D73: L_1D73: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x1D75;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D75: L_1D75: {
+        // JR Z,27
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1D92, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1D77, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D77: L_1D77: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x1D79;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D79: L_1D79: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1D92, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1D7B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D7B: L_1D7B: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x1D7D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D7D: L_1D7D: {
+        // JR Z,19
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1D92, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1D7F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D7F: L_1D7F: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x1D81;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D81: L_1D81: {
+        // JR C,30
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1DA1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1D83, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D83: L_1D83: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D84: L_1D84: {
+        // LD (0xDFDA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D87: L_1D87: {
+        // LD (0xDFE6),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D8A: L_1D8A: {
+        // LD (0xDFEE),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D8D: L_1D8D: {
+        // LD (0xDFF6),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFF6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FF6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D90: L_1D90: {
+        // JR 46
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1DC0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        return;
+    }
+    case 0x1D92: L_1D92: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D95: L_1D95: {
+        // LD (0xDFEC),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D98: L_1D98: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1D99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D99: L_1D99: {
+        // LD (0xDFDA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D9C: L_1D9C: {
+        // LD (0xDFE6),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1D9F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1D9F: L_1D9F: {
+        // JR 31
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1DC0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        return;
+    }
+    case 0x1DA1: L_1DA1: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DA4: L_1DA4: {
+        // LD (0xDFDA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DA7: L_1DA7: {
+        // LD (0xDFE6),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DAA: L_1DAA: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DAD: L_1DAD: {
+        // LD (0xDFDB),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DB0: L_1DB0: {
+        // LD (0xDFE7),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DB3: L_1DB3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1DB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DB4: L_1DB4: {
+        // LD (0xDFDC),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DB7: L_1DB7: {
+        // LD (0xDFDD),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DBA: L_1DBA: {
+        // LD (0xDFE8),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DBD: L_1DBD: {
+        // LD (0xDFE9),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DC0: L_1DC0: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DC2: L_1DC2: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x1DC4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DC4: L_1DC4: {
+        // JR Z,48
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1DC6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DC6: L_1DC6: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x1DC8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DC8: L_1DC8: {
+        // JR Z,44
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1DCA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DCA: L_1DCA: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x1DCC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DCC: L_1DCC: {
+        // JR Z,40
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1DCE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DCE: L_1DCE: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x1DD0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DD0: L_1DD0: {
+        // JR Z,27
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DED, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1DD2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DD2: L_1DD2: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x1DD4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DD4: L_1DD4: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DED, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1DD6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DD6: L_1DD6: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x1DD8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DD8: L_1DD8: {
+        // JR Z,19
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1DED, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1DDA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DDA: L_1DDA: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x1DDC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DDC: L_1DDC: {
+        // JR C,24
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1DF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1DDE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DDE: L_1DDE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1DDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DDF: L_1DDF: {
+        // LD (0xDFDB),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DE2: L_1DE2: {
+        // LD (0xDFE7),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DE5: L_1DE5: {
+        // LD (0xDFEF),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DE8: L_1DE8: {
+        // LD (0xDFF7),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFF7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FF7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DEB: L_1DEB: {
+        // JR 22
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1E03, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        return;
+    }
+    case 0x1DED: L_1DED: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1DEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DEE: L_1DEE: {
+        // LD (0xDFDB),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DF1: L_1DF1: {
+        // LD (0xDFE7),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DF4: L_1DF4: {
+        // JR 13
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1E03, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        return;
+    }
+    case 0x1DF6: L_1DF6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1DF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DF7: L_1DF7: {
+        // LD (0xDFDE),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DFA: L_1DFA: {
+        // LD (0xDFDF),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1DFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1DFD: L_1DFD: {
+        // LD (0xDFEA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E00: L_1E00: {
+        // LD (0xDFEB),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E03: L_1E03: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E05: L_1E05: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x1E07;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E07: L_1E07: {
+        // JR Z,45
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E36, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E09, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E09: L_1E09: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x1E0B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E0B: L_1E0B: {
+        // JR Z,41
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E36, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E0D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E0D: L_1E0D: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x1E0F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E0F: L_1E0F: {
+        // JR Z,37
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E36, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E11, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E11: L_1E11: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x1E13;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E13: L_1E13: {
+        // JR Z,18
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E27, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E15, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E15: L_1E15: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x1E17;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E17: L_1E17: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E27, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E19, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E19: L_1E19: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x1E1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E1B: L_1E1B: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E27, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E1D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E1D: L_1E1D: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x1E1F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E1F: L_1E1F: {
+        // JR C,21
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1E36, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E21, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E21: L_1E21: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E22: L_1E22: {
+        // LD (0xDFDC),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E25: L_1E25: {
+        // JR 19
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1E3A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        return;
+    }
+    case 0x1E27: L_1E27: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E28: L_1E28: {
+        // LD (0xDFDC),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E2B: L_1E2B: {
+        // LD (0xDFE8),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E2E: L_1E2E: {
+        // LD (0xDFDD),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E31: L_1E31: {
+        // LD (0xDFE9),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFE9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FE9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E34: L_1E34: {
+        // JR 4
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1E3A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        return;
+    }
+    case 0x1E36: L_1E36: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E37: L_1E37: {
+        // LD (0xDFEC),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E3A: L_1E3A: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E3C: L_1E3C: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x1E3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E3E: L_1E3E: {
+        // JR Z,45
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E40, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E40: L_1E40: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x1E42;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E42: L_1E42: {
+        // JR Z,41
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E44, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E44: L_1E44: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x1E46;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E46: L_1E46: {
+        // JR Z,37
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E48, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E48: L_1E48: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x1E4A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E4A: L_1E4A: {
+        // JR Z,18
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E5E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E4C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E4C: L_1E4C: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x1E4E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E4E: L_1E4E: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E5E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E50, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E50: L_1E50: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x1E52;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E52: L_1E52: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E5E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E54, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E54: L_1E54: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x1E56;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E56: L_1E56: {
+        // JR C,21
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1E6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E58, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E58: L_1E58: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E59: L_1E59: {
+        // LD (0xDFDE),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E5C: L_1E5C: {
+        // JR 19
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1E71, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        return;
+    }
+    case 0x1E5E: L_1E5E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E5F: L_1E5F: {
+        // LD (0xDFDE),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E62: L_1E62: {
+        // LD (0xDFEA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E65: L_1E65: {
+        // LD (0xDFDF),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E68: L_1E68: {
+        // LD (0xDFEB),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E6B: L_1E6B: {
+        // JR 4
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1E71, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        return;
+    }
+    case 0x1E6D: L_1E6D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E6E: L_1E6E: {
+        // LD (0xDFED),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFED, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E71: L_1E71: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E73: L_1E73: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x1E75;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E75: L_1E75: {
+        // JR Z,44
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1EA3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E77, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E77: L_1E77: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x1E79;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E79: L_1E79: {
+        // JR Z,40
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1EA3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E7B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E7B: L_1E7B: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x1E7D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E7D: L_1E7D: {
+        // JR Z,36
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1EA3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E7F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E7F: L_1E7F: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x1E81;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E81: L_1E81: {
+        // JR Z,22
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E99, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E83, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E83: L_1E83: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x1E85;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E85: L_1E85: {
+        // JR Z,18
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E99, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E87, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E87: L_1E87: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x1E89;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E89: L_1E89: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1E99, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E8B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E8B: L_1E8B: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x1E8D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E8D: L_1E8D: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(42);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1EA3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1E8F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E8F: L_1E8F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E90: L_1E90: {
+        // LD (0xDFDD),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E93: L_1E93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E94: L_1E94: {
+        // LD (0xDFDF),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E97: L_1E97: {
+        // JR 18
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1EAB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        return;
+    }
+    case 0x1E99: L_1E99: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E9A: L_1E9A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1E9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E9B: L_1E9B: {
+        // LD (0xDFED),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFED, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1E9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1E9E: L_1E9E: {
+        // LD (0xDFEF),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EA1: L_1EA1: {
+        // JR 8
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1EAB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        return;
+    }
+    case 0x1EA3: L_1EA3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EA4: L_1EA4: {
+        // LD (0xDFEE),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EA7: L_1EA7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EA8: L_1EA8: {
+        // LD (0xDFEF),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFEF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EAB: L_1EAB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EAC: L_1EAC: {
+        // LD (0xDFFC),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFFC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FFC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EAF: L_1EAF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EB0: L_1EB0: {
+        // LD (0xDFFD),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFFD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFFD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FFD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EB3: L_1EB3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1EB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EB4: L_1EB4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EB5: L_1EB5: {
+        // LD (0xC49B),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC49B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49B, v);
+            ctx->wram[0x049B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EB8: L_1EB8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EB9: L_1EB9: {
+        // LD (0xC49C),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC49C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49C, v);
+            ctx->wram[0x049C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EBC: L_1EBC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EBD: L_1EBD: {
+        // LD (0xC49D),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC49D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49D, v);
+            ctx->wram[0x049D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EC0: L_1EC0: {
+        // LD (0xDC74),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC74, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC74, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C74] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EC3: L_1EC3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EC4: L_1EC4: {
+        // LD (0xC49E),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC49E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49E, v);
+            ctx->wram[0x049E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EC7: L_1EC7: {
+        // LD (0xDC75),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC75, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC75, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C75] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1ECA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ECA: L_1ECA: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = 0x00;
+        ctx->pc = 0x1ECC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ECC: L_1ECC: {
+        // LD (0xDC76),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC76, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC76, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1ECF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ECF: L_1ECF: {
+        // LD A,0xC4
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = 0xC4;
+        ctx->pc = 0x1ED1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ED1: L_1ED1: {
+        // LD (0xDC77),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC77, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC77, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1ED4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ED4: L_1ED4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1ED5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ED5: L_1ED5: {
+        // LD (0xC4A7),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A7, v);
+            ctx->wram[0x04A7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1ED8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ED8: L_1ED8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1ED9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ED9: L_1ED9: {
+        // LD (0xC4A8),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A8, v);
+            ctx->wram[0x04A8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EDC: L_1EDC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EDD: L_1EDD: {
+        // LD (0xC49F),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC49F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49F, v);
+            ctx->wram[0x049F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EE0: L_1EE0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EE1: L_1EE1: {
+        // LD (0xC4A0),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A0, v);
+            ctx->wram[0x04A0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EE4: L_1EE4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EE5: L_1EE5: {
+        // LD (0xC4A9),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A9, v);
+            ctx->wram[0x04A9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EE8: L_1EE8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EE9: L_1EE9: {
+        // LD (0xC4A1),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A1, v);
+            ctx->wram[0x04A1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EEC: L_1EEC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EED: L_1EED: {
+        // LD (0xC4A2),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A2, v);
+            ctx->wram[0x04A2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EF0: L_1EF0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EF1: L_1EF1: {
+        // LD (0xC4AA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4AA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AA, v);
+            ctx->wram[0x04AA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EF4: L_1EF4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EF5: L_1EF5: {
+        // LD (0xC4A3),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A3, v);
+            ctx->wram[0x04A3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EF8: L_1EF8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EF9: L_1EF9: {
+        // LD (0xC4A4),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A4, v);
+            ctx->wram[0x04A4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1EFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EFC: L_1EFC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1EFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1EFD: L_1EFD: {
+        // LD (0xC4AB),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4AB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AB, v);
+            ctx->wram[0x04AB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F00: L_1F00: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F01: L_1F01: {
+        // LD (0xC4A5),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A5, v);
+            ctx->wram[0x04A5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F04: L_1F04: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F05: L_1F05: {
+        // LD (0xC4A6),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A6, v);
+            ctx->wram[0x04A6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F08: L_1F08: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F09: L_1F09: {
+        // LD (0xC4AC),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4AC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AC, v);
+            ctx->wram[0x04AC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F0C: L_1F0C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F0D: L_1F0D: {
+        // LD (0xDF91),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF91, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF91, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F10: L_1F10: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F11: L_1F11: {
+        // LD (0xDF92),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF92, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF92, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F14: L_1F14: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F15: L_1F15: {
+        // LD (0xDF8C),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F8C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F18: L_1F18: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F19: L_1F19: {
+        // LD (0xDF8D),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF8D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F8D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F1C: L_1F1C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F1D: L_1F1D: {
+        // LD (0xDF42),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF42, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF42, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F42] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F20: L_1F20: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F21: L_1F21: {
+        // LD (0xDF43),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF43, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF43, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F43] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F24: L_1F24: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F25: L_1F25: {
+        // LD (0xDF44),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF44, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF44, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F44] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F28: L_1F28: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F29: L_1F29: {
+        // LD (0xDF45),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF45, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF45, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F45] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F2C: L_1F2C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F2D: L_1F2D: {
+        // LD (0xDF46),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F30: L_1F30: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F31: L_1F31: {
+        // LD (0xDF47),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF47, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF47, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F47] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F34: L_1F34: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F35: L_1F35: {
+        // LD (0xDF48),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF48, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF48, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F38: L_1F38: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F39: L_1F39: {
+        // LD (0xDF49),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF49, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF49, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F3C: L_1F3C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F3D: L_1F3D: {
+        // LD (0xDF55),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF55, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF55, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F40: L_1F40: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F41: L_1F41: {
+        // LD (0xDF56),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF56, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF56, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F56] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F44: L_1F44: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F45: L_1F45: {
+        // LD (0xC480),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC480, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC480, v);
+            ctx->wram[0x0480] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F48: L_1F48: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F49: L_1F49: {
+        // LD (0xC481),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC481, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC481, v);
+            ctx->wram[0x0481] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F4C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F4C: L_1F4C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F4D: L_1F4D: {
+        // LD (0xDC96),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC96, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC96, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C96] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F50: L_1F50: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F51: L_1F51: {
+        // LD (0xDC97),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC97, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC97, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C97] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F54: L_1F54: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F55: L_1F55: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->c = ctx->a;
+        ctx->pc = 0x1F56;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F56: L_1F56: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F57: L_1F57: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->b = ctx->a;
+        ctx->pc = 0x1F58;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F58: L_1F58: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1F59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F59: L_1F59: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F5A: L_1F5A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(42);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x1F5B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F5B: L_1F5B: {
+        // LD (0xDF54),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F5E: L_1F5E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F5F: L_1F5F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->b = ctx->a;
+        ctx->pc = 0x1F60;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F60: L_1F60: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1F61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F61: L_1F61: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F62: L_1F62: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F63: L_1F63: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1F64;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F64: L_1F64: {
+        // LD DE,0xD020
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0xD020;
+        ctx->pc = 0x1F67;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F67: L_1F67: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(42);
+        ctx->c = 0x40;
+        ctx->pc = 0x1F69;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F69: L_1F69: {
+        // CALL 0x196B
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x196B, 0x1F6C);
+        return;
+    }
+    case 0x1F6C: L_1F6C: {
+        // POP HL
+        GBRT_COUNT_NATIVE(42);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1F6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F6D: L_1F6D: {
+        // INC HL
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1F6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F6E: L_1F6E: {
+        // INC HL
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1F6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F6F: L_1F6F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F70: L_1F70: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->b = ctx->a;
+        ctx->pc = 0x1F71;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F71: L_1F71: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F72: L_1F72: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->e = ctx->a;
+        ctx->pc = 0x1F73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F73: L_1F73: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F74: L_1F74: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->d = ctx->a;
+        ctx->pc = 0x1F75;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F75: L_1F75: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1F76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F76: L_1F76: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(42);
+        ctx->h = ctx->d;
+        ctx->pc = 0x1F77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F77: L_1F77: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->e;
+        ctx->pc = 0x1F78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F78: L_1F78: {
+        // LD DE,0xD060
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0xD060;
+        ctx->pc = 0x1F7B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F7B: L_1F7B: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(42);
+        ctx->c = 0x40;
+        ctx->pc = 0x1F7D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F7D: L_1F7D: {
+        // CALL 0x1997
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x1997, 0x1F80);
+        return;
+    }
+    case 0x1F80: L_1F80: {
+        // POP HL
+        GBRT_COUNT_NATIVE(42);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1F81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F81: L_1F81: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1F82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F82: L_1F82: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->e = ctx->a;
+        ctx->pc = 0x1F83;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F83: L_1F83: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F84: L_1F84: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->d = ctx->a;
+        ctx->pc = 0x1F85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F85: L_1F85: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1F86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F86: L_1F86: {
+        // LD A,(0xFFE8)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1F89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F89: L_1F89: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x1F8B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F8B: L_1F8B: {
+        // LD C,0x18
+        GBRT_COUNT_NATIVE(42);
+        ctx->c = 0x18;
+        ctx->pc = 0x1F8D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F8D: L_1F8D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(42);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1F91, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1F8F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F8F: L_1F8F: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(42);
+        ctx->c = 0x20;
+        ctx->pc = 0x1F91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F91: L_1F91: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(42);
+        ctx->b = 0x13;
+        ctx->pc = 0x1F93;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F93: L_1F93: {
+        // LD HL,0x4E78
+        GBRT_COUNT_NATIVE(42);
+        ctx->hl = 0x4E78;
+        ctx->pc = 0x1F96;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F96: L_1F96: {
+        // LD DE,0xD060
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0xD060;
+        ctx->pc = 0x1F99;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F99: L_1F99: {
+        // CALL 0x1997
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x1997, 0x1F9C);
+        return;
+    }
+    case 0x1F9C: L_1F9C: {
+        // POP DE
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1F9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1F9D: L_1F9D: {
+        // LD A,(0xC3DE)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FA0: L_1FA0: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(42);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x1FA2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FA2: L_1FA2: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(42);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1FAB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1FA4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FA4: L_1FA4: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(42);
+        ctx->c = 0x00;
+        ctx->pc = 0x1FA6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FA6: L_1FA6: {
+        // CALL 0x3FB8
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        return;
+    }
+    case 0x1FA9: L_1FA9: {
+        // JR 10
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_jump(ctx, 0x1FB5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        return;
+    }
+    case 0x1FAB: L_1FAB: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(42);
+        ctx->c = 0x00;
+        ctx->pc = 0x1FAD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FAD: L_1FAD: {
+        // CALL 0x3FAD
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        return;
+    }
+    case 0x1FB0: L_1FB0: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = 0x00;
+        ctx->pc = 0x1FB2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FB2: L_1FB2: {
+        // LD (0xC3DE),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3DE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
+            ctx->wram[0x03DE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FB5: L_1FB5: {
+        // LD A,(0xFF8F)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FB8: L_1FB8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(42);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1FB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FB9: L_1FB9: {
+        // LD A,(0xC4AA)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FBC: L_1FBC: {
+        // LD (0xFF8F),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FBF: L_1FBF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1FC2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1FC2: L_1FC2: {
+        // LD A,(0xC4A1)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FC5: L_1FC5: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1FC6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FC6: L_1FC6: {
+        // LD A,(0xC4A2)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FC9: L_1FC9: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1FCA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FCA: L_1FCA: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0xC835;
+        ctx->pc = 0x1FCD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FCD: L_1FCD: {
+        // LD BC,0x0F00
+        GBRT_COUNT_NATIVE(42);
+        ctx->bc = 0x0F00;
+        ctx->pc = 0x1FD0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FD0: L_1FD0: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
+        return;
+    }
+    case 0x1FD3: L_1FD3: {
+        // CALL 0x1C81
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
+        return;
+    }
+    case 0x1FD6: L_1FD6: {
+        // LD A,(0xC4AB)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FD9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FD9: L_1FD9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FDB: L_1FDB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1FDE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1FDE: L_1FDE: {
+        // LD A,(0xC4A3)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FE1: L_1FE1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1FE2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FE2: L_1FE2: {
+        // LD A,(0xC4A4)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FE5: L_1FE5: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1FE6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FE6: L_1FE6: {
+        // LD DE,0xD7FD
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0xD7FD;
+        ctx->pc = 0x1FE9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FE9: L_1FE9: {
+        // LD BC,0x0400
+        GBRT_COUNT_NATIVE(42);
+        ctx->bc = 0x0400;
+        ctx->pc = 0x1FEC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FEC: L_1FEC: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
+        return;
+    }
+    case 0x1FEF: L_1FEF: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FF1: L_1FF1: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(42);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1FF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FF2: L_1FF2: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = 0x02;
+        ctx->pc = 0x1FF4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FF4: L_1FF4: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FF6: L_1FF6: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FF9: L_1FF9: {
+        // LD A,(0xC4AC)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FFC: L_1FFC: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1FFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1FFE: L_1FFE: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2001;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2001) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2001: L_2001: {
+        // LD A,(0xC4A5)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2004;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2004: L_2004: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2005;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2005: L_2005: {
+        // LD A,(0xC4A6)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2008;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2008: L_2008: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2009;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2009: L_2009: {
+        // LD DE,0xDA30
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0xDA30;
+        ctx->pc = 0x200C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x200C: L_200C: {
+        // LD BC,0x0400
+        GBRT_COUNT_NATIVE(42);
+        ctx->bc = 0x0400;
+        ctx->pc = 0x200F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x200F: L_200F: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x0CAA, 0x2012);
+        return;
+    }
+    case 0x2012: L_2012: {
+        // POP AF
+        GBRT_COUNT_NATIVE(42);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2013;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2013: L_2013: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2015;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2015: L_2015: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2018;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2018: L_2018: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = 0x00;
+        ctx->pc = 0x201A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x201A: L_201A: {
+        // LD (0x9800),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x9800, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x201D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x201D: L_201D: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(42);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x2020;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2020: L_2020: {
+        // LD DE,0x9801
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0x9801;
+        ctx->pc = 0x2023;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2023: L_2023: {
+        // LD BC,0x03FF
+        GBRT_COUNT_NATIVE(42);
+        ctx->bc = 0x03FF;
+        ctx->pc = 0x2026;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2026: L_2026: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_rst(ctx, 0x0000, 0x2027);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[65]) return rst_00(ctx);
+        return;
+    }
+    case 0x2027: L_2027: {
+        // LD A,(0xC4A9)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x202A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x202A: L_202A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x202C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x202C: L_202C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x202F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x202F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x202F: L_202F: {
+        // LD A,(0xDF54)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2032;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2032: L_2032: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2033;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2033: L_2033: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(42);
+        ctx->h = 0x00;
+        ctx->pc = 0x2035;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2035: L_2035: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(42);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2036;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2036: L_2036: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(42);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2037;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2037: L_2037: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(42);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2038;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2038: L_2038: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(42);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2039;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2039: L_2039: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = 0x8800;
+        ctx->pc = 0x203C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x203C: L_203C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(42);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x203D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x203D: L_203D: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(42);
+        ctx->d = ctx->h;
+        ctx->pc = 0x203E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x203E: L_203E: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(42);
+        ctx->e = ctx->l;
+        ctx->pc = 0x203F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x203F: L_203F: {
+        // LD A,(0xC49F)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2042;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2042: L_2042: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2043;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2043: L_2043: {
+        // LD A,(0xC4A0)
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2046;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2046: L_2046: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2047;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2047: L_2047: {
+        // LD BC,0x0200
+        GBRT_COUNT_NATIVE(42);
+        ctx->bc = 0x0200;
+        ctx->pc = 0x204A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x204A: L_204A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x0CAA, 0x204D);
+        return;
+    }
+    case 0x204D: L_204D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(42);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x204E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x204E: L_204E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2050;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2050: L_2050: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2053;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2053) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2053: L_2053: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x2054;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2054: L_2054: {
+        // CALL 0x1A2D
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x1A2D, 0x2057);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
+        return;
+    }
+    case 0x2057: L_2057: {
+        // POP DE
+        GBRT_COUNT_NATIVE(42);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2058;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2058: L_2058: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = ctx->d;
+        ctx->pc = 0x2059;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2059: L_2059: {
+        // SUB 0x88
+        GBRT_COUNT_NATIVE(42);
+        gb_sub8(ctx, 0x88);
+        ctx->pc = 0x205B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x205B: L_205B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(42);
+        ctx->h = ctx->a;
+        ctx->pc = 0x205C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x205C: L_205C: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(42);
+        ctx->l = ctx->e;
+        ctx->pc = 0x205D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x205D: L_205D: {
+        // CALL 0x14C2
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x14C2, 0x2060);
+        return;
+    }
+    case 0x2060: L_2060: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2061;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2061: L_2061: {
+        // LD (0xDC66),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC66, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC66, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C66] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2064;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2064: L_2064: {
+        // LD (0xDF54),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2067;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2067: L_2067: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(42);
+        ctx->a = 0x05;
+        ctx->pc = 0x2069;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2069: L_2069: {
+        // LD (0xDF90),A
+        GBRT_COUNT_NATIVE(42);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF90, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF90, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F90] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x206C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x206C: L_206C: {
+        // CALL 0x1A82
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_call(ctx, 0x1A82, 0x206F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
+        return;
+    }
+    case 0x206F: L_206F: {
+        // POP BC
+        GBRT_COUNT_NATIVE(42);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2070;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2070: L_2070: {
+        // RET
+        GBRT_COUNT_NATIVE(42);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x225E: L_225E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(27);
@@ -8985,7 +14307,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
@@ -9201,7 +14523,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
@@ -9301,7 +14623,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
@@ -9329,7 +14651,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[78] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x2538: L_2538: {
@@ -9387,7 +14709,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
@@ -9395,7 +14717,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
@@ -9518,7 +14840,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
@@ -9544,7 +14866,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
@@ -9667,7 +14989,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
@@ -9693,7 +15015,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
@@ -9991,7 +15313,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[67] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x25D5: L_25D5: {
@@ -10700,7 +16022,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x14A1, 0x2675);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2675: L_2675: {
@@ -10708,7 +16030,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x14A1, 0x2678);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2678: L_2678: {
@@ -10749,7 +16071,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x14A1, 0x2680);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2680: L_2680: {
@@ -10795,7 +16117,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x1496, 0x268B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[67] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x268B: L_268B: {
@@ -10927,7 +16249,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -10935,7 +16257,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[71] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x26AF: L_26AF: {
@@ -11419,7 +16741,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[96] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[99] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -11647,7 +16969,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[96] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[99] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -11890,7 +17212,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -12286,7 +17608,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(33);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62]) return rst_00(ctx);
+        if (!off[65]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -12340,7 +17662,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(33);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62]) return rst_00(ctx);
+        if (!off[65]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -12532,7 +17854,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[71] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[74] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x2824: L_2824: {
@@ -12708,7 +18030,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(33);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -12790,6 +18112,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x18F2
         GBRT_COUNT_NATIVE(33);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -12811,7 +18135,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(34);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -12858,7 +18182,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50]) goto L_0008;
+        if (!off[53]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -15498,7 +20822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(46);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -15507,7 +20831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15523,7 +20847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15539,15 +20863,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(46);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -15556,7 +20880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15572,7 +20896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15687,7 +21011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15695,7 +21019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15703,7 +21027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -15712,7 +21036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -15722,7 +21046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -15731,11 +21055,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[42] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -15744,7 +21068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -15753,7 +21077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -15762,7 +21086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -15771,7 +21095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -15780,7 +21104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -15789,7 +21113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -15799,7 +21123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -15808,7 +21132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -15817,7 +21141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15833,7 +21157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15841,7 +21165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15849,13 +21173,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -15865,7 +21189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -15874,11 +21198,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -15887,7 +21211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -15896,15 +21220,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -15914,7 +21238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -15923,11 +21247,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -15936,7 +21260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -15945,7 +21269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -15955,7 +21279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -15964,11 +21288,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -15977,7 +21301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -15987,7 +21311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -15996,11 +21320,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -16009,7 +21333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -16018,7 +21342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -16027,15 +21351,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -16044,7 +21368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16060,7 +21384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -16069,7 +21393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16085,7 +21409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -16094,7 +21418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16110,7 +21434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -16119,7 +21443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16135,7 +21459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -16144,7 +21468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16160,13 +21484,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -16175,7 +21499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16191,7 +21515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -16200,7 +21524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16216,7 +21540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -16225,7 +21549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -16234,15 +21558,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16320,6 +21644,13 @@ void func_1548(gb_context* ctx) { home_main_region(ctx); }
 void func_17de(gb_context* ctx) { home_main_region(ctx); }
 void func_18e0(gb_context* ctx) { home_main_region(ctx); }
 void func_18e9(gb_context* ctx) { home_main_region(ctx); }
+void func_18f2(gb_context* ctx) { home_main_region(ctx); }
+void func_18fa(gb_context* ctx) { home_main_region(ctx); }
+void func_1913(gb_context* ctx) { home_main_region(ctx); }
+void func_1916(gb_context* ctx) { home_main_region(ctx); }
+void func_1920(gb_context* ctx) { home_main_region(ctx); }
+void func_1931(gb_context* ctx) { home_main_region(ctx); }
+void func_194f(gb_context* ctx) { home_main_region(ctx); }
 void func_1958(gb_context* ctx) { home_main_region(ctx); }
 void func_19e0(gb_context* ctx) { home_main_region(ctx); }
 void func_19e9(gb_context* ctx) { home_main_region(ctx); }
@@ -16336,6 +21667,25 @@ void func_1a93(gb_context* ctx) { home_main_region(ctx); }
 void func_1aa4(gb_context* ctx) { home_main_region(ctx); }
 void func_1ab5(gb_context* ctx) { home_main_region(ctx); }
 void func_1ac6(gb_context* ctx) { home_main_region(ctx); }
+void func_1cf2(gb_context* ctx) { home_main_region(ctx); }
+void func_1d92(gb_context* ctx) { home_main_region(ctx); }
+void func_1da1(gb_context* ctx) { home_main_region(ctx); }
+void func_1dc0(gb_context* ctx) { home_main_region(ctx); }
+void func_1ded(gb_context* ctx) { home_main_region(ctx); }
+void func_1df6(gb_context* ctx) { home_main_region(ctx); }
+void func_1e03(gb_context* ctx) { home_main_region(ctx); }
+void func_1e27(gb_context* ctx) { home_main_region(ctx); }
+void func_1e36(gb_context* ctx) { home_main_region(ctx); }
+void func_1e3a(gb_context* ctx) { home_main_region(ctx); }
+void func_1e5e(gb_context* ctx) { home_main_region(ctx); }
+void func_1e6d(gb_context* ctx) { home_main_region(ctx); }
+void func_1e71(gb_context* ctx) { home_main_region(ctx); }
+void func_1e99(gb_context* ctx) { home_main_region(ctx); }
+void func_1ea3(gb_context* ctx) { home_main_region(ctx); }
+void func_1eab(gb_context* ctx) { home_main_region(ctx); }
+void func_1f91(gb_context* ctx) { home_main_region(ctx); }
+void func_1fab(gb_context* ctx) { home_main_region(ctx); }
+void func_1fb5(gb_context* ctx) { home_main_region(ctx); }
 void func_225e(gb_context* ctx) { home_main_region(ctx); }
 void func_245f(gb_context* ctx) { home_main_region(ctx); }
 void func_248e(gb_context* ctx) { home_main_region(ctx); }
@@ -16434,15 +21784,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[61] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16450,7 +21800,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16460,7 +21810,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16468,7 +21818,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16476,7 +21826,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -16485,7 +21835,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -16494,11 +21844,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[61] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[64] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -16507,7 +21857,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -48,8 +48,11 @@ void func_151e(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_17de(gb_context* ctx);
 void func_18e0(gb_context* ctx);
+void func_18f2(gb_context* ctx);
+void func_194f(gb_context* ctx);
 void func_1958(gb_context* ctx);
 void func_19e0(gb_context* ctx);
+void func_1cf2(gb_context* ctx);
 void func_225e(gb_context* ctx);
 void func_245f(gb_context* ctx);
 void func_24d2(gb_context* ctx);
@@ -120,74 +123,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[62]) return rst_00(ctx);
+            if (!off[65]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[50]) return rst_08(ctx);
+            if (!off[53]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[51]) return rst_10(ctx);
+            if (!off[54]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[52]) return rst_18(ctx);
+            if (!off[55]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[53]) return rst_20(ctx);
+            if (!off[56]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[54]) return rst_28(ctx);
+            if (!off[57]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[55]) return rst_30(ctx);
+            if (!off[58]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[56]) return int_vblank(ctx);
+            if (!off[59]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[57]) return int_lcd_stat(ctx);
+            if (!off[60]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[58]) return int_timer(ctx);
+            if (!off[61]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[59]) return int_serial(ctx);
+            if (!off[62]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[60]) return int_joypad(ctx);
+            if (!off[63]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -214,7 +217,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[48]) return func_0154(ctx);
+            if (!off[51]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -456,25 +459,25 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[67]) return func_0b1f(ctx);
+            if (!off[70]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[69]) return func_0b2f(ctx);
+            if (!off[72]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[70]) return func_0b37(ctx);
+            if (!off[73]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[71]) return func_0b39(ctx);
+            if (!off[74]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -486,21 +489,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[68]) return func_0b3b(ctx);
+            if (!off[71]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[74]) return func_0b6f(ctx);
+            if (!off[77]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[72]) return func_0b87(ctx);
+            if (!off[75]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -510,7 +513,7 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[73]) return func_0b98(ctx);
+            if (!off[76]) return func_0b98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -535,7 +538,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[75]) return func_0c08(ctx);
+            if (!off[78]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -555,7 +558,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[46]) return func_0dba(ctx);
+            if (!off[49]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -577,19 +580,19 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[46]) return func_0dba(ctx);
+            if (!off[49]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[47]) return func_0e7e(ctx);
+            if (!off[50]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[76]) return func_0e87(ctx);
+            if (!off[79]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -619,7 +622,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[77]) return func_13d1(ctx);
+            if (!off[80]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -633,7 +636,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[77]) return func_13d1(ctx);
+            if (!off[80]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -659,7 +662,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[63]) return func_146d(ctx);
+            if (!off[66]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -683,26 +686,26 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[64]) return func_1496(ctx);
+            if (!off[67]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
         if (bank == 0x00) {
-            if (!off[65]) return func_1497(ctx);
+            if (!off[68]) return func_1497(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
         if (bank == 0x00) {
-            if (!off[66]) return func_14a1(ctx);
+            if (!off[69]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[61]) return func_14aa(ctx);
+            if (!off[64]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -719,7 +722,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[49]) return func_151e(ctx);
+            if (!off[52]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -763,6 +766,13 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
+    case 0x18FD: case 0x18FF:
+        if (bank == 0x00) {
+            if (!off[47]) return func_18f2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -771,6 +781,24 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x1902: case 0x1905: case 0x1906: case 0x1907: case 0x1909: case 0x190B:
+    case 0x190E: case 0x1910: case 0x1913: case 0x1914: case 0x1916: case 0x1919:
+    case 0x191B: case 0x191E: case 0x1920: case 0x1921: case 0x1924: case 0x1925:
+    case 0x1926: case 0x1928: case 0x192B: case 0x192D: case 0x192F: case 0x1931:
+    case 0x1933: case 0x1935: case 0x1937: case 0x1939: case 0x193B: case 0x193D:
+    case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
+    case 0x1949: case 0x194B: case 0x194E:
+        if (bank == 0x00) {
+            if (!off[47]) return func_18f2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
+        if (bank == 0x00) {
+            if (!off[48]) return func_194f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
@@ -825,18 +853,141 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
+    case 0x1CFE: case 0x1CFF:
+        if (bank == 0x00) {
+            if (!off[42]) return func_1cf2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x1D00: case 0x1D01: case 0x1D04: case 0x1D06: case 0x1D09: case 0x1D0A:
+    case 0x1D0D: case 0x1D10: case 0x1D13: case 0x1D16: case 0x1D19: case 0x1D1C:
+    case 0x1D1D: case 0x1D20: case 0x1D23: case 0x1D26: case 0x1D29: case 0x1D2C:
+    case 0x1D2F: case 0x1D30: case 0x1D33: case 0x1D36: case 0x1D39: case 0x1D3C:
+    case 0x1D3F: case 0x1D40: case 0x1D43: case 0x1D46: case 0x1D49: case 0x1D4C:
+    case 0x1D4F: case 0x1D50: case 0x1D53: case 0x1D54: case 0x1D57: case 0x1D58:
+    case 0x1D5B: case 0x1D5E: case 0x1D5F: case 0x1D62: case 0x1D65: case 0x1D67:
+    case 0x1D69: case 0x1D6B: case 0x1D6D: case 0x1D6F: case 0x1D71: case 0x1D73:
+    case 0x1D75: case 0x1D77: case 0x1D79: case 0x1D7B: case 0x1D7D: case 0x1D7F:
+    case 0x1D81: case 0x1D83: case 0x1D84: case 0x1D87: case 0x1D8A: case 0x1D8D:
+    case 0x1D90: case 0x1D92: case 0x1D95: case 0x1D98: case 0x1D99: case 0x1D9C:
+    case 0x1D9F: case 0x1DA1: case 0x1DA4: case 0x1DA7: case 0x1DAA: case 0x1DAD:
+    case 0x1DB0: case 0x1DB3: case 0x1DB4: case 0x1DB7: case 0x1DBA: case 0x1DBD:
+    case 0x1DC0: case 0x1DC2: case 0x1DC4: case 0x1DC6: case 0x1DC8: case 0x1DCA:
+    case 0x1DCC: case 0x1DCE: case 0x1DD0: case 0x1DD2: case 0x1DD4: case 0x1DD6:
+    case 0x1DD8: case 0x1DDA: case 0x1DDC: case 0x1DDE: case 0x1DDF: case 0x1DE2:
+    case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
+    case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
+        if (bank == 0x00) {
+            if (!off[42]) return func_1cf2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x1E00: case 0x1E03: case 0x1E05: case 0x1E07: case 0x1E09: case 0x1E0B:
+    case 0x1E0D: case 0x1E0F: case 0x1E11: case 0x1E13: case 0x1E15: case 0x1E17:
+    case 0x1E19: case 0x1E1B: case 0x1E1D: case 0x1E1F: case 0x1E21: case 0x1E22:
+    case 0x1E25: case 0x1E27: case 0x1E28: case 0x1E2B: case 0x1E2E: case 0x1E31:
+    case 0x1E34: case 0x1E36: case 0x1E37: case 0x1E3A: case 0x1E3C: case 0x1E3E:
+    case 0x1E40: case 0x1E42: case 0x1E44: case 0x1E46: case 0x1E48: case 0x1E4A:
+    case 0x1E4C: case 0x1E4E: case 0x1E50: case 0x1E52: case 0x1E54: case 0x1E56:
+    case 0x1E58: case 0x1E59: case 0x1E5C: case 0x1E5E: case 0x1E5F: case 0x1E62:
+    case 0x1E65: case 0x1E68: case 0x1E6B: case 0x1E6D: case 0x1E6E: case 0x1E71:
+    case 0x1E73: case 0x1E75: case 0x1E77: case 0x1E79: case 0x1E7B: case 0x1E7D:
+    case 0x1E7F: case 0x1E81: case 0x1E83: case 0x1E85: case 0x1E87: case 0x1E89:
+    case 0x1E8B: case 0x1E8D: case 0x1E8F: case 0x1E90: case 0x1E93: case 0x1E94:
+    case 0x1E97: case 0x1E99: case 0x1E9A: case 0x1E9B: case 0x1E9E: case 0x1EA1:
+    case 0x1EA3: case 0x1EA4: case 0x1EA7: case 0x1EA8: case 0x1EAB: case 0x1EAC:
+    case 0x1EAF: case 0x1EB0: case 0x1EB3: case 0x1EB4: case 0x1EB5: case 0x1EB8:
+    case 0x1EB9: case 0x1EBC: case 0x1EBD: case 0x1EC0: case 0x1EC3: case 0x1EC4:
+    case 0x1EC7: case 0x1ECA: case 0x1ECC: case 0x1ECF: case 0x1ED1: case 0x1ED4:
+    case 0x1ED5: case 0x1ED8: case 0x1ED9: case 0x1EDC: case 0x1EDD: case 0x1EE0:
+    case 0x1EE1: case 0x1EE4: case 0x1EE5: case 0x1EE8: case 0x1EE9: case 0x1EEC:
+    case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
+    case 0x1EF9: case 0x1EFC: case 0x1EFD:
+        if (bank == 0x00) {
+            if (!off[42]) return func_1cf2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x1F00: case 0x1F01: case 0x1F04: case 0x1F05: case 0x1F08: case 0x1F09:
+    case 0x1F0C: case 0x1F0D: case 0x1F10: case 0x1F11: case 0x1F14: case 0x1F15:
+    case 0x1F18: case 0x1F19: case 0x1F1C: case 0x1F1D: case 0x1F20: case 0x1F21:
+    case 0x1F24: case 0x1F25: case 0x1F28: case 0x1F29: case 0x1F2C: case 0x1F2D:
+    case 0x1F30: case 0x1F31: case 0x1F34: case 0x1F35: case 0x1F38: case 0x1F39:
+    case 0x1F3C: case 0x1F3D: case 0x1F40: case 0x1F41: case 0x1F44: case 0x1F45:
+    case 0x1F48: case 0x1F49: case 0x1F4C: case 0x1F4D: case 0x1F50: case 0x1F51:
+    case 0x1F54: case 0x1F55: case 0x1F56: case 0x1F57: case 0x1F58: case 0x1F59:
+    case 0x1F5A: case 0x1F5B: case 0x1F5E: case 0x1F5F: case 0x1F60: case 0x1F61:
+    case 0x1F62: case 0x1F63: case 0x1F64: case 0x1F67: case 0x1F69: case 0x1F6C:
+    case 0x1F6D: case 0x1F6E: case 0x1F6F: case 0x1F70: case 0x1F71: case 0x1F72:
+    case 0x1F73: case 0x1F74: case 0x1F75: case 0x1F76: case 0x1F77: case 0x1F78:
+    case 0x1F7B: case 0x1F7D: case 0x1F80: case 0x1F81: case 0x1F82: case 0x1F83:
+    case 0x1F84: case 0x1F85: case 0x1F86: case 0x1F89: case 0x1F8B: case 0x1F8D:
+    case 0x1F8F: case 0x1F91: case 0x1F93: case 0x1F96: case 0x1F99: case 0x1F9C:
+    case 0x1F9D: case 0x1FA0: case 0x1FA2: case 0x1FA4: case 0x1FA6: case 0x1FA9:
+    case 0x1FAB: case 0x1FAD: case 0x1FB0: case 0x1FB2: case 0x1FB5: case 0x1FB8:
+    case 0x1FB9: case 0x1FBC: case 0x1FBF: case 0x1FC2: case 0x1FC5: case 0x1FC6:
+    case 0x1FC9: case 0x1FCA: case 0x1FCD: case 0x1FD0: case 0x1FD3: case 0x1FD6:
+    case 0x1FD9: case 0x1FDB: case 0x1FDE: case 0x1FE1: case 0x1FE2: case 0x1FE5:
+    case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
+    case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
+        if (bank == 0x00) {
+            if (!off[42]) return func_1cf2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2001: case 0x2004: case 0x2005: case 0x2008: case 0x2009: case 0x200C:
+    case 0x200F: case 0x2012: case 0x2013: case 0x2015: case 0x2018: case 0x201A:
+    case 0x201D: case 0x2020: case 0x2023: case 0x2026: case 0x2027: case 0x202A:
+    case 0x202C: case 0x202F: case 0x2032: case 0x2033: case 0x2035: case 0x2036:
+    case 0x2037: case 0x2038: case 0x2039: case 0x203C: case 0x203D: case 0x203E:
+    case 0x203F: case 0x2042: case 0x2043: case 0x2046: case 0x2047: case 0x204A:
+    case 0x204D: case 0x204E: case 0x2050: case 0x2053: case 0x2054: case 0x2057:
+    case 0x2058: case 0x2059: case 0x205B: case 0x205C: case 0x205D: case 0x2060:
+    case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
+    case 0x2070:
+        if (bank == 0x00) {
+            if (!off[42]) return func_1cf2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
@@ -1027,7 +1178,7 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[103]) return func_2a97(ctx);
+            if (!off[106]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1070,38 +1221,38 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[104]) return func_2b54(ctx);
+            if (!off[107]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[105]) return func_2b5a(ctx);
+            if (!off[108]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[106]) return func_2b63(ctx);
+            if (!off[109]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[107]) return func_2b68(ctx);
+            if (!off[110]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[108]) return func_2b6d(ctx);
+            if (!off[111]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[78]) return func_2bde(ctx);
+            if (!off[81]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1109,7 +1260,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[79]) return func_2bec(ctx);
+            if (!off[82]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1124,7 +1275,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[79]) return func_2bec(ctx);
+            if (!off[82]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1191,34 +1342,34 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[88]) return func_2f46(ctx);
+            if (!off[91]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[89]) return func_2f51(ctx);
+            if (!off[92]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[90]) return func_2f5c(ctx);
+            if (!off[93]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[92]) return func_2f67(ctx);
+            if (!off[95]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[93]) return func_2f74(ctx);
+            if (!off[96]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1226,21 +1377,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[94]) return func_2f7c(ctx);
+            if (!off[97]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[91]) return func_2f9a(ctx);
+            if (!off[94]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[95]) return func_2fab(ctx);
+            if (!off[98]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1248,7 +1399,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[81]) return func_2fb9(ctx);
+            if (!off[84]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1258,7 +1409,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[82]) return func_2fd2(ctx);
+            if (!off[85]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1274,7 +1425,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[82]) return func_2fd2(ctx);
+            if (!off[85]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1284,7 +1435,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[83]) return func_301f(ctx);
+            if (!off[86]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1300,7 +1451,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[84]) return func_304d(ctx);
+            if (!off[87]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1308,7 +1459,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[85]) return func_30b3(ctx);
+            if (!off[88]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1318,7 +1469,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[86]) return func_30d1(ctx);
+            if (!off[89]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1333,7 +1484,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[86]) return func_30d1(ctx);
+            if (!off[89]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1347,7 +1498,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[87]) return func_310f(ctx);
+            if (!off[90]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1364,7 +1515,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[99]) return func_3160(ctx);
+            if (!off[102]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1374,7 +1525,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[96]) return func_31cf(ctx);
+            if (!off[99]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1396,7 +1547,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[96]) return func_31cf(ctx);
+            if (!off[99]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1410,7 +1561,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[97]) return func_3254(ctx);
+            if (!off[100]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1426,7 +1577,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[98]) return func_32aa(ctx);
+            if (!off[101]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1445,7 +1596,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[98]) return func_32aa(ctx);
+            if (!off[101]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1457,7 +1608,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[100]) return func_3320(ctx);
+            if (!off[103]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1472,13 +1623,13 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[101]) return func_3376(ctx);
+            if (!off[104]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[102]) return func_337b(ctx);
+            if (!off[105]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1542,7 +1693,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[45]) return func_38fd(ctx);
+            if (!off[46]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1556,7 +1707,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[45]) return func_38fd(ctx);
+            if (!off[46]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1594,7 +1745,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[42]) return func_3f92(ctx);
+            if (!off[43]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1604,14 +1755,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[43]) return func_3fad(ctx);
+            if (!off[44]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[44]) return func_3fe9(ctx);
+            if (!off[45]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1817,7 +1968,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[80]) return func_ff80(ctx);
+            if (!off[83]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
