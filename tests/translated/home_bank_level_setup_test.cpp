@@ -26,13 +26,14 @@ constexpr u8 kMarker = 0x5A;
 // The scene set-up stand-in copies 06:4720-06:4723 to 0xDFD8-0xDFDB.
 const std::vector<u8> kSceneRecordBytes = {0xA1, 0xB2, 0xC3, 0xD4};
 
-// object_type_table (01:529A): types 0-4 at 01:6800, type 5 at 01:6000, whose
+// object_type_table (01:529A): types 0 and 5 at 01:6000, types 1-4 at 01:6800
+// (no list there); the record's
 // frame list (+0x0A) starts at 01:60FC so that entry 1 lies across the page
 // (0x6100). Entries: +0/+1 offset, +2 x offset, +3 y offset.
 std::vector<u8> type_table() {
     std::vector<u8> t;
     for (int type = 0; type < 6; ++type) {
-        const u16 record = type == 5 ? 0x6000 : 0x6800;
+        const u16 record = type == 0 || type == 5 ? 0x6000 : 0x6800;
         t.push_back(record & 0xFF);
         t.push_back(record >> 8);
     }
@@ -142,7 +143,7 @@ TEST_F(HomeBankLevelSetup, MapBufferFillFromItsEndFollowsTheGuestBytes) {
         u16 de, end;
         u64 before_loop;  // instructions before the first write: the scene tests and the count
     };
-    const Case cases[] = {{0x05, 0xD7FD, 0xD7FD, 19}, {0x1A, 0xD500, 0xD4DD, 14}};
+    const Case cases[] = {{0x05, 0xD7FD, 0xD7FD, 19}, {0x1A, 0xD7FC, 0xD4DD, 14}, {0x1C, 0xD4DE, 0xD4DD, 18}};
     constexpr u16 kGuardFill = 0x1CA9;
     for (const Case& c : cases) {
         SCOPED_TRACE("scene " + std::to_string(c.scene) + " from " + std::to_string(c.de));
@@ -200,15 +201,16 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     EXPECT_EQ(run.counted.native_in("scene_record_load"), 19u);
     const gb_context* ctx = run.translated.get();
     EXPECT_EQ(wram1(ctx, 0xC8F4), 1) << "the reset ran with bank 1";
-    EXPECT_EQ(wram1(ctx, 0xC8F3), 6) << "the scene set-up ran with bank 6";
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(wram1(ctx, static_cast<u16>(0xDFD8 + k)), kSceneRecordBytes[k]) << k;
-        EXPECT_EQ(wram1(ctx, static_cast<u16>(0xDFE0 + k)), kSceneRecordBytes[k]) << k;
-    }
-    EXPECT_EQ(ctx->a, kSceneRecordBytes[3]);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(wram1(ctx, static_cast<u16>(0xDFE0 + k)), wram1(ctx, static_cast<u16>(0xDFD8 + k))) << k;
+    EXPECT_EQ(ctx->a, wram1(ctx, 0xDFDB));
     expect_flags(ctx, true, false, true, true);
     expect_caller_bank(ctx);
-    EXPECT_EQ(ctx->bc, 0xB00C) << "as the scene set-up leaves it";
+    if (kit::span_at(0, 0x1CF2) < 0) {  // while the scene set-up is the stand-in: what it records
+        EXPECT_EQ(wram1(ctx, 0xC8F3), 6) << "the scene set-up ran with bank 6";
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(wram1(ctx, static_cast<u16>(0xDFE0 + k)), kSceneRecordBytes[k]) << k;
+        EXPECT_EQ(ctx->bc, 0xB00C) << "as the scene set-up leaves it";
+    }
 }
 
 // Metasprite set-up with bank 1 mapped for the tables: the type's word from
@@ -221,13 +223,15 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
         const char* name;
         u8 type, selector, y_in, x_in;
         u16 hl;
-        u8 x_out, y_out, d;
+        u8 x_out, y_out, d, e;
         bool flags;
     };
     const Case cases[] = {
-        {"type 5, frame 1 across the page", 0x05, 1, 0x40, 0xF8, 0x3579, 0x00, 0x40, 0xF0, false},
-        {"type 0x85, selector 65: the same entry", 0x85, 65, 0x40, 0xF8, 0x3579, 0x00, 0x40, 0xF0, true},
-        {"type 5, frame 2", 0x05, 2, 0x20, 0x30, 0x2344, 0x3D, 0xAF, 0x7F, true},
+        {"type 5, frame 1 across the page", 0x05, 1, 0x40, 0xF8, 0x3579, 0x00, 0x40, 0xF0, 0x0B, false},
+        {"type 0x85, selector 65: the same entry", 0x85, 65, 0x40, 0xF8, 0x3579, 0x00, 0x40, 0xF0, 0x0B, true},
+        {"type 5, frame 2", 0x05, 2, 0x20, 0x30, 0x2344, 0x3D, 0xAF, 0x7F, 0x0B, true},
+        {"type 0, frame 0", 0x00, 0, 0x20, 0x30, 0x1A2B, 0x5A, 0x63, 0x33, 0x01, false},
+        {"type 0x80, selector 64: type 0, frame 0", 0x80, 64, 0x20, 0x30, 0x1A2B, 0x5A, 0x63, 0x33, 0x01, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,6 +239,8 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
         call.entry = 0x1BCA;
         call.setup = [&c](gb_context* ctx) {
             select_caller_bank(ctx);
+            gb_write8(ctx, 0xC100, 0x1A);  // type 0's word: 0x091A
+            gb_write8(ctx, 0xC101, 0x09);
             gb_write8(ctx, 0xC10A, 0x45);  // type 5's word: 0x2345
             gb_write8(ctx, 0xC10B, 0x23);
             gb_write8(ctx, 0xFFBB, c.selector);
@@ -254,8 +260,8 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
         EXPECT_EQ(ctx->hl, c.hl);
         EXPECT_EQ(ctx->bc, 0x6000);
         EXPECT_EQ(ctx->d, c.d);
-        EXPECT_EQ(ctx->e, 0x0B);
-        EXPECT_EQ(hram(ctx, 0xFFAC), 0x0A);
+        EXPECT_EQ(ctx->e, c.e);
+        EXPECT_EQ(hram(ctx, 0xFFAC), static_cast<u8>(2 * c.type));
         EXPECT_EQ(hram(ctx, 0xFFAE), c.x_out);
         EXPECT_EQ(hram(ctx, 0xFFAF), 0x6F);
         EXPECT_EQ(hram(ctx, 0xFFAA), c.y_out);

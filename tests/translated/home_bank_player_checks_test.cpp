@@ -332,10 +332,18 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     ASSERT_EQ(frame, 16) << "pc " << std::hex << t->pc << " bank " << int(t->rom_bank) << " ime " << int(t->ime) << " IF " << int(t->io[0x0F]) << " halted " << int(t->halted);
     EXPECT_EQ(raised_inside, 16);
     EXPECT_GE(bank_checks, 16 * 7 + 1) << "every return of the 16 frames and the 17th frame wait";
-    EXPECT_EQ(peek(t.get(), kStageCalls), 16);
-    EXPECT_EQ(peek(t.get(), kSpriteSetupCalls), 16);
+    if (kit::span_at(0, 0x155C) < 0) EXPECT_EQ(peek(t.get(), kStageCalls), 16);  // while stood in
+    if (kit::span_at(0, 0x178F) < 0) EXPECT_EQ(peek(t.get(), kSpriteSetupCalls), 16);
     EXPECT_EQ(peek(t.get(), kFrameStepBank), 3) << "the bank-3 step ran with bank 3";
-    for (const char* s : kSpans) EXPECT_GT(native_since(from, s), 0u) << s;
+    const kit::Counted counted = kit::since(from, t.get());
+    RecordProperty("native_instructions", std::to_string(counted.native_total));
+    RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
+    u64 player_work = 0;
+    for (const char* s : kSpans) {
+        EXPECT_GT(native_since(from, s), 0u) << s;
+        player_work += native_since(from, s);
+    }
+    RecordProperty("player_work_native_instructions", std::to_string(player_work));
     // The cool-down runs natively every frame: three instructions when the
     // count is 0, six otherwise.
     EXPECT_GE(native_since(from, "damage_countdown"), 16u * 3);
