@@ -12,6 +12,7 @@
 
 static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);
 static inline void gb_pack_flags(gb_context* ctx);
 static void horizontal_clamp_region(gb_context* ctx);
 static void object_place_region(gb_context* ctx);
@@ -5766,8 +5767,8 @@ void func_0e87(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
-// Region sprite_step_region: bank 0x00, 50 instruction(s) in 1 routine(s):
-//   sprite_bounce_step           0x28EC-0x292E  reconstructed
+// Region sprite_step_region: bank 0x00, 52 instruction(s) in 1 routine(s):
+//   sprite_bounce_step           0x28EC-0x2931  reconstructed
 // ---------------------------------------------------------------------------
 void func_28ec(gb_context* ctx) { sprite_step_region(ctx); }
 static void sprite_step_region(gb_context* ctx) {
@@ -6009,79 +6010,79 @@ static void sprite_step_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x290E: L_290E: {
-        // BIT 7,A
-        GBRT_COUNT_NATIVE(23);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x2910;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x2910: L_2910: {
-        // JR Z,7
-        GBRT_COUNT_NATIVE(23);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x2919, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[23] && gb_rom_bank_of(ctx, 0x2919) == 0x00) goto L_2919;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x2912, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x2912: L_2912: {
-        // XOR A
-        GBRT_COUNT_NATIVE(23);
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x2913;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x2913: L_2913: {
-        // LD (HL-),A
-        GBRT_COUNT_NATIVE(23);
-        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);
-        ctx->pc = 0x2914;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x2914: L_2914: {
-        // DEC HL
-        GBRT_COUNT_NATIVE(23);
-        gbrt_timed_dec16(ctx, &ctx->hl);
-        ctx->pc = 0x2915;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x2915: L_2915: {
-        // LD (HL),0x01
-        GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0x01);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x2917;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x2917: L_2917: {
-        // JR 1
-        GBRT_COUNT_NATIVE(23);
-        gbrt_timed_jump(ctx, 0x291A, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[23] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
-        return;
-    }
-    case 0x2919: L_2919: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
-        ctx->pc = 0x291A;
+        ctx->pc = 0x290F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
+    }
+    case 0x290F: L_290F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(23);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x2911;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2911: L_2911: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(23);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x291A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[23] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2913, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2913: L_2913: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(23);
+        ctx->a = 0x00;
+        ctx->pc = 0x2915;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2915: L_2915: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2916: L_2916: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x2917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2917: L_2917: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x2918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2918: L_2918: {
+        // JR 21
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_jump(ctx, 0x292F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[23] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        return;
     }
     case 0x291A: L_291A: {
         // LD A,C
@@ -6229,14 +6230,33 @@ static void sprite_step_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x292F: L_292F: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(23);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x2930;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2930: L_2930: {
+        // JR -24
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_jump(ctx, 0x291A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[23] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        return;
+    }
     }
 }
 void func_2907(gb_context* ctx) { sprite_step_region(ctx); }
-void func_2919(gb_context* ctx) { sprite_step_region(ctx); }
 void func_291a(gb_context* ctx) { sprite_step_region(ctx); }
 void func_2921(gb_context* ctx) { sprite_step_region(ctx); }
 void func_2928(gb_context* ctx) { sprite_step_region(ctx); }
 void func_292a(gb_context* ctx) { sprite_step_region(ctx); }
+void func_292f(gb_context* ctx) { sprite_step_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region stat_window_split_region: bank 0x00, 31 instruction(s) in 1 routine(s):
@@ -6584,6 +6604,14 @@ static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
         if (addr == 0xFF04) return static_cast<u8>(ctx->divider >> 8);
     }
     return gb_read8(ctx, addr);
+}
+
+// A bus read in the last cycle of its machine cycle.
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead) {
+    gb_tick(ctx, lead);
+    u8 value = gb_read8(ctx, addr);
+    gb_tick(ctx, 1);
+    return value;
 }
 
 // F from the four flag bytes, for PUSH AF.
