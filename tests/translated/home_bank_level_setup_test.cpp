@@ -213,6 +213,62 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     }
 }
 
+// The level start-up's two steps (scene-record load, then the fill) driven
+// from bank 0x3F, in lockstep with the interpreter, with a vertical blank
+// raised before instruction k for a spread of k: between the shadow and
+// register writes of every bank switch of the far call and of the load. The
+// machines agree at every boundary; the load and the fill run natively; the
+// driver's bank is mapped at the end; the copy and the fill are done.
+TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInterpreter) {
+    constexpr u16 kDriver = 0x4020, kStop = 0x4029;
+    constexpr u8 kDriverBank = 0x3F;
+    for (int k = 0; k < 60; k += 3) {
+        SCOPED_TRACE(k);
+        auto t = machine(setup_image().bytes, true), i = machine(setup_image().bytes, false);
+        ASSERT_TRUE(t && i);
+        for (gb_context* ctx : {t.get(), i.get()}) {
+            gb_write8(ctx, 0xFF70, 1);
+            ctx->hram[0xFFFA - 0xFF80] = 1;
+            ctx->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
+            gb_write8(ctx, 0xC2D7, 0);
+            gb_write8(ctx, 0xFF40, 0x00);
+            ctx->hram[0xFF90 - 0xFF80] = 0x00;
+            ctx->hram[kCurrentBank - 0xFF80] = kDriverBank;
+            gb_write8(ctx, 0x2000, kDriverBank);
+            gb_write8(ctx, 0xFFE8, 0x05);
+            for (u32 a = 0xC700; a < 0xD900; ++a) gb_write8(ctx, static_cast<u16>(a), kMarker);
+            gb_write8(ctx, 0xFFFF, 0x01);
+            gb_write8(ctx, 0xFF0F, 0x00);
+            ctx->ime = 1;
+            ctx->sp = 0xC100;
+            ctx->pc = kDriver;
+        }
+        Lockstep both(t.get(), i.get());
+        const kit::CountMark from = kit::mark(t.get());
+        int steps = 0;
+        for (; steps < 20000 && t->pc != kStop; ++steps) {
+            if (steps == k) {
+                t->io[0x0F] |= 0x01;
+                i->io[0x0F] |= 0x01;
+            }
+            const std::string d = both.step();
+            ASSERT_EQ(d, "");
+        }
+        ASSERT_EQ(t->pc, kStop);
+        EXPECT_EQ(native_since(from, "scene_record_load"), 19u);
+        EXPECT_GT(native_since(from, "map_buffer_fill"), 6u * (0xD7FD - 0xD7F0) + 200u);
+        EXPECT_EQ(t->rom_bank, kDriverBank);
+        EXPECT_EQ(hram(t.get(), kCurrentBank), kDriverBank);
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ(wram1(t.get(), static_cast<u16>(0xDFE0 + b)), wram1(t.get(), static_cast<u16>(0xDFD8 + b))) << b;
+        EXPECT_EQ(wram1(t.get(), 0xD7EF), kMarker);
+        for (u16 a = 0xD7F0; a < 0xD7FD; ++a) EXPECT_EQ(wram1(t.get(), a), 0xFF) << std::hex << a;
+        EXPECT_EQ(wram1(t.get(), 0xD7FD), kMarker);
+        EXPECT_EQ(wram1(t.get(), 0xC835), kMarker);
+        EXPECT_EQ(wram1(t.get(), 0xC834), 0xFF);
+    }
+}
+
 // Metasprite set-up with bank 1 mapped for the tables: the type's word from
 // 0xC100 + 2 * type plus the frame entry's offset in HL, the record in BC,
 // the anchors moved (8-bit), 2 * type in 0xFFAC; A, the flags and the
