@@ -290,11 +290,10 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     for (int k = 0; k < 400000 && frame < 16; ++k) {
         const u16 pc = t->pc;
         for (u16 r : kReturns)
-            if (pc == r && t->rom_bank == kDriverBank) ++bank_checks;
-        for (u16 r : kReturns)
             if (pc == r) {
                 ASSERT_EQ(t->rom_bank, kDriverBank) << "frame " << frame << " at " << std::hex << pc;
                 ASSERT_EQ(hram(t.get(), kCurrentBank), kDriverBank);
+                ++bank_checks;
             }
         if (pc == kAfterWait && !in_work) {
             wait_raised = false;
@@ -329,7 +328,7 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
         const std::string d = both.step();
         ASSERT_EQ(d, "") << "frame " << frame;
     }
-    ASSERT_EQ(frame, 16) << "pc " << std::hex << t->pc << " bank " << int(t->rom_bank) << " ime " << int(t->ime) << " IF " << int(t->io[0x0F]) << " halted " << int(t->halted);
+    ASSERT_EQ(frame, 16) << "stopped at pc " << std::hex << t->pc;
     EXPECT_EQ(raised_inside, 16);
     EXPECT_GE(bank_checks, 16 * 7 + 1) << "every return of the 16 frames and the 17th frame wait";
     if (kit::span_at(0, 0x155C) < 0) EXPECT_EQ(peek(t.get(), kStageCalls), 16);  // while stood in
