@@ -348,6 +348,122 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     EXPECT_GE(native_since(from, "damage_countdown"), 16u * 3);
 }
 
+// What the callers rely on, routine by routine: the registers each one
+// returns and keeps (the whole machine is compared with the interpreter as
+// well). The baseline frame state, from bank 9 with distinct registers.
+TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
+    struct Case {
+        const char* name;
+        u16 entry;
+        const char* span;
+        std::function<void(gb_context*)> set;
+        std::function<void(const gb_context*)> check;
+    };
+    const Case cases[] = {
+        {"collision box: A left edge, C left margin, D camera x, E height; B, H, L kept", 0x1C2F, "player_collision_box",
+         [](gb_context*) {},
+         [](const gb_context* c) {
+             EXPECT_EQ(c->a, 0x6E);
+             EXPECT_EQ(c->c, 0x04);
+             EXPECT_EQ(c->d, 0x10);
+             EXPECT_EQ(c->e, 0x1C);
+             EXPECT_EQ(c->b, 0x11);
+             EXPECT_EQ(c->hl, 0x5566);
+         }},
+        {"edge clamp: HL = object_x, DE = the right limit, BC kept", 0x2390, "horizontal_clamp",
+         [](gb_context*) {},
+         [](const gb_context* c) {
+             EXPECT_EQ(c->hl, 0x0050);
+             EXPECT_EQ(c->de, 0x0198);
+             EXPECT_EQ(c->bc, 0x1122);
+         }},
+        {"edge clamp during a script: nothing", 0x2390, "horizontal_clamp",
+         [](gb_context* c) { poke16(c, 0xDF5E, 0x0001); },
+         [](const gb_context* c) {
+             EXPECT_EQ(c->hl, 0x5566);
+             EXPECT_EQ(c->de, 0x3344);
+             EXPECT_EQ(c->bc, 0x1122);
+         }},
+        {"placement with no object: A = 0xFF, nothing else", 0x23D7, "attached_object_place",
+         [](gb_context*) {},
+         [](const gb_context* c) {
+             EXPECT_EQ(c->a, 0xFF);
+             EXPECT_EQ(c->bc, 0x1122);
+             EXPECT_EQ(c->de, 0x3344);
+             EXPECT_EQ(c->hl, 0x5566);
+             for (int r = 0; r < 8; ++r) expect_untouched(c, r);
+         }},
+        {"placement facing left: HL = record + 8, B, C offsets, D, E signs, A facing", 0x23D7, "attached_object_place",
+         [](gb_context* c) {
+             poke(c, 0xFFE1, 2);
+             poke(c, 0xC48F, 1);
+         },
+         [](const gb_context* c) {
+             EXPECT_EQ(c->hl, kRecords + 2 * 16 + 8);
+             EXPECT_EQ(c->b, 0x00);
+             EXPECT_EQ(c->c, 0xF4);
+             EXPECT_EQ(c->d, 0x00);
+             EXPECT_EQ(c->e, 0xFF);
+             EXPECT_EQ(c->a, 1);
+             EXPECT_EQ(peek16(c, 0xFFAA), 0x0060) << "actor world y";
+             EXPECT_EQ(peek16(c, 0xFFAC), 0x0140) << "actor world x";
+             EXPECT_EQ(peek(c, 0xFFB2), 1);
+         }},
+        {"player checks, out of play: B, C kept", 0x2998, "player_checks",
+         [](gb_context* c) { poke(c, kPlayerState, 3); },
+         [](const gb_context* c) { EXPECT_EQ(c->bc, 0x1122); }},
+        {"player checks, every step: B, C kept", 0x2998, "player_checks",
+         [](gb_context* c) {
+             poke(c, kCountdown, 1);
+             poke(c, 0xDF86, 0xFF);
+         },
+         [](const gb_context* c) {
+             EXPECT_EQ(c->bc, 0x1122);
+             EXPECT_EQ(peek(c, kPlayerState), 1);
+             EXPECT_EQ(peek16(c, kSecondMessage), 0x60D4);
+         }},
+        {"frame update: the caller's bank, A and flags back", 0x27C5, "actor_frame_update",
+         [](gb_context*) {},
+         [](const gb_context* c) {
+             EXPECT_EQ(c->a, 9);
+             EXPECT_EQ(c->flag_z, 1);
+             EXPECT_EQ(c->flag_n, 0);
+             EXPECT_EQ(c->flag_h, 1);
+             EXPECT_EQ(c->flag_c, 0);
+             EXPECT_EQ(c->rom_bank, 9);
+             EXPECT_EQ(hram(c, kCurrentBank), 9);
+             EXPECT_EQ(peek(c, kFrameStepBank), 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.spans = {c.span};
+        call.max_interpreted_share = 0.8;  // the frame update's callees are stand-ins
+        call.setup = [&c](gb_context* ctx) {
+            gb_write8(ctx, 0xFF70, 1);
+            ctx->hram[kCurrentBank - 0xFF80] = 9;
+            gb_write8(ctx, 0x2000, 9);
+            frame_baseline(ctx);
+            c.set(ctx);
+            ctx->a = 0x77;
+            ctx->bc = 0x1122;
+            ctx->de = 0x3344;
+            ctx->hl = 0x5566;
+            ctx->flag_z = 1;
+            ctx->flag_n = 0;
+            ctx->flag_h = 1;
+            ctx->flag_c = 0;
+        };
+        const kit::RoutineRun run = kit::run_routine(player_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_GT(run.counted.native_in(c.span), 0u);
+        c.check(run.translated.get());
+    }
+}
+
 // The cool-down alone: 0 stays 0 with Z set; otherwise one less, Z only at
 // 0; the other registers kept.
 TEST_F(HomeBankPlayerChecks, DamageCountdownStopsAtZero) {
