@@ -181,8 +181,12 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
             img.bytes.at(a < 0x4000 ? a : bank * 0x4000u + (a - 0x4000u)) = recorder[k];
         }
     };
+    // A home-bank target that has a listing of its own (0x1BCA, the
+    // metasprite set-up) runs as itself, natively; the recorder then sits at
+    // the wrapper's second target only.
+    auto listed = [](u16 target) { return target < 0x4000 && kit::span_at(0, target) >= 0; };
     for (const Case& c : cases) {
-        put_recorder(c.bank, c.target);
+        if (!listed(c.target)) put_recorder(c.bank, c.target);
         if (c.second_target) put_recorder(c.bank, c.second_target);
     }
     for (const Case& c : cases) {
@@ -198,7 +202,8 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         const kit::RoutineRun run = kit::run_routine(img, call);
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
-        EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * (c.second_target ? 2 : 1)) << "only the targets are interpreted";
+        const u64 recorders = (listed(c.target) ? 0 : 1) + (c.second_target ? 1 : 0);
+        EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * recorders) << "only the targets are interpreted";
         for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
             SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
             EXPECT_EQ(wram1(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
