@@ -13,6 +13,7 @@
 static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
 static inline void gb_pack_flags(gb_context* ctx);
+static void actor_tile_uploader(gb_context* ctx);
 static void farcall_return_region(gb_context* ctx);
 static void vblank_wait_region(gb_context* ctx);
 static void joypad_stat_region(gb_context* ctx);
@@ -21,6 +22,9263 @@ static void oam_dma_copy_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region actor_tile_uploader: bank 0x00, 994 instruction(s) in 5 routine(s):
+//   dorvex_upload_actor_tiles_0_to_3 0x0EE0-0x0FEC  reconstructed
+//   dorvex_upload_actor_tiles_4_to_7 0x0FED-0x10F9  reconstructed
+//   dorvex_upload_actor_tiles_8_to_11 0x10FA-0x1206  reconstructed
+//   dorvex_upload_actor_tiles_12_to_15 0x1207-0x1313  reconstructed
+//   dorvex_upload_actor_tile_quarter 0x1314-0x1330  reconstructed
+// ---------------------------------------------------------------------------
+void dorvex_upload_actor_tiles_0_to_3(gb_context* ctx) { actor_tile_uploader(ctx); }
+static void actor_tile_uploader(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0EE0: L_0EE0: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE3: L_0EE3: {
+        // AND A
+        GBRT_COUNT_NATIVE(0);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0EE4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE4: L_0EE4: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(0);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0EEB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[0] && gb_rom_bank_of(ctx, 0x0EEB) == 0x00) goto L_0EEB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0EE6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE6: L_0EE6: {
+        // LD BC,0x8110
+        GBRT_COUNT_NATIVE(0);
+        ctx->bc = 0x8110;
+        ctx->pc = 0x0EE9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE9: L_0EE9: {
+        // JR 3
+        GBRT_COUNT_NATIVE(0);
+        gbrt_timed_jump(ctx, 0x0EEE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[0] && gb_rom_bank_of(ctx, 0x0EEE) == 0x00) goto L_0EEE;
+        return;
+    }
+    case 0x0EEB: L_0EEB: {
+        // LD BC,0x8010
+        GBRT_COUNT_NATIVE(0);
+        ctx->bc = 0x8010;
+        ctx->pc = 0x0EEE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EEE: L_0EEE: {
+        // LD DE,0xDE42
+        GBRT_COUNT_NATIVE(0);
+        ctx->de = 0xDE42;
+        ctx->pc = 0x0EF1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF1: L_0EF1: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF2: L_0EF2: {
+        // INC A
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0EF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF3: L_0EF3: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0EF4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF4: L_0EF4: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF6: L_0EF6: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0EF9) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0EF9: L_0EF9: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFA: L_0EFA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0EFB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFB: L_0EFB: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0EFC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFC: L_0EFC: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFD: L_0EFD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0EFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFE: L_0EFE: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0EFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFF: L_0EFF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F00: L_0F00: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F01: L_0F01: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F02: L_0F02: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F03: L_0F03: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F04: L_0F04: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F05;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F05: L_0F05: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F06: L_0F06: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F07;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F07: L_0F07: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F08: L_0F08: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F09: L_0F09: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0A: L_0F0A: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0B: L_0F0B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0C: L_0F0C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0D: L_0F0D: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F0E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0E: L_0F0E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0F: L_0F0F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F10: L_0F10: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F11;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F11: L_0F11: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F12: L_0F12: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F13: L_0F13: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F14: L_0F14: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F15: L_0F15: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F16: L_0F16: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F17;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F17: L_0F17: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F18: L_0F18: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F19: L_0F19: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F1A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1A: L_0F1A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F1B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1B: L_0F1B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1C: L_0F1C: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F1D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1D: L_0F1D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1E: L_0F1E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1F: L_0F1F: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F20;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F20: L_0F20: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F21: L_0F21: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F22: L_0F22: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F23: L_0F23: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F24: L_0F24: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F25: L_0F25: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F26: L_0F26: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F27: L_0F27: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F28: L_0F28: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F29;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F29: L_0F29: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2A: L_0F2A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2B: L_0F2B: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2C: L_0F2C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2D: L_0F2D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2E: L_0F2E: {
+        // INC BC
+        GBRT_COUNT_NATIVE(0);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0F2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2F: L_0F2F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F30: L_0F30: {
+        // INC A
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0F31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F31: L_0F31: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F32;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F32: L_0F32: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F34: L_0F34: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0F37) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0F37: L_0F37: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F38: L_0F38: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0F39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F39: L_0F39: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F3A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3A: L_0F3A: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3B: L_0F3B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0F3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3C: L_0F3C: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3D: L_0F3D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3E: L_0F3E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3F: L_0F3F: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F40;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F40: L_0F40: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F41: L_0F41: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F42: L_0F42: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F43: L_0F43: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F44: L_0F44: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F45: L_0F45: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F46: L_0F46: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F47: L_0F47: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F48: L_0F48: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F49: L_0F49: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4A: L_0F4A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4B: L_0F4B: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4C: L_0F4C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4D: L_0F4D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4E: L_0F4E: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4F: L_0F4F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F50: L_0F50: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F51: L_0F51: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F52;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F52: L_0F52: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F53: L_0F53: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F54: L_0F54: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F55;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F55: L_0F55: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F56: L_0F56: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F57: L_0F57: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F58;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F58: L_0F58: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F59: L_0F59: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5A: L_0F5A: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F5B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5B: L_0F5B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5C: L_0F5C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5D: L_0F5D: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5E: L_0F5E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5F: L_0F5F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F60: L_0F60: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F61: L_0F61: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F62: L_0F62: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F63: L_0F63: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F64;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F64: L_0F64: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F65: L_0F65: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F66: L_0F66: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F67;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F67: L_0F67: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F68: L_0F68: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F69: L_0F69: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F6A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6A: L_0F6A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6B: L_0F6B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6C: L_0F6C: {
+        // INC BC
+        GBRT_COUNT_NATIVE(0);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0F6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6D: L_0F6D: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6E: L_0F6E: {
+        // INC A
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0F6F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6F: L_0F6F: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F70: L_0F70: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F72: L_0F72: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0F75) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0F75: L_0F75: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F76: L_0F76: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0F77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F77: L_0F77: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F78: L_0F78: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F79: L_0F79: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0F7A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7A: L_0F7A: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F7B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7B: L_0F7B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7C: L_0F7C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7D: L_0F7D: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F7E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7E: L_0F7E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7F: L_0F7F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F80: L_0F80: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F81: L_0F81: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F82: L_0F82: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F83: L_0F83: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F84;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F84: L_0F84: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F85: L_0F85: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F86: L_0F86: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F87: L_0F87: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F88: L_0F88: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F89: L_0F89: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F8A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8A: L_0F8A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8B: L_0F8B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8C: L_0F8C: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F8D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8D: L_0F8D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8E: L_0F8E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8F: L_0F8F: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F90: L_0F90: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F91: L_0F91: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F92: L_0F92: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F93: L_0F93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F94: L_0F94: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F95: L_0F95: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F96;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F96: L_0F96: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F97: L_0F97: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F98: L_0F98: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F99;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F99: L_0F99: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9A: L_0F9A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9B: L_0F9B: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F9C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9C: L_0F9C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9D: L_0F9D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9E: L_0F9E: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F9F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9F: L_0F9F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA0: L_0FA0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA1: L_0FA1: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FA2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA2: L_0FA2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA3: L_0FA3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA4: L_0FA4: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FA5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA5: L_0FA5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA6: L_0FA6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA7: L_0FA7: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FA8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA8: L_0FA8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA9: L_0FA9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAA: L_0FAA: {
+        // INC BC
+        GBRT_COUNT_NATIVE(0);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0FAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAB: L_0FAB: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAC: L_0FAC: {
+        // INC A
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0FAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAD: L_0FAD: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0FAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAE: L_0FAE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB0: L_0FB0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0FB3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0FB3: L_0FB3: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB4: L_0FB4: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0FB5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB5: L_0FB5: {
+        // INC E
+        GBRT_COUNT_NATIVE(0);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0FB6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB6: L_0FB6: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB7: L_0FB7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(0);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0FB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB8: L_0FB8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB9: L_0FB9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBA: L_0FBA: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBB: L_0FBB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBC: L_0FBC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBD: L_0FBD: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBE: L_0FBE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBF: L_0FBF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC0: L_0FC0: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FC1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC1: L_0FC1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC2: L_0FC2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC3: L_0FC3: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC4: L_0FC4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC5: L_0FC5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC6: L_0FC6: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FC7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC7: L_0FC7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC8: L_0FC8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC9: L_0FC9: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FCA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCA: L_0FCA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCB: L_0FCB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCC: L_0FCC: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FCD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCD: L_0FCD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCE: L_0FCE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCF: L_0FCF: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD0: L_0FD0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD1: L_0FD1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD2: L_0FD2: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD3: L_0FD3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD4: L_0FD4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD5: L_0FD5: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD6: L_0FD6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD7: L_0FD7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD8: L_0FD8: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD9: L_0FD9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDA: L_0FDA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDB: L_0FDB: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDC: L_0FDC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDD: L_0FDD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDE: L_0FDE: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FDF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDF: L_0FDF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE0: L_0FE0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE1: L_0FE1: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FE2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE2: L_0FE2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(0);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE3: L_0FE3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE4: L_0FE4: {
+        // INC C
+        GBRT_COUNT_NATIVE(0);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FE5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE5: L_0FE5: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE6: L_0FE6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE7: L_0FE7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(0);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0FE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE8: L_0FE8: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FEA: L_0FEA: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(0);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FEC: L_0FEC: {
+        // RET
+        GBRT_COUNT_NATIVE(0);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0FED: L_0FED: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF0: L_0FF0: {
+        // AND A
+        GBRT_COUNT_NATIVE(1);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0FF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF1: L_0FF1: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(1);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0FF8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[1] && gb_rom_bank_of(ctx, 0x0FF8) == 0x00) goto L_0FF8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0FF3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF3: L_0FF3: {
+        // LD BC,0x8150
+        GBRT_COUNT_NATIVE(1);
+        ctx->bc = 0x8150;
+        ctx->pc = 0x0FF6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF6: L_0FF6: {
+        // JR 3
+        GBRT_COUNT_NATIVE(1);
+        gbrt_timed_jump(ctx, 0x0FFB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[1] && gb_rom_bank_of(ctx, 0x0FFB) == 0x00) goto L_0FFB;
+        return;
+    }
+    case 0x0FF8: L_0FF8: {
+        // LD BC,0x8050
+        GBRT_COUNT_NATIVE(1);
+        ctx->bc = 0x8050;
+        ctx->pc = 0x0FFB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FFB: L_0FFB: {
+        // LD DE,0xDE4E
+        GBRT_COUNT_NATIVE(1);
+        ctx->de = 0xDE4E;
+        ctx->pc = 0x0FFE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FFE: L_0FFE: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FFF: L_0FFF: {
+        // INC A
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1000;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1000: L_1000: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1001;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1001: L_1001: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1003;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1003: L_1003: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1006;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1006) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1006: L_1006: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1007;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1007: L_1007: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1008;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1008: L_1008: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1009;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1009: L_1009: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x100A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100A: L_100A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->h = ctx->a;
+        ctx->pc = 0x100B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100B: L_100B: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x100C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100C: L_100C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x100D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100D: L_100D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x100E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100E: L_100E: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x100F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100F: L_100F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1010;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1010: L_1010: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1011;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1011: L_1011: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1012;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1012: L_1012: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1013;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1013: L_1013: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1014;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1014: L_1014: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1015;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1015: L_1015: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1016;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1016: L_1016: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1017;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1017: L_1017: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1018;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1018: L_1018: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1019;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1019: L_1019: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x101A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101A: L_101A: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x101B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101B: L_101B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x101C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101C: L_101C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x101D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101D: L_101D: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x101E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101E: L_101E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x101F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101F: L_101F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1020;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1020: L_1020: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1021;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1021: L_1021: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1022;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1022: L_1022: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1023;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1023: L_1023: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1024;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1024: L_1024: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1025;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1025: L_1025: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1026;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1026: L_1026: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1027;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1027: L_1027: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1028;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1028: L_1028: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1029;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1029: L_1029: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x102A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102A: L_102A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x102B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102B: L_102B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x102C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102C: L_102C: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x102D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102D: L_102D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x102E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102E: L_102E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x102F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102F: L_102F: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1030;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1030: L_1030: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1031;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1031: L_1031: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1032;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1032: L_1032: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1033;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1033: L_1033: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1034;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1034: L_1034: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1035;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1035: L_1035: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1036;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1036: L_1036: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1037;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1037: L_1037: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1038;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1038: L_1038: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1039;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1039: L_1039: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x103A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103A: L_103A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x103B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103B: L_103B: {
+        // INC BC
+        GBRT_COUNT_NATIVE(1);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x103C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103C: L_103C: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x103D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103D: L_103D: {
+        // INC A
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x103E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103E: L_103E: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x103F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103F: L_103F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1041;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1041: L_1041: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1044;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1044) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1044: L_1044: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1045;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1045: L_1045: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1046;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1046: L_1046: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1047;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1047: L_1047: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1048;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1048: L_1048: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1049;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1049: L_1049: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x104A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104A: L_104A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x104B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104B: L_104B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x104C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104C: L_104C: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x104D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104D: L_104D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x104E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104E: L_104E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x104F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104F: L_104F: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1050;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1050: L_1050: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1051;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1051: L_1051: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1052;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1052: L_1052: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1053;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1053: L_1053: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1054;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1054: L_1054: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1055;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1055: L_1055: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1056;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1056: L_1056: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1057;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1057: L_1057: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1058;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1058: L_1058: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1059;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1059: L_1059: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x105A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105A: L_105A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x105B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105B: L_105B: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x105C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105C: L_105C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x105D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105D: L_105D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x105E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105E: L_105E: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x105F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105F: L_105F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1060;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1060: L_1060: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1061;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1061: L_1061: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1062;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1062: L_1062: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1063;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1063: L_1063: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1064;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1064: L_1064: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1065;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1065: L_1065: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1066;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1066: L_1066: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1067;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1067: L_1067: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1068;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1068: L_1068: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1069;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1069: L_1069: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x106A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106A: L_106A: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x106B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106B: L_106B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x106C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106C: L_106C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x106D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106D: L_106D: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x106E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106E: L_106E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x106F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106F: L_106F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1070;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1070: L_1070: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1071;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1071: L_1071: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1072;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1072: L_1072: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1073;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1073: L_1073: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1074;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1074: L_1074: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1075;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1075: L_1075: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1076;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1076: L_1076: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1077;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1077: L_1077: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1078;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1078: L_1078: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1079;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1079: L_1079: {
+        // INC BC
+        GBRT_COUNT_NATIVE(1);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x107A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107A: L_107A: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x107B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107B: L_107B: {
+        // INC A
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x107C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107C: L_107C: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x107D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107D: L_107D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x107F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107F: L_107F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1082;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1082) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1082: L_1082: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1083;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1083: L_1083: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1084;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1084: L_1084: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1085;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1085: L_1085: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1086;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1086: L_1086: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1087;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1087: L_1087: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1088;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1088: L_1088: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1089;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1089: L_1089: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x108A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108A: L_108A: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x108B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108B: L_108B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x108C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108C: L_108C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x108D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108D: L_108D: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x108E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108E: L_108E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x108F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108F: L_108F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1090;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1090: L_1090: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1091;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1091: L_1091: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1092;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1092: L_1092: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1093;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1093: L_1093: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1094;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1094: L_1094: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1095;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1095: L_1095: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1096;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1096: L_1096: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1097;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1097: L_1097: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1098;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1098: L_1098: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1099;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1099: L_1099: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x109A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109A: L_109A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x109B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109B: L_109B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x109C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109C: L_109C: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x109D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109D: L_109D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x109E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109E: L_109E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x109F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109F: L_109F: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A0: L_10A0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A1: L_10A1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A2: L_10A2: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A3: L_10A3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A4: L_10A4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A5: L_10A5: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A6: L_10A6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A7: L_10A7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A8: L_10A8: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A9: L_10A9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AA: L_10AA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AB: L_10AB: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AC: L_10AC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AD: L_10AD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AE: L_10AE: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AF: L_10AF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B0: L_10B0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B1: L_10B1: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B2: L_10B2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B3: L_10B3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B4: L_10B4: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10B5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B5: L_10B5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B6: L_10B6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B7: L_10B7: {
+        // INC BC
+        GBRT_COUNT_NATIVE(1);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x10B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B8: L_10B8: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B9: L_10B9: {
+        // INC A
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x10BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10BA: L_10BA: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x10BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10BB: L_10BB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10BD: L_10BD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x10C0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x10C0: L_10C0: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C1: L_10C1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->l = ctx->a;
+        ctx->pc = 0x10C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C2: L_10C2: {
+        // INC E
+        GBRT_COUNT_NATIVE(1);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x10C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C3: L_10C3: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C4: L_10C4: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(1);
+        ctx->h = ctx->a;
+        ctx->pc = 0x10C5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C5: L_10C5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C6: L_10C6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C7: L_10C7: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C8: L_10C8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C9: L_10C9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CA: L_10CA: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CB: L_10CB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CC: L_10CC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CD: L_10CD: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CE: L_10CE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CF: L_10CF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D0: L_10D0: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D1: L_10D1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D2: L_10D2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D3: L_10D3: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D4: L_10D4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D5: L_10D5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D6: L_10D6: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D7: L_10D7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D8: L_10D8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D9: L_10D9: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DA: L_10DA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DB: L_10DB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DC: L_10DC: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DD: L_10DD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DE: L_10DE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DF: L_10DF: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E0: L_10E0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E1: L_10E1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E2: L_10E2: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E3: L_10E3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E4: L_10E4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E5: L_10E5: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E6: L_10E6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E7: L_10E7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E8: L_10E8: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E9: L_10E9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EA: L_10EA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EB: L_10EB: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EC: L_10EC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10ED: L_10ED: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EE: L_10EE: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EF: L_10EF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(1);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F0: L_10F0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F1: L_10F1: {
+        // INC C
+        GBRT_COUNT_NATIVE(1);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F2: L_10F2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F3: L_10F3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F4: L_10F4: {
+        // POP AF
+        GBRT_COUNT_NATIVE(1);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x10F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F5: L_10F5: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F7: L_10F7: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(1);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F9: L_10F9: {
+        // RET
+        GBRT_COUNT_NATIVE(1);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x10FA: L_10FA: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10FD: L_10FD: {
+        // AND A
+        GBRT_COUNT_NATIVE(2);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x10FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10FE: L_10FE: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(2);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1105, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[2] && gb_rom_bank_of(ctx, 0x1105) == 0x00) goto L_1105;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1100, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1100: L_1100: {
+        // LD BC,0x8190
+        GBRT_COUNT_NATIVE(2);
+        ctx->bc = 0x8190;
+        ctx->pc = 0x1103;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1103: L_1103: {
+        // JR 3
+        GBRT_COUNT_NATIVE(2);
+        gbrt_timed_jump(ctx, 0x1108, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x1108) == 0x00) goto L_1108;
+        return;
+    }
+    case 0x1105: L_1105: {
+        // LD BC,0x8090
+        GBRT_COUNT_NATIVE(2);
+        ctx->bc = 0x8090;
+        ctx->pc = 0x1108;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1108: L_1108: {
+        // LD DE,0xDE5A
+        GBRT_COUNT_NATIVE(2);
+        ctx->de = 0xDE5A;
+        ctx->pc = 0x110B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110B: L_110B: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x110C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110C: L_110C: {
+        // INC A
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x110D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110D: L_110D: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x110E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110E: L_110E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1110;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1110: L_1110: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1113;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1113) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1113: L_1113: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1114;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1114: L_1114: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1115;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1115: L_1115: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1116;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1116: L_1116: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1117;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1117: L_1117: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1118;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1118: L_1118: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1119;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1119: L_1119: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x111A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111A: L_111A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x111B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111B: L_111B: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x111C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111C: L_111C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x111D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111D: L_111D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x111E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111E: L_111E: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x111F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111F: L_111F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1120;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1120: L_1120: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1121;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1121: L_1121: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1122;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1122: L_1122: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1123;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1123: L_1123: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1124;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1124: L_1124: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1125;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1125: L_1125: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1126;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1126: L_1126: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1127;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1127: L_1127: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1128;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1128: L_1128: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1129;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1129: L_1129: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x112A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112A: L_112A: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x112B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112B: L_112B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x112C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112C: L_112C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x112D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112D: L_112D: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x112E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112E: L_112E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x112F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112F: L_112F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1130;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1130: L_1130: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1131;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1131: L_1131: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1132;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1132: L_1132: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1133;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1133: L_1133: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1134;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1134: L_1134: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1135;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1135: L_1135: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1136;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1136: L_1136: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1137;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1137: L_1137: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1138;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1138: L_1138: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1139;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1139: L_1139: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x113A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113A: L_113A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x113B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113B: L_113B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x113C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113C: L_113C: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x113D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113D: L_113D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x113E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113E: L_113E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x113F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113F: L_113F: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1140;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1140: L_1140: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1141;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1141: L_1141: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1142;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1142: L_1142: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1143;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1143: L_1143: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1144;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1144: L_1144: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1145;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1145: L_1145: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1146;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1146: L_1146: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1147;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1147: L_1147: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1148;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1148: L_1148: {
+        // INC BC
+        GBRT_COUNT_NATIVE(2);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1149;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1149: L_1149: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x114A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114A: L_114A: {
+        // INC A
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x114B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114B: L_114B: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x114C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114C: L_114C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x114E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114E: L_114E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1151;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1151) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1151: L_1151: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1152;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1152: L_1152: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1153;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1153: L_1153: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1154;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1154: L_1154: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1155;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1155: L_1155: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1156;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1156: L_1156: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1157;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1157: L_1157: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1158;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1158: L_1158: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1159;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1159: L_1159: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x115A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115A: L_115A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x115B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115B: L_115B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x115C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115C: L_115C: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x115D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115D: L_115D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x115E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115E: L_115E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x115F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115F: L_115F: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1160;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1160: L_1160: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1161;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1161: L_1161: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1162;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1162: L_1162: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1163;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1163: L_1163: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1164;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1164: L_1164: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1165;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1165: L_1165: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1166;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1166: L_1166: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1167;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1167: L_1167: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1168;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1168: L_1168: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1169;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1169: L_1169: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x116A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116A: L_116A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x116B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116B: L_116B: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x116C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116C: L_116C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x116D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116D: L_116D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x116E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116E: L_116E: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x116F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116F: L_116F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1170;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1170: L_1170: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1171;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1171: L_1171: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1172;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1172: L_1172: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1173;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1173: L_1173: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1174;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1174: L_1174: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1175;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1175: L_1175: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1176;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1176: L_1176: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1177;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1177: L_1177: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1178;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1178: L_1178: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1179;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1179: L_1179: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x117A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117A: L_117A: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x117B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117B: L_117B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x117C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117C: L_117C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x117D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117D: L_117D: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x117E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117E: L_117E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x117F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117F: L_117F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1180;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1180: L_1180: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1181;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1181: L_1181: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1182;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1182: L_1182: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1183;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1183: L_1183: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1184;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1184: L_1184: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1185;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1185: L_1185: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1186;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1186: L_1186: {
+        // INC BC
+        GBRT_COUNT_NATIVE(2);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1187;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1187: L_1187: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1188;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1188: L_1188: {
+        // INC A
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1189;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1189: L_1189: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x118A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x118A: L_118A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x118C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x118C: L_118C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x118F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x118F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x118F: L_118F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1190;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1190: L_1190: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1191;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1191: L_1191: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1192;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1192: L_1192: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1193;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1193: L_1193: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1194;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1194: L_1194: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1195;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1195: L_1195: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1196;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1196: L_1196: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1197;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1197: L_1197: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1198;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1198: L_1198: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1199;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1199: L_1199: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x119A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119A: L_119A: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x119B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119B: L_119B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x119C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119C: L_119C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x119D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119D: L_119D: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x119E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119E: L_119E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x119F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119F: L_119F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A0: L_11A0: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A1: L_11A1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A2: L_11A2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A3: L_11A3: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A4: L_11A4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A5: L_11A5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A6: L_11A6: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A7: L_11A7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A8: L_11A8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A9: L_11A9: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AA: L_11AA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AB: L_11AB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AC: L_11AC: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11AD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AD: L_11AD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AE: L_11AE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AF: L_11AF: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B0: L_11B0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B1: L_11B1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B2: L_11B2: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B3: L_11B3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B4: L_11B4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B5: L_11B5: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B6: L_11B6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B7: L_11B7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B8: L_11B8: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B9: L_11B9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BA: L_11BA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BB: L_11BB: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BC: L_11BC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BD: L_11BD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BE: L_11BE: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BF: L_11BF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C0: L_11C0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C1: L_11C1: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C2: L_11C2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C3: L_11C3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C4: L_11C4: {
+        // INC BC
+        GBRT_COUNT_NATIVE(2);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x11C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C5: L_11C5: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C6: L_11C6: {
+        // INC A
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x11C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C7: L_11C7: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x11C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C8: L_11C8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11CA: L_11CA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x11CD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x11CD: L_11CD: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11CE: L_11CE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->l = ctx->a;
+        ctx->pc = 0x11CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11CF: L_11CF: {
+        // INC E
+        GBRT_COUNT_NATIVE(2);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x11D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D0: L_11D0: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D1: L_11D1: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(2);
+        ctx->h = ctx->a;
+        ctx->pc = 0x11D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D2: L_11D2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D3: L_11D3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D4: L_11D4: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D5: L_11D5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D6: L_11D6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D7: L_11D7: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D8: L_11D8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D9: L_11D9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DA: L_11DA: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DB: L_11DB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DC: L_11DC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DD: L_11DD: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DE: L_11DE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DF: L_11DF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E0: L_11E0: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E1: L_11E1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E2: L_11E2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E3: L_11E3: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E4: L_11E4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E5: L_11E5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E6: L_11E6: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E7: L_11E7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E8: L_11E8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E9: L_11E9: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EA: L_11EA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EB: L_11EB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EC: L_11EC: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11ED: L_11ED: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EE: L_11EE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EF: L_11EF: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F0: L_11F0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F1: L_11F1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F2: L_11F2: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F3: L_11F3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F4: L_11F4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F5: L_11F5: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F6: L_11F6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F7: L_11F7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F8: L_11F8: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F9: L_11F9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FA: L_11FA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FB: L_11FB: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FC: L_11FC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(2);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FD: L_11FD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FE: L_11FE: {
+        // INC C
+        GBRT_COUNT_NATIVE(2);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FF: L_11FF: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1200;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1200: L_1200: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1201;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1201: L_1201: {
+        // POP AF
+        GBRT_COUNT_NATIVE(2);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1202;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1202: L_1202: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1204;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1204: L_1204: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(2);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1206;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1206: L_1206: {
+        // RET
+        GBRT_COUNT_NATIVE(2);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1207: L_1207: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x120A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x120A: L_120A: {
+        // AND A
+        GBRT_COUNT_NATIVE(3);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x120B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x120B: L_120B: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(3);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1212, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[3] && gb_rom_bank_of(ctx, 0x1212) == 0x00) goto L_1212;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x120D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x120D: L_120D: {
+        // LD BC,0x81D0
+        GBRT_COUNT_NATIVE(3);
+        ctx->bc = 0x81D0;
+        ctx->pc = 0x1210;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1210: L_1210: {
+        // JR 3
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_jump(ctx, 0x1215, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[3] && gb_rom_bank_of(ctx, 0x1215) == 0x00) goto L_1215;
+        return;
+    }
+    case 0x1212: L_1212: {
+        // LD BC,0x80D0
+        GBRT_COUNT_NATIVE(3);
+        ctx->bc = 0x80D0;
+        ctx->pc = 0x1215;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1215: L_1215: {
+        // LD DE,0xDE66
+        GBRT_COUNT_NATIVE(3);
+        ctx->de = 0xDE66;
+        ctx->pc = 0x1218;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1218: L_1218: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1219;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1219: L_1219: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x121A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x121A: L_121A: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x121B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x121B: L_121B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x121D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x121D: L_121D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1220;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1220) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1220: L_1220: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1221;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1221: L_1221: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1222;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1222: L_1222: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1223;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1223: L_1223: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1224;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1224: L_1224: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1225;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1225: L_1225: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1226;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1226: L_1226: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1227;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1227: L_1227: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1228;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1228: L_1228: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1229;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1229: L_1229: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x122A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122A: L_122A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x122B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122B: L_122B: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x122C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122C: L_122C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x122D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122D: L_122D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x122E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122E: L_122E: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x122F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122F: L_122F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1230;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1230: L_1230: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1231;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1231: L_1231: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1232;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1232: L_1232: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1233;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1233: L_1233: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1234;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1234: L_1234: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1235;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1235: L_1235: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1236;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1236: L_1236: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1237;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1237: L_1237: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1238;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1238: L_1238: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1239;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1239: L_1239: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x123A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123A: L_123A: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x123B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123B: L_123B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x123C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123C: L_123C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x123D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123D: L_123D: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x123E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123E: L_123E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x123F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123F: L_123F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1240;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1240: L_1240: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1241;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1241: L_1241: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1242;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1242: L_1242: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1243;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1243: L_1243: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1244;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1244: L_1244: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1245;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1245: L_1245: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1246;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1246: L_1246: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1247;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1247: L_1247: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1248;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1248: L_1248: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1249;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1249: L_1249: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x124A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124A: L_124A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x124B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124B: L_124B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x124C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124C: L_124C: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x124D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124D: L_124D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x124E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124E: L_124E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x124F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124F: L_124F: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1250;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1250: L_1250: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1251;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1251: L_1251: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1252;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1252: L_1252: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1253;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1253: L_1253: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1254;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1254: L_1254: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1255;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1255: L_1255: {
+        // INC BC
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1256;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1256: L_1256: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1257;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1257: L_1257: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1258;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1258: L_1258: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1259;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1259: L_1259: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x125B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x125B: L_125B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x125E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x125E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x125E: L_125E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x125F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x125F: L_125F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1260;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1260: L_1260: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1261;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1261: L_1261: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1262;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1262: L_1262: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1263;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1263: L_1263: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1264;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1264: L_1264: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1265;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1265: L_1265: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1266;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1266: L_1266: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1267;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1267: L_1267: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1268;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1268: L_1268: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1269;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1269: L_1269: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x126A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126A: L_126A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x126B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126B: L_126B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x126C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126C: L_126C: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x126D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126D: L_126D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x126E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126E: L_126E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x126F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126F: L_126F: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1270;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1270: L_1270: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1271;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1271: L_1271: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1272;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1272: L_1272: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1273;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1273: L_1273: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1274;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1274: L_1274: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1275;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1275: L_1275: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1276: L_1276: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1277;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1277: L_1277: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1278: L_1278: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1279: L_1279: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x127A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127A: L_127A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x127B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127B: L_127B: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x127C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127C: L_127C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x127D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127D: L_127D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x127E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127E: L_127E: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x127F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127F: L_127F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1280;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1280: L_1280: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1281;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1281: L_1281: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1282;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1282: L_1282: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1283: L_1283: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1284: L_1284: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1285;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1285: L_1285: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1286: L_1286: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1287;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1287: L_1287: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1288;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1288: L_1288: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1289;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1289: L_1289: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x128A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128A: L_128A: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x128B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128B: L_128B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x128C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128C: L_128C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x128D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128D: L_128D: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x128E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128E: L_128E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x128F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128F: L_128F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1290;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1290: L_1290: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1291;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1291: L_1291: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1292;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1292: L_1292: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1293;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1293: L_1293: {
+        // INC BC
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1294;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1294: L_1294: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1295;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1295: L_1295: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1296;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1296: L_1296: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1297;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1297: L_1297: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1299;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1299: L_1299: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x129C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x129C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x129C: L_129C: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x129D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x129D: L_129D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x129E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x129E: L_129E: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x129F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x129F: L_129F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A0: L_12A0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x12A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A1: L_12A1: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x12A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A2: L_12A2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A3: L_12A3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A4: L_12A4: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A5: L_12A5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A6: L_12A6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A7: L_12A7: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A8: L_12A8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A9: L_12A9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AA: L_12AA: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AB: L_12AB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AC: L_12AC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AD: L_12AD: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AE: L_12AE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AF: L_12AF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B0: L_12B0: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B1: L_12B1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B2: L_12B2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B3: L_12B3: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B4: L_12B4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B5: L_12B5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B6: L_12B6: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B7: L_12B7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B8: L_12B8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B9: L_12B9: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BA: L_12BA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BB: L_12BB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BC: L_12BC: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BD: L_12BD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BE: L_12BE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BF: L_12BF: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C0: L_12C0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C1: L_12C1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C2: L_12C2: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C3: L_12C3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C4: L_12C4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C5: L_12C5: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C6: L_12C6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C7: L_12C7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C8: L_12C8: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C9: L_12C9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CA: L_12CA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CB: L_12CB: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CC: L_12CC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CD: L_12CD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CE: L_12CE: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CF: L_12CF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D0: L_12D0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D1: L_12D1: {
+        // INC BC
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x12D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D2: L_12D2: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D3: L_12D3: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x12D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D4: L_12D4: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x12D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D5: L_12D5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D7: L_12D7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x12DA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x12DA: L_12DA: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DB: L_12DB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x12DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DC: L_12DC: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x12DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DD: L_12DD: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DE: L_12DE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x12DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DF: L_12DF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E0: L_12E0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E1: L_12E1: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E2: L_12E2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E3: L_12E3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E4: L_12E4: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E5: L_12E5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E6: L_12E6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E7: L_12E7: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E8: L_12E8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E9: L_12E9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EA: L_12EA: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EB: L_12EB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EC: L_12EC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12ED: L_12ED: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EE: L_12EE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EF: L_12EF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F0: L_12F0: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F1: L_12F1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F2: L_12F2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F3: L_12F3: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F4: L_12F4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F5: L_12F5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F6: L_12F6: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F7: L_12F7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F8: L_12F8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F9: L_12F9: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FA: L_12FA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FB: L_12FB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FC: L_12FC: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FD: L_12FD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FE: L_12FE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FF: L_12FF: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1300;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1300: L_1300: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1301;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1301: L_1301: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1302;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1302: L_1302: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1303;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1303: L_1303: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1304: L_1304: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1305;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1305: L_1305: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1306;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1306: L_1306: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1307;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1307: L_1307: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1308;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1308: L_1308: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1309;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1309: L_1309: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x130A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130A: L_130A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x130B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130B: L_130B: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x130C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130C: L_130C: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x130D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130D: L_130D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x130E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130E: L_130E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(3);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x130F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130F: L_130F: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1311;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1311: L_1311: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1313;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1313: L_1313: {
+        // RET
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1314: L_1314: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1316;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1316: L_1316: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(4);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1317;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1317: L_1317: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = 0x01;
+        ctx->pc = 0x1319;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1319: L_1319: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x131B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x131B: L_131B: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x131D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x131D: L_131D: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1320;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1320: L_1320: {
+        // RES 7,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->a &= static_cast<u8>(~0x80);
+        ctx->pc = 0x1322;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1322: L_1322: {
+        // AND A
+        GBRT_COUNT_NATIVE(4);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x1323;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1323: L_1323: {
+        // JP Z,0x1207
+        GBRT_COUNT_NATIVE(4);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1207, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[3] && gb_rom_bank_of(ctx, 0x1207) == 0x00) goto L_1207;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1326, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1326: L_1326: {
+        // DEC A
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x1327;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1327: L_1327: {
+        // JP Z,0x0EE0
+        GBRT_COUNT_NATIVE(4);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0EE0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[0] && gb_rom_bank_of(ctx, 0x0EE0) == 0x00) goto L_0EE0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x132A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x132A: L_132A: {
+        // DEC A
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x132B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x132B: L_132B: {
+        // JP Z,0x0FED
+        GBRT_COUNT_NATIVE(4);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0FED, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[1] && gb_rom_bank_of(ctx, 0x0FED) == 0x00) goto L_0FED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x132E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x132E: L_132E: {
+        // JP 0x10FA
+        GBRT_COUNT_NATIVE(4);
+        gbrt_timed_jump(ctx, 0x10FA, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x10FA) == 0x00) goto L_10FA;
+        return;
+    }
+    }
+}
+void func_0eeb(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_0eee(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tiles_4_to_7(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_0ff8(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_0ffb(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tiles_8_to_11(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1105(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1108(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tiles_12_to_15(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1212(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1215(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tile_quarter(gb_context* ctx) { actor_tile_uploader(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
@@ -34,7 +9292,7 @@ static void farcall_return_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x146D: L_146D: {
         // POP AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(5);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -47,7 +9305,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(5);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -63,7 +9321,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1470: L_1470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(5);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -75,7 +9333,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1473: L_1473: {
         // RET
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(5);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -89,7 +9347,7 @@ void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_1496(gb_context* ctx) {
     // JP (HL)
-    GBRT_COUNT_NATIVE(53);
+    GBRT_COUNT_NATIVE(6);
     gbrt_timed_jump(ctx, ctx->hl, 4);
 }
 
@@ -106,7 +9364,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(7);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -114,15 +9372,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39]) return rst_08(ctx);
+        if (!off[59]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(7);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -132,7 +9390,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(7);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -140,13 +9398,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(7);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(8);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -155,7 +9413,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -171,7 +9429,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -181,7 +9439,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(8);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -190,11 +9448,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(8);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[55] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[8] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -203,7 +9461,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(8);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -226,7 +9484,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -236,7 +9494,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -245,7 +9503,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -261,7 +9519,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -270,7 +9528,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -286,7 +9544,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -295,7 +9553,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -311,7 +9569,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -320,13 +9578,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(9);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -334,7 +9592,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -343,7 +9601,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -352,7 +9610,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -362,7 +9620,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -372,7 +9630,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -382,7 +9640,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -392,7 +9650,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -401,7 +9659,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -410,7 +9668,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -420,7 +9678,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -429,7 +9687,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -438,7 +9696,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -447,7 +9705,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -456,7 +9714,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -466,7 +9724,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -476,7 +9734,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -486,7 +9744,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -496,7 +9754,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -506,7 +9764,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -516,7 +9774,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -526,7 +9784,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -536,7 +9794,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -546,7 +9804,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -556,7 +9814,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -566,7 +9824,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -576,7 +9834,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -586,7 +9844,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -596,7 +9854,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -605,7 +9863,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -614,7 +9872,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -625,7 +9883,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -634,7 +9892,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -643,7 +9901,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -653,7 +9911,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -663,7 +9921,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -672,7 +9930,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -681,7 +9939,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -697,7 +9955,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -706,7 +9964,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -722,7 +9980,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -730,7 +9988,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(10);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -749,7 +10007,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(11);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -759,7 +10017,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(11);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -768,7 +10026,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(11);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -784,7 +10042,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(11);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -793,7 +10051,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(11);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -811,7 +10069,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -819,7 +10077,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -837,7 +10095,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(13);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -845,7 +10103,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(13);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -863,7 +10121,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -872,7 +10130,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -882,7 +10140,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -892,7 +10150,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -901,7 +10159,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -912,7 +10170,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -928,7 +10186,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -937,7 +10195,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -953,7 +10211,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -966,7 +10224,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -975,7 +10233,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(14);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -994,7 +10252,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -1003,7 +10261,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -1013,7 +10271,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -1023,7 +10281,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -1032,11 +10290,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[15] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -1045,7 +10303,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -1055,7 +10313,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1071,7 +10329,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -1080,7 +10338,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1091,7 +10349,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -1101,7 +10359,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -1110,11 +10368,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[15] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -1123,7 +10381,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -1133,7 +10391,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -1142,7 +10400,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -1153,7 +10411,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1169,7 +10427,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -1179,7 +10437,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1190,7 +10448,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -1199,7 +10457,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1215,7 +10473,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -1224,7 +10482,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -1233,7 +10491,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -1242,7 +10500,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -1251,7 +10509,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1261,15 +10519,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[51]) return rst_00(ctx);
+        if (!off[71]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -1278,7 +10536,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1291,7 +10549,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(15);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1312,7 +10570,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -1321,7 +10579,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -1330,7 +10588,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -1339,7 +10597,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1347,7 +10605,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1357,7 +10615,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -1366,7 +10624,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -1375,11 +10633,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[63] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[16] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -1388,7 +10646,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(16);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1407,7 +10665,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -1416,7 +10674,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -1425,7 +10683,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -1434,7 +10692,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -1443,7 +10701,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1459,7 +10717,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -1468,7 +10726,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1484,7 +10742,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -1493,7 +10751,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1509,7 +10767,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -1518,7 +10776,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1534,7 +10792,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -1543,7 +10801,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1559,7 +10817,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -1568,7 +10826,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1584,7 +10842,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -1593,7 +10851,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1609,7 +10867,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -1618,7 +10876,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1634,7 +10892,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -1643,7 +10901,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1659,7 +10917,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -1668,7 +10926,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1684,7 +10942,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -1693,7 +10951,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1709,7 +10967,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -1718,7 +10976,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1734,7 +10992,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1750,7 +11008,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1766,7 +11024,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1782,7 +11040,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1798,7 +11056,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1814,7 +11072,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1830,7 +11088,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1846,7 +11104,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1862,7 +11120,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1878,7 +11136,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1894,7 +11152,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1910,7 +11168,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1926,7 +11184,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1942,7 +11200,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1958,7 +11216,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1974,7 +11232,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1990,7 +11248,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2006,7 +11264,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2022,7 +11280,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2038,7 +11296,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2054,7 +11312,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2070,7 +11328,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2086,7 +11344,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2102,7 +11360,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2118,7 +11376,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -2129,7 +11387,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -2140,7 +11398,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2156,7 +11414,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2172,7 +11430,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2188,7 +11446,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2204,7 +11462,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2220,7 +11478,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2236,7 +11494,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2252,7 +11510,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2268,7 +11526,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2284,7 +11542,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2300,7 +11558,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2316,7 +11574,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2332,7 +11590,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2348,7 +11606,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2364,7 +11622,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2380,7 +11638,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2396,7 +11654,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(17);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2414,7 +11672,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -2424,7 +11682,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -2435,7 +11693,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -2445,7 +11703,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -2456,7 +11714,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(18);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2475,7 +11733,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -2484,7 +11742,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2492,7 +11750,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2500,7 +11758,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2508,7 +11766,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -2518,7 +11776,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -2527,11 +11785,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -2540,13 +11798,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2554,7 +11812,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2562,7 +11820,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2570,7 +11828,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2583,13 +11841,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -2598,7 +11856,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2614,7 +11872,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -2624,7 +11882,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -2633,11 +11891,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -2646,7 +11904,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -2655,7 +11913,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -2666,7 +11924,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -2677,7 +11935,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -2687,7 +11945,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -2696,7 +11954,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -2707,7 +11965,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -2716,7 +11974,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -2727,7 +11985,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2735,7 +11993,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2743,7 +12001,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2751,7 +12009,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2764,7 +12022,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_reti(ctx);
         return;
     }
