@@ -12,14 +12,26 @@
 
 static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);
 static inline void gb_pack_flags(gb_context* ctx);
 static void actor_tile_uploader(gb_context* ctx);
 static void farcall_return_region(gb_context* ctx);
 static void vblank_wait_region(gb_context* ctx);
 static void joypad_stat_region(gb_context* ctx);
 static void lcd_control_region(gb_context* ctx);
+static void mode_vblank_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
+static void stat_handler_region_a(gb_context* ctx);
+static void stat_handler_region_c(gb_context* ctx);
+static void stat_handler_region_d(gb_context* ctx);
+void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0b1f(gb_context* ctx);
+void func_0b37(gb_context* ctx);
+void func_13b0(gb_context* ctx);
+void func_1402(gb_context* ctx);
+void func_1413(gb_context* ctx);
+void func_1497(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -9375,7 +9387,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59]) return rst_08(ctx);
+        if (!off[66]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -10522,7 +10534,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(15);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[71]) return rst_00(ctx);
+        if (!off[78]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
@@ -10559,6 +10571,388 @@ void func_0ba9(gb_context* ctx) { lcd_control_region(ctx); }
 void func_0bbf(gb_context* ctx) { lcd_control_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region mode_vblank_region: bank 0x00, 37 instruction(s) in 1 routine(s):
+//   level_vblank                 0x0E92-0x0EDF  exact
+// ---------------------------------------------------------------------------
+void func_0e92(gb_context* ctx) { mode_vblank_region(ctx); }
+static void mode_vblank_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0E92: L_0E92: {
+        // LD A,(0xC0A0)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E95: L_0E95: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E97: L_0E97: {
+        // LD A,(0xC0A1)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E9A: L_0E9A: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E9C: L_0E9C: {
+        // LD A,(0xDC94)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E9F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E9F: L_0E9F: {
+        // AND A
+        GBRT_COUNT_NATIVE(16);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0EA0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA0: L_0EA0: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(16);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0EB4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[16] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0EA2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA2: L_0EA2: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA4: L_0EA4: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(16);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x0EA6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA6: L_0EA6: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(16);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0EA7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA7: L_0EA7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(16);
+        ctx->a = 0x01;
+        ctx->pc = 0x0EA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA9: L_0EA9: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EAB: L_0EAB: {
+        // LD A,(0xDC96)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EAE: L_0EAE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(16);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0EAF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EAF: L_0EAF: {
+        // LD A,(0xDC97)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EB2: L_0EB2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(16);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0EB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EB3: L_0EB3: {
+        // JP (HL)
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_jump(ctx, ctx->hl, 4);
+        return;
+    }
+    case 0x0EB4: L_0EB4: {
+        // CALL 0xFF80
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_call(ctx, 0xFF80, 0x0EB7);
+        return;
+    }
+    case 0x0EB7: L_0EB7: {
+        // CALL 0x1402
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_call(ctx, 0x1402, 0x0EBA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        return;
+    }
+    case 0x0EBA: L_0EBA: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EBC: L_0EBC: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(16);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0EBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EBD: L_0EBD: {
+        // CALL 0x1314
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_call(ctx, 0x1314, 0x0EC0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[4] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        return;
+    }
+    case 0x0EC0: L_0EC0: {
+        // POP AF
+        GBRT_COUNT_NATIVE(16);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0EC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EC1: L_0EC1: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EC3: L_0EC3: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0EC6) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0EC6: L_0EC6: {
+        // CALL 0x1413
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_call(ctx, 0x1413, 0x0EC9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        return;
+    }
+    case 0x0EC9: L_0EC9: {
+        // LD A,(0xDC96)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0ECC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ECC: L_0ECC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(16);
+        ctx->e = ctx->a;
+        ctx->pc = 0x0ECD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ECD: L_0ECD: {
+        // LD A,(0xDC97)
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0ED0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED0: L_0ED0: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(16);
+        ctx->d = ctx->a;
+        ctx->pc = 0x0ED1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED1: L_0ED1: {
+        // CALL 0x0B37
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_call(ctx, 0x0B37, 0x0ED4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[12] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        return;
+    }
+    case 0x0ED4: L_0ED4: {
+        // LD HL,0xFF91
+        GBRT_COUNT_NATIVE(16);
+        ctx->hl = 0xFF91;
+        ctx->pc = 0x0ED7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED7: L_0ED7: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(16);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x0ED8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED8: L_0ED8: {
+        // SUB A
+        GBRT_COUNT_NATIVE(16);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x0ED9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED9: L_0ED9: {
+        // LD (0xDC94),A
+        GBRT_COUNT_NATIVE(16);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC94, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EDC: L_0EDC: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_call(ctx, 0x1497, 0x0EDF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[7] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x0EDF: L_0EDF: {
+        // RET
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0eb4(gb_context* ctx) { mode_vblank_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region oam_dma_copy_region: bank 0x00, 9 instruction(s) in 1 routine(s):
 //   oam_dma_copy                 0x0B6F-0x0B86  exact
 // ---------------------------------------------------------------------------
@@ -10570,7 +10964,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -10579,7 +10973,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -10588,7 +10982,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -10597,7 +10991,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10605,7 +10999,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -10615,7 +11009,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -10624,7 +11018,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -10633,11 +11027,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[16] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[17] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -10646,7 +11040,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10665,7 +11059,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -10674,7 +11068,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -10683,7 +11077,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -10692,7 +11086,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -10701,7 +11095,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10717,7 +11111,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -10726,7 +11120,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10742,7 +11136,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -10751,7 +11145,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10767,7 +11161,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -10776,7 +11170,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10792,7 +11186,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -10801,7 +11195,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10817,7 +11211,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -10826,7 +11220,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10842,7 +11236,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -10851,7 +11245,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10867,7 +11261,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -10876,7 +11270,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10892,7 +11286,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -10901,7 +11295,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10917,7 +11311,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -10926,7 +11320,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10942,7 +11336,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -10951,7 +11345,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10967,7 +11361,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -10976,7 +11370,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10992,7 +11386,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11008,7 +11402,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11024,7 +11418,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11040,7 +11434,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11056,7 +11450,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11072,7 +11466,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11088,7 +11482,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11104,7 +11498,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11120,7 +11514,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11136,7 +11530,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11152,7 +11546,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11168,7 +11562,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11184,7 +11578,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11200,7 +11594,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11216,7 +11610,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11232,7 +11626,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11248,7 +11642,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11264,7 +11658,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11280,7 +11674,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11296,7 +11690,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11312,7 +11706,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11328,7 +11722,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11344,7 +11738,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11360,7 +11754,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11376,7 +11770,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -11387,7 +11781,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -11398,7 +11792,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11414,7 +11808,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11430,7 +11824,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11446,7 +11840,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11462,7 +11856,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11478,7 +11872,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11494,7 +11888,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11510,7 +11904,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11526,7 +11920,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11542,7 +11936,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11558,7 +11952,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11574,7 +11968,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11590,7 +11984,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11606,7 +12000,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11622,7 +12016,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11638,7 +12032,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11654,7 +12048,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11672,7 +12066,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -11682,7 +12076,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -11693,7 +12087,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -11703,7 +12097,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -11714,7 +12108,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11733,7 +12127,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -11742,7 +12136,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11750,7 +12144,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11758,7 +12152,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11766,7 +12160,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -11776,7 +12170,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -11785,11 +12179,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[19] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[20] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -11798,13 +12192,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[25] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11812,7 +12208,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11820,7 +12216,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11828,7 +12224,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11841,13 +12237,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -11856,7 +12252,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11872,7 +12268,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -11882,7 +12278,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -11891,11 +12287,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[19] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[20] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -11904,7 +12300,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -11913,7 +12309,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -11924,7 +12320,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -11935,7 +12331,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -11945,7 +12341,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -11954,7 +12350,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11965,7 +12361,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -11974,7 +12370,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -11985,7 +12381,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11993,7 +12389,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12001,7 +12397,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12009,7 +12405,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12022,7 +12418,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -12030,6 +12426,973 @@ static void stat_window_split_region(gb_context* ctx) {
 }
 void func_13e3(gb_context* ctx) { stat_window_split_region(ctx); }
 void func_13e7(gb_context* ctx) { stat_window_split_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_a: bank 0x00, 19 instruction(s) in 1 routine(s):
+//   stat_sprite_cut              0x1331-0x134F  exact
+// ---------------------------------------------------------------------------
+void func_1331(gb_context* ctx) { stat_handler_region_a(ctx); }
+static void stat_handler_region_a(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1331: L_1331: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(21);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1332;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1332: L_1332: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(21);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1333;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1333: L_1333: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(21);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1334;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1334: L_1334: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(21);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1335;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1335: L_1335: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(21);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1337;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1337: L_1337: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(21);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x1339;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1339: L_1339: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(21);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1335, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x133B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x133B: L_133B: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(21);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x133D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x133D: L_133D: {
+        // AND 0xFD
+        GBRT_COUNT_NATIVE(21);
+        gb_and8(ctx, 0xFD);
+        ctx->pc = 0x133F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x133F: L_133F: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(21);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1341;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1341: L_1341: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(21);
+        ctx->a = 0x7F;
+        ctx->pc = 0x1343;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1343: L_1343: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(21);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1345;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1345: L_1345: {
+        // LD HL,0x1350
+        GBRT_COUNT_NATIVE(21);
+        ctx->hl = 0x1350;
+        ctx->pc = 0x1348;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1348: L_1348: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(21);
+        gbrt_timed_call(ctx, 0x0B1F, 0x134B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[9] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x134B: L_134B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(21);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x134C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134C: L_134C: {
+        // POP BC
+        GBRT_COUNT_NATIVE(21);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x134D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134D: L_134D: {
+        // POP DE
+        GBRT_COUNT_NATIVE(21);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x134E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134E: L_134E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(21);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x134F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134F: L_134F: {
+        // RETI
+        GBRT_COUNT_NATIVE(21);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+void func_1335(gb_context* ctx) { stat_handler_region_a(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_b: bank 0x00, 14 instruction(s) in 1 routine(s):
+//   stat_bar_then_cut            0x1350-0x1365  exact
+// ---------------------------------------------------------------------------
+void func_1350(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1350: L_1350: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(22);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1351: L_1351: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(22);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1352;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1352: L_1352: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(22);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1353;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1353: L_1353: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(22);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1354;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1354: L_1354: {
+        // CALL 0x13B0
+        GBRT_COUNT_NATIVE(22);
+        gbrt_timed_call(ctx, 0x13B0, 0x1357);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[25] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        return;
+    }
+    case 0x1357: L_1357: {
+        // LD A,0x73
+        GBRT_COUNT_NATIVE(22);
+        ctx->a = 0x73;
+        ctx->pc = 0x1359;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1359: L_1359: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(22);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x135B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x135B: L_135B: {
+        // LD HL,0x1331
+        GBRT_COUNT_NATIVE(22);
+        ctx->hl = 0x1331;
+        ctx->pc = 0x135E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x135E: L_135E: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(22);
+        gbrt_timed_call(ctx, 0x0B1F, 0x1361);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[9] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x1361: L_1361: {
+        // POP HL
+        GBRT_COUNT_NATIVE(22);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1362;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1362: L_1362: {
+        // POP BC
+        GBRT_COUNT_NATIVE(22);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1363;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1363: L_1363: {
+        // POP DE
+        GBRT_COUNT_NATIVE(22);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1364: L_1364: {
+        // POP AF
+        GBRT_COUNT_NATIVE(22);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1365;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1365: L_1365: {
+        // RETI
+        GBRT_COUNT_NATIVE(22);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_c: bank 0x00, 24 instruction(s) in 1 routine(s):
+//   stat_playfield               0x1366-0x1390  exact
+// ---------------------------------------------------------------------------
+void func_1366(gb_context* ctx) { stat_handler_region_c(ctx); }
+static void stat_handler_region_c(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1366: L_1366: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(23);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1367;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1367: L_1367: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1368;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1368: L_1368: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1369;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1369: L_1369: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x136A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x136A: L_136A: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x136C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x136C: L_136C: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(23);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x136E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x136E: L_136E: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(23);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x136A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[23] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1370, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1370: L_1370: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1372: L_1372: {
+        // AND 0xF7
+        GBRT_COUNT_NATIVE(23);
+        gb_and8(ctx, 0xF7);
+        ctx->pc = 0x1374;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1374: L_1374: {
+        // OR 0x02
+        GBRT_COUNT_NATIVE(23);
+        gb_or8(ctx, 0x02);
+        ctx->pc = 0x1376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1376: L_1376: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1378;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1378: L_1378: {
+        // LD A,(0xC0A0)
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x137B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x137B: L_137B: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x137D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x137D: L_137D: {
+        // LD A,(0xC0A1)
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1380;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1380: L_1380: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1382: L_1382: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(23);
+        ctx->a = 0x7F;
+        ctx->pc = 0x1384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1384: L_1384: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(23);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1386;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1386: L_1386: {
+        // LD HL,0x13C5
+        GBRT_COUNT_NATIVE(23);
+        ctx->hl = 0x13C5;
+        ctx->pc = 0x1389;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1389: L_1389: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_call(ctx, 0x0B1F, 0x138C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[9] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x138C: L_138C: {
+        // POP HL
+        GBRT_COUNT_NATIVE(23);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x138D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x138D: L_138D: {
+        // POP BC
+        GBRT_COUNT_NATIVE(23);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x138E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x138E: L_138E: {
+        // POP DE
+        GBRT_COUNT_NATIVE(23);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x138F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x138F: L_138F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(23);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1390;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1390: L_1390: {
+        // RETI
+        GBRT_COUNT_NATIVE(23);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+void func_136a(gb_context* ctx) { stat_handler_region_c(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_d: bank 0x00, 19 instruction(s) in 1 routine(s):
+//   stat_sprite_cut_then_bar     0x1391-0x13AF  exact
+// ---------------------------------------------------------------------------
+void func_1391(gb_context* ctx) { stat_handler_region_d(ctx); }
+static void stat_handler_region_d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1391: L_1391: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(24);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1392: L_1392: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(24);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1393;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1393: L_1393: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(24);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1394;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1394: L_1394: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(24);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1395;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1395: L_1395: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(24);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1397;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1397: L_1397: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(24);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x1399;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1399: L_1399: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(24);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1395, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[24] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x139B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x139B: L_139B: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(24);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x139D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x139D: L_139D: {
+        // AND 0xFD
+        GBRT_COUNT_NATIVE(24);
+        gb_and8(ctx, 0xFD);
+        ctx->pc = 0x139F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x139F: L_139F: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(24);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A1: L_13A1: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(24);
+        ctx->a = 0x7F;
+        ctx->pc = 0x13A3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A3: L_13A3: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(24);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A5: L_13A5: {
+        // LD HL,0x13C5
+        GBRT_COUNT_NATIVE(24);
+        ctx->hl = 0x13C5;
+        ctx->pc = 0x13A8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A8: L_13A8: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(24);
+        gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[9] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x13AB: L_13AB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(24);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AC: L_13AC: {
+        // POP BC
+        GBRT_COUNT_NATIVE(24);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AD: L_13AD: {
+        // POP DE
+        GBRT_COUNT_NATIVE(24);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AE: L_13AE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(24);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x13AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AF: L_13AF: {
+        // RETI
+        GBRT_COUNT_NATIVE(24);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+void func_1395(gb_context* ctx) { stat_handler_region_d(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hblank_wait_region: bank 0x00, 11 instruction(s) in 1 routine(s):
+//   status_bar_on                0x13B0-0x13C4  exact
+// ---------------------------------------------------------------------------
+void func_13b0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x13B0: L_13B0: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(25);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B2: L_13B2: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(25);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x13B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B4: L_13B4: {
+        // JP NZ,0x13B0
+        GBRT_COUNT_NATIVE(25);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x13B0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[25] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x13B7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B7: L_13B7: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(25);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B9: L_13B9: {
+        // OR 0x08
+        GBRT_COUNT_NATIVE(25);
+        gb_or8(ctx, 0x08);
+        ctx->pc = 0x13BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13BB: L_13BB: {
+        // AND 0xFD
+        GBRT_COUNT_NATIVE(25);
+        gb_and8(ctx, 0xFD);
+        ctx->pc = 0x13BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13BD: L_13BD: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(25);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13BF: L_13BF: {
+        // SUB A
+        GBRT_COUNT_NATIVE(25);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x13C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C0: L_13C0: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(25);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C2: L_13C2: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(25);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C4: L_13C4: {
+        // RET
+        GBRT_COUNT_NATIVE(25);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_e: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   stat_bar                     0x13C5-0x13D0  exact
+// ---------------------------------------------------------------------------
+void func_13c5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x13C5: L_13C5: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(26);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x13C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C6: L_13C6: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(26);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x13C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C7: L_13C7: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(26);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x13C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C8: L_13C8: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(26);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x13C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C9: L_13C9: {
+        // CALL 0x13B0
+        GBRT_COUNT_NATIVE(26);
+        gbrt_timed_call(ctx, 0x13B0, 0x13CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[25] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        return;
+    }
+    case 0x13CC: L_13CC: {
+        // POP HL
+        GBRT_COUNT_NATIVE(26);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13CD: L_13CD: {
+        // POP BC
+        GBRT_COUNT_NATIVE(26);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13CE: L_13CE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(26);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13CF: L_13CF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(26);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x13D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D0: L_13D0: {
+        // RETI
+        GBRT_COUNT_NATIVE(26);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Unit helpers.
@@ -12067,6 +13430,14 @@ static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
         if (addr == 0xFF04) return static_cast<u8>(ctx->divider >> 8);
     }
     return gb_read8(ctx, addr);
+}
+
+// A bus read in the last cycle of its machine cycle.
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead) {
+    gb_tick(ctx, lead);
+    u8 value = gb_read8(ctx, addr);
+    gb_tick(ctx, 1);
+    return value;
 }
 
 // F from the four flag bytes, for PUSH AF.

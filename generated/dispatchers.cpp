@@ -15,6 +15,9 @@ void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
+void func_02_4929(gb_context* ctx);
+void func_02_4c1e(gb_context* ctx);
+void func_02_4ca8(gb_context* ctx);
 void func_040e(gb_context* ctx);
 void func_0463(gb_context* ctx);
 void func_0978(gb_context* ctx);
@@ -34,6 +37,13 @@ void func_0c08(gb_context* ctx);
 void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
 void func_0e87(gb_context* ctx);
+void func_0e92(gb_context* ctx);
+void func_1331(gb_context* ctx);
+void func_1350(gb_context* ctx);
+void func_1366(gb_context* ctx);
+void func_1391(gb_context* ctx);
+void func_13b0(gb_context* ctx);
+void func_13c5(gb_context* ctx);
 void func_13d1(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1436(gb_context* ctx);
@@ -86,74 +96,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[71]) return rst_00(ctx);
+            if (!off[78]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[59]) return rst_08(ctx);
+            if (!off[66]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[60]) return rst_10(ctx);
+            if (!off[67]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[61]) return rst_18(ctx);
+            if (!off[68]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[62]) return rst_20(ctx);
+            if (!off[69]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[63]) return rst_28(ctx);
+            if (!off[70]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[64]) return rst_30(ctx);
+            if (!off[71]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[65]) return int_vblank(ctx);
+            if (!off[72]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[66]) return int_lcd_stat(ctx);
+            if (!off[73]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[67]) return int_timer(ctx);
+            if (!off[74]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[68]) return int_serial(ctx);
+            if (!off[75]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[69]) return int_joypad(ctx);
+            if (!off[76]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -167,20 +177,20 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0100: case 0x0101:
         if (bank == 0x00) {
-            if (!off[20]) return gb_main(ctx);
+            if (!off[27]) return gb_main(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0150:
         if (bank == 0x00) {
-            if (!off[21]) return func_0150(ctx);
+            if (!off[28]) return func_0150(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[57]) return func_0154(ctx);
+            if (!off[64]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -188,14 +198,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (!off[43]) return func_016c(ctx);
+            if (!off[50]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (!off[44]) return func_0185(ctx);
+            if (!off[51]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -209,7 +219,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x022A: case 0x022C: case 0x022F:
         if (bank == 0x00) {
-            if (!off[30]) return func_022a(ctx);
+            if (!off[37]) return func_022a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -226,14 +236,14 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
-            if (!off[31]) return func_040e(ctx);
+            if (!off[38]) return func_040e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (!off[32]) return func_0463(ctx);
+            if (!off[39]) return func_0463(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -262,7 +272,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0997: case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3:
     case 0x09A7:
         if (bank == 0x00) {
-            if (!off[25]) return func_0978(ctx);
+            if (!off[32]) return func_0978(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -270,7 +280,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09B5: case 0x09B6: case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE:
     case 0x09C0: case 0x09C3: case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (!off[37]) return func_09a8(ctx);
+            if (!off[44]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -280,7 +290,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09F0: case 0x09F1: case 0x09F2: case 0x09F3: case 0x09F4: case 0x09F5:
     case 0x09F6: case 0x09F8: case 0x09FC: case 0x09FF:
         if (bank == 0x00) {
-            if (!off[22]) return func_09ca(ctx);
+            if (!off[29]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -302,7 +312,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A69: case 0x0A6B: case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75:
     case 0x0A78: case 0x0A7A: case 0x0A7D:
         if (bank == 0x00) {
-            if (!off[22]) return func_09ca(ctx);
+            if (!off[29]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -313,7 +323,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AB5: case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3:
     case 0x0AC4: case 0x0AC5: case 0x0AC6: case 0x0AC8:
         if (bank == 0x00) {
-            if (!off[23]) return func_0a80(ctx);
+            if (!off[30]) return func_0a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -322,7 +332,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AE5: case 0x0AE8: case 0x0AEB: case 0x0AEE: case 0x0AF1: case 0x0AF3:
     case 0x0AF5: case 0x0AF7: case 0x0AF9: case 0x0AFB: case 0x0AFE: case 0x0AFF:
         if (bank == 0x00) {
-            if (!off[24]) return func_0acc(ctx);
+            if (!off[31]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -338,7 +348,7 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B0D: case 0x0B0F: case 0x0B11: case 0x0B13: case 0x0B15: case 0x0B17:
     case 0x0B1A: case 0x0B1B: case 0x0B1E:
         if (bank == 0x00) {
-            if (!off[24]) return func_0acc(ctx);
+            if (!off[31]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -382,7 +392,7 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[16]) return func_0b6f(ctx);
+            if (!off[17]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -424,7 +434,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[17]) return func_0c08(ctx);
+            if (!off[18]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -444,7 +454,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[55]) return func_0dba(ctx);
+            if (!off[62]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -466,19 +476,31 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[55]) return func_0dba(ctx);
+            if (!off[62]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[56]) return func_0e7e(ctx);
+            if (!off[63]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[18]) return func_0e87(ctx);
+            if (!off[19]) return func_0e87(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0E92: case 0x0E95: case 0x0E97: case 0x0E9A: case 0x0E9C: case 0x0E9F:
+    case 0x0EA0: case 0x0EA2: case 0x0EA4: case 0x0EA6: case 0x0EA7: case 0x0EA9:
+    case 0x0EAB: case 0x0EAE: case 0x0EAF: case 0x0EB2: case 0x0EB3: case 0x0EB4:
+    case 0x0EB7: case 0x0EBA: case 0x0EBC: case 0x0EBD: case 0x0EC0: case 0x0EC1:
+    case 0x0EC3: case 0x0EC6: case 0x0EC9: case 0x0ECC: case 0x0ECD: case 0x0ED0:
+    case 0x0ED1: case 0x0ED4: case 0x0ED7: case 0x0ED8: case 0x0ED9: case 0x0EDC:
+    case 0x0EDF:
+        if (bank == 0x00) {
+            if (!off[16]) return func_0e92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -742,13 +764,62 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1331: case 0x1332: case 0x1333: case 0x1334: case 0x1335: case 0x1337:
+    case 0x1339: case 0x133B: case 0x133D: case 0x133F: case 0x1341: case 0x1343:
+    case 0x1345: case 0x1348: case 0x134B: case 0x134C: case 0x134D: case 0x134E:
+    case 0x134F:
+        if (bank == 0x00) {
+            if (!off[21]) return func_1331(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1350: case 0x1351: case 0x1352: case 0x1353: case 0x1354: case 0x1357:
+    case 0x1359: case 0x135B: case 0x135E: case 0x1361: case 0x1362: case 0x1363:
+    case 0x1364: case 0x1365:
+        if (bank == 0x00) {
+            if (!off[22]) return func_1350(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1366: case 0x1367: case 0x1368: case 0x1369: case 0x136A: case 0x136C:
+    case 0x136E: case 0x1370: case 0x1372: case 0x1374: case 0x1376: case 0x1378:
+    case 0x137B: case 0x137D: case 0x1380: case 0x1382: case 0x1384: case 0x1386:
+    case 0x1389: case 0x138C: case 0x138D: case 0x138E: case 0x138F: case 0x1390:
+        if (bank == 0x00) {
+            if (!off[23]) return func_1366(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1391: case 0x1392: case 0x1393: case 0x1394: case 0x1395: case 0x1397:
+    case 0x1399: case 0x139B: case 0x139D: case 0x139F: case 0x13A1: case 0x13A3:
+    case 0x13A5: case 0x13A8: case 0x13AB: case 0x13AC: case 0x13AD: case 0x13AE:
+    case 0x13AF:
+        if (bank == 0x00) {
+            if (!off[24]) return func_1391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x13B0: case 0x13B2: case 0x13B4: case 0x13B7: case 0x13B9: case 0x13BB:
+    case 0x13BD: case 0x13BF: case 0x13C0: case 0x13C2: case 0x13C4:
+        if (bank == 0x00) {
+            if (!off[25]) return func_13b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x13C5: case 0x13C6: case 0x13C7: case 0x13C8: case 0x13C9: case 0x13CC:
+    case 0x13CD: case 0x13CE: case 0x13CF: case 0x13D0:
+        if (bank == 0x00) {
+            if (!off[26]) return func_13c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13D1: case 0x13D2: case 0x13D3: case 0x13D4: case 0x13D5: case 0x13D8:
     case 0x13D9: case 0x13DB: case 0x13DE: case 0x13DF: case 0x13E0: case 0x13E1:
     case 0x13E2: case 0x13E3: case 0x13E4: case 0x13E7: case 0x13E9: case 0x13EB:
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[19]) return func_13d1(ctx);
+            if (!off[20]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -762,7 +833,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[19]) return func_13d1(ctx);
+            if (!off[20]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -771,7 +842,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x141A: case 0x141D: case 0x1420: case 0x1421: case 0x1424: case 0x1426:
     case 0x1427: case 0x1429: case 0x142B: case 0x142E: case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (!off[38]) return func_1402(ctx);
+            if (!off[45]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -782,7 +853,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x145C: case 0x145F: case 0x1460: case 0x1463: case 0x1464: case 0x1467:
     case 0x1468: case 0x146B: case 0x146C:
         if (bank == 0x00) {
-            if (!off[26]) return func_1436(ctx);
+            if (!off[33]) return func_1436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -794,19 +865,19 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
-            if (!off[27]) return func_1474(ctx);
+            if (!off[34]) return func_1474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1481: case 0x1484: case 0x1486: case 0x1489: case 0x148D:
         if (bank == 0x00) {
-            if (!off[28]) return func_1481(ctx);
+            if (!off[35]) return func_1481(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
-            if (!off[29]) return func_148e(ctx);
+            if (!off[36]) return func_148e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -831,7 +902,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[70]) return func_14aa(ctx);
+            if (!off[77]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -848,14 +919,14 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[58]) return func_151e(ctx);
+            if (!off[65]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (!off[45]) return func_1548(ctx);
+            if (!off[52]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -873,7 +944,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (!off[46]) return func_17de(ctx);
+            if (!off[53]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -888,7 +959,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
     case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (!off[36]) return func_18e0(ctx);
+            if (!off[43]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -903,7 +974,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (!off[35]) return func_1958(ctx);
+            if (!off[42]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -911,7 +982,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7: case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (!off[42]) return func_19e0(ctx);
+            if (!off[49]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -941,7 +1012,7 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AC2: case 0x1AC3: case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB:
     case 0x1ACD: case 0x1AD0: case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (!off[42]) return func_19e0(ctx);
+            if (!off[49]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -977,7 +1048,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (!off[47]) return func_225e(ctx);
+            if (!off[54]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1016,7 +1087,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[72]) return func_2bde(ctx);
+            if (!off[79]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1024,7 +1095,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[73]) return func_2bec(ctx);
+            if (!off[80]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1039,7 +1110,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[73]) return func_2bec(ctx);
+            if (!off[80]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1047,7 +1118,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
     case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (!off[39]) return func_2cde(ctx);
+            if (!off[46]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1062,7 +1133,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (!off[39]) return func_2cde(ctx);
+            if (!off[46]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1082,7 +1153,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F2A: case 0x2F2D: case 0x2F30: case 0x2F31: case 0x2F34: case 0x2F36:
     case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E: case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (!off[40]) return func_2f12(ctx);
+            if (!off[47]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1108,7 +1179,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (!off[34]) return func_3359(ctx);
+            if (!off[41]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1123,14 +1194,14 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (!off[41]) return func_34da(ctx);
+            if (!off[48]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (!off[48]) return func_34eb(ctx);
+            if (!off[55]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1151,14 +1222,14 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (!off[49]) return func_370a(ctx);
+            if (!off[56]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (!off[33]) return func_371e(ctx);
+            if (!off[40]) return func_371e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1172,7 +1243,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[54]) return func_38fd(ctx);
+            if (!off[61]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1186,7 +1257,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[54]) return func_38fd(ctx);
+            if (!off[61]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1216,7 +1287,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (!off[50]) return func_3f7e(ctx);
+            if (!off[57]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1224,7 +1295,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[51]) return func_3f92(ctx);
+            if (!off[58]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1234,14 +1305,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[52]) return func_3fad(ctx);
+            if (!off[59]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[53]) return func_3fe9(ctx);
+            if (!off[60]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1278,6 +1349,20 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4929: case 0x492C: case 0x492F: case 0x4930: case 0x4932: case 0x4934:
+    case 0x4935: case 0x4936: case 0x4937: case 0x4939: case 0x493A: case 0x493B:
+    case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
+    case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
+        if (bank == 0x02) {
+            if (!off[82]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
@@ -1287,6 +1372,41 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4C1E: case 0x4C21: case 0x4C23: case 0x4C24: case 0x4C27: case 0x4C28:
+    case 0x4C2A: case 0x4C2B: case 0x4C2D: case 0x4C2F: case 0x4C31: case 0x4C33:
+    case 0x4C35: case 0x4C37: case 0x4C3A: case 0x4C3B: case 0x4C3C: case 0x4C3D:
+    case 0x4C3E: case 0x4C40: case 0x4C43: case 0x4C46: case 0x4C49: case 0x4C4C:
+    case 0x4C4F: case 0x4C50: case 0x4C51: case 0x4C52: case 0x4C53: case 0x4C54:
+    case 0x4C55: case 0x4C56: case 0x4C57: case 0x4C58: case 0x4C59: case 0x4C5A:
+    case 0x4C5B: case 0x4C5C: case 0x4C5D: case 0x4C5E: case 0x4C5F: case 0x4C60:
+    case 0x4C61: case 0x4C62: case 0x4C63: case 0x4C64: case 0x4C65: case 0x4C66:
+    case 0x4C67: case 0x4C68: case 0x4C69: case 0x4C6A: case 0x4C6B: case 0x4C6C:
+    case 0x4C6D: case 0x4C6E: case 0x4C6F: case 0x4C70: case 0x4C71: case 0x4C72:
+    case 0x4C73: case 0x4C74: case 0x4C75: case 0x4C76: case 0x4C77: case 0x4C78:
+    case 0x4C79: case 0x4C7A: case 0x4C7B: case 0x4C7C: case 0x4C7D: case 0x4C7E:
+    case 0x4C7F: case 0x4C80: case 0x4C81: case 0x4C82: case 0x4C83: case 0x4C84:
+    case 0x4C85: case 0x4C86: case 0x4C87: case 0x4C88: case 0x4C89: case 0x4C8A:
+    case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
+    case 0x4C93: case 0x4C94: case 0x4C96: case 0x4C97: case 0x4C99: case 0x4C9B:
+    case 0x4C9D: case 0x4C9F:
+        if (bank == 0x02) {
+            if (!off[83]) return func_02_4c1e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4CA8: case 0x4CAB: case 0x4CAE: case 0x4CB0: case 0x4CB1: case 0x4CB2:
+    case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
+    case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
+        if (bank == 0x02) {
+            if (!off[84]) return func_02_4ca8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
@@ -1447,7 +1567,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[74]) return func_ff80(ctx);
+            if (!off[81]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

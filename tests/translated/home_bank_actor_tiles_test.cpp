@@ -225,15 +225,16 @@ TEST_F(HomeBankActorTiles, ACopyResumedAfterEveryInstructionMatchesTheInterprete
     }
 }
 
-// A pc inside the region that starts no instruction of the program has no
+// A pc inside a region that starts no instruction of the program has no
 // case: the interpreter runs its real byte. 0x0FEB (the VRAM register's
 // number inside the first copy's tail) is LD C,A; 0x131A (the shadow's
-// address inside the dispatcher) an undefined opcode.
+// address inside the dispatcher) and 0x133E (the mask 0xFD inside the
+// first STAT handler) are undefined opcodes.
 TEST_F(HomeBankActorTiles, APcThatStartsNoInstructionRunsItsRealBytesInTheInterpreter) {
     struct Case {
         u16 pc, next;
     };
-    for (const Case c : {Case{0x0FEB, 0x0FEC}, Case{0x131A, 0x131B}}) {
+    for (const Case c : {Case{0x0FEB, 0x0FEC}, Case{0x131A, 0x131B}, Case{0x133E, 0x133F}}) {
         SCOPED_TRACE(std::to_string(c.pc));
         test_image::context_ptr t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);

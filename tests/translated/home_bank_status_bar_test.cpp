@@ -1,0 +1,436 @@
+// The status-bar split and the level's vertical blank on the synthetic
+// cartridge: the level vertical-blank routine 0x0E92, bank 2's split
+// (02:4C1E), HUD rows (02:4CA8) and HUD icons (02:4929), and the home
+// bank's LCD STAT handlers 0x1331-0x13D0, each run translated and compared
+// with the interpreter; then each of the three STAT sequences over two
+// frames, stepped in lockstep against the interpreter with the interrupts
+// arriving in the middle of the actor-tile upload.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/home_bank_image.h"
+#include "support/routine_harness.h"
+#include "support/translated_harness.h"
+
+using namespace home_bank;
+
+namespace {
+
+constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C, kWorkCount = 0xFF91, kScene = 0xFFE8;
+constexpr u16 kWramShadow = 0xFFFA, kLcdcShadow = 0xFF90;
+constexpr u16 kPublishedScx = 0xC0A0, kPublishedScy = 0xC0A1, kStatVector = 0xC2D4, kGameMode = 0xC2D7;
+constexpr u16 kRandom = 0xC2E6;
+constexpr u16 kFrameReady = 0xDC94, kSceneRoutine = 0xDC96;
+constexpr u16 kBandOn = 0xDEF7, kBandRows = 0xDEF8, kBandMap = 0xD6FD, kHudRows = 0xDE7C;
+constexpr u16 kIconFlagRight = 0xDCD0, kIconFlagLeft = 0xDCD1;
+constexpr u16 kCallerSp = 0xDFF0;
+// The sprite DMA replaced by a recorder (HRAM), and a scene routine in bank 2
+// that counts its calls; both leave their marks in WRAM bank 1.
+constexpr u16 kDmaMark = 0xDAF9, kSceneMark = 0xDAF8, kSceneRoutineAt = 0x7100;
+constexpr u8 kVramFill = 0x77;
+
+u8 vram0(const gb_context* ctx, u16 addr) { return ctx->vram[addr - 0x8000]; }
+u8 io(const gb_context* ctx, u16 addr) { return ctx->io[addr - 0xFF00]; }
+
+// The image with a scene routine at 02:7100: ld hl,kSceneMark; inc (hl); ret.
+const kit::BuiltImage& scene_image() {
+    static const kit::BuiltImage img = [] {
+        kit::BuiltImage b = built();
+        const u8 code[] = {0x21, kSceneMark & 0xFF, kSceneMark >> 8, 0x34, 0xC9};
+        for (size_t k = 0; k < sizeof code; k++) b.bytes.at(2 * 0x4000u + (kSceneRoutineAt - 0x4000u) + k) = code[k];
+        return b;
+    }();
+    return img;
+}
+
+// What the vertical-blank handler leaves for a game-mode routine or the
+// split: ROM bank 2 and WRAM bank 1 selected the proper way, LCD off (so
+// every VRAM write lands), VRAM filled, distinct scroll registers, a
+// recorder as the sprite DMA, the scene routine installed.
+void vblank_state(gb_context* ctx) {
+    ctx->hram[kCurrentBank - 0xFF80] = 2;
+    gb_write8(ctx, 0x2000, 2);
+    ctx->hram[kWramShadow - 0xFF80] = 1;
+    gb_write8(ctx, 0xFF70, 1);
+    gb_write8(ctx, 0xFF40, 0x03);
+    gb_write8(ctx, 0xFF42, 0x12);
+    gb_write8(ctx, 0xFF43, 0x34);
+    gb_write8(ctx, 0xFF45, 0x99);
+    ctx->ime = 0;
+    ctx->io[0x0F] = 0;
+    ctx->io[0x80] = 0;
+    for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
+    const u8 dma[] = {0x3E, 0x01, 0xEA, kDmaMark & 0xFF, kDmaMark >> 8, 0xC9};  // ld a,1; ld (mark),a; ret
+    for (size_t k = 0; k < sizeof dma; k++) ctx->hram[k] = dma[k];
+    gb_write8(ctx, kPublishedScx, 0x5C);
+    gb_write8(ctx, kPublishedScy, 0x3A);
+    gb_write8(ctx, kSceneRoutine, kSceneRoutineAt & 0xFF);
+    gb_write8(ctx, kSceneRoutine + 1, kSceneRoutineAt >> 8);
+    for (u16 k = 0; k < 120; k++) gb_write8(ctx, static_cast<u16>(kBandMap + k), static_cast<u8>(0x10 + k));
+    for (u16 k = 0; k < 40; k++) gb_write8(ctx, static_cast<u16>(kHudRows + k), static_cast<u8>(0xB0 + k));
+    gb_write8(ctx, kStatVector, 0xD9);
+    gb_write8(ctx, kStatVector + 1, 0x00);
+    gb_write8(ctx, kStatVector + 2, 0x00);
+}
+
+// The three bytes of stat_jump_vector.
+using Vector = std::array<u8, 3>;
+Vector vector_of(const gb_context* ctx) {
+    return {wram1(ctx, kStatVector), wram1(ctx, kStatVector + 1), wram1(ctx, kStatVector + 2)};
+}
+
+u32 random_of(const gb_context* ctx) {
+    u32 s = 0;
+    for (int k = 0; k < 4; k++) s |= static_cast<u32>(wram1(ctx, static_cast<u16>(kRandom + k))) << (8 * k);
+    return s;
+}
+
+class HomeBankStatusBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("level_vblank") < 0 || region_index("status_bar_split") < 0)
+            GTEST_SKIP() << "generated/ holds no status-bar routines";
+        ASSERT_TRUE(built().dropped.empty()) << built().report();
+    }
+};
+
+// The level's vertical blank, one frame per case: the published scroll is
+// written every time; an unready frame does nothing more (scene 0x15: the
+// flag and the scene routine); a ready frame does the sprite DMA, the actor
+// tiles (whose bank is put back: bank 2), the HUD rows and the scene
+// routine, counts the frame, clears the flag and steps the generator.
+TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
+    struct Case {
+        const char* name;
+        u8 ready, scene;
+        bool work, scene_routine;
+    };
+    const Case cases[] = {
+        {"unready frame: only the scroll", 0, 0x03, false, false},
+        {"unready frame in scene 0x15: the scene routine", 0, 0x15, false, true},
+        {"ready frame", 1, 0x03, true, true},
+        {"ready frame in scene 0x15", 1, 0x15, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = 0x0E92;
+        call.sp = kCallerSp;
+        call.spans = {"level_vblank"};
+        if (c.work)
+            call.spans.insert(call.spans.end(), {"dorvex_upload_actor_tile_quarter", "upload_hud_rows", "random_byte"});
+        call.max_interpreted_share = 0.2;  // the scene routine (3 instructions), the DMA recorder (3)
+        call.setup = [&c](gb_context* ctx) {
+            vblank_state(ctx);
+            ctx->hram[kScene - 0xFF80] = c.scene;
+            ctx->hram[kVblankFlag - 0xFF80] = 0;
+            ctx->hram[kWorkCount - 0xFF80] = 0xFF;
+            gb_write8(ctx, kFrameReady, c.ready);
+            gb_write8(ctx, 0xDF72, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
+            for (int k = 0; k < 4; k++) gb_write8(ctx, static_cast<u16>(kRandom + k), 0);
+        };
+        const kit::RoutineRun run = kit::run_routine(scene_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(io(t, 0xFF43), 0x5C);
+        EXPECT_EQ(io(t, 0xFF42), 0x3A);
+        EXPECT_EQ(wram1(t, kDmaMark), c.work ? 1 : 0);
+        EXPECT_EQ(wram1(t, kSceneMark), c.scene_routine ? 1 : 0);
+        EXPECT_EQ(hram(t, kVblankFlag), !c.work && c.scene_routine ? 1 : 0);
+        EXPECT_EQ(hram(t, kWorkCount), c.work ? 0x00 : 0xFF) << "counted, wrapping";
+        EXPECT_EQ(wram1(t, kFrameReady), 0);
+        EXPECT_EQ(random_of(t), c.work ? 1u : 0u);
+        EXPECT_EQ(vram0(t, 0x9E00), c.work ? 0xB0 : kVramFill);
+        EXPECT_EQ(vram0(t, 0x9E33), c.work ? 0xB0 + 39 : kVramFill);
+        EXPECT_EQ(t->rom_bank, 2);
+        EXPECT_EQ(hram(t, kCurrentBank), 2) << "bank 2 after the upload";
+        EXPECT_EQ(t->ime, 0);
+    }
+}
+
+// The split of bank 2 through 0x1424 (which maps bank 2 and puts the
+// caller's back), one case per band: nothing at all in scene 0x15; band
+// off: LCDC with map 0x9800 and sprites on, nothing else; band on: no
+// scroll, map 0x9C00 without sprites, LYC at the band's last line, the
+// vector at 0x1366, the rows of the band's map in map 0x9C00 and columns
+// 20-31 left alone. 0 rows is counted down as the bytes do: 256 rows.
+TEST_F(HomeBankStatusBar, SplitArmsTheBandAndCopiesItsRows) {
+    struct Case {
+        const char* name;
+        u8 scene, band, rows, lcdc_in;
+        int copied_rows;  // -1: LCDC untouched
+        u8 lcdc_out, lyc;
+    };
+    const Case cases[] = {
+        {"scene 0x15, band on: untouched", 0x15, 1, 6, 0x83, -1, 0x83, 0x99},
+        {"scene 0x15, band off: untouched", 0x15, 0, 6, 0x0B, -1, 0x0B, 0x99},
+        {"band off", 0x03, 0, 6, 0x09, 0, 0x03, 0x99},
+        {"6 rows", 0x03, 1, 6, 0x03, 6, 0x09, 0x2F},
+        {"2 rows", 0x03, 1, 2, 0x03, 2, 0x09, 0x0F},
+        {"1 row", 0x03, 0xFF, 1, 0x0B, 1, 0x09, 0x07},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = 0x1424;
+        call.sp = kCallerSp;
+        call.spans = {"status_bar_split", "far_stubs_1402"};
+        if (c.band && c.scene != 0x15) call.spans.push_back("stat_handler_install");
+        call.setup = [&c](gb_context* ctx) {
+            vblank_state(ctx);
+            ctx->hram[kCurrentBank - 0xFF80] = 5;
+            gb_write8(ctx, 0x2000, 5);
+            ctx->hram[kScene - 0xFF80] = c.scene;
+            gb_write8(ctx, kBandOn, c.band);
+            gb_write8(ctx, kBandRows, c.rows);
+            gb_write8(ctx, 0xFF40, c.lcdc_in);
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        const bool band = c.copied_rows > 0;
+        EXPECT_EQ(io(t, 0xFF43), band ? 0 : 0x34);
+        EXPECT_EQ(io(t, 0xFF42), band ? 0 : 0x12);
+        EXPECT_EQ(vector_of(t), (band ? Vector{0xC3, 0x66, 0x13} : Vector{0xD9, 0x00, 0x00}));
+        for (int row = 0; row < 8; row++)
+            for (int col = 0; col < 32; col++) {
+                const u16 a = static_cast<u16>(0x9C00 + 32 * row + col);
+                const u8 want = row < c.copied_rows && col < 20 ? static_cast<u8>(0x10 + 20 * row + col) : kVramFill;
+                ASSERT_EQ(vram0(t, a), want) << "row " << row << " column " << col;
+            }
+        EXPECT_EQ(t->rom_bank, 5);
+        EXPECT_EQ(hram(t, kCurrentBank), 5);
+    }
+}
+
+// A band of 0 rows: LYC = 0xFF and the copy runs 256 rows (the map is read
+// on past its six rows, and map 0x9C00 is written round past 0x9FFF into
+// 0xA000 and up, which is cartridge RAM, disabled here).
+TEST_F(HomeBankStatusBar, ZeroRowsCountDownFrom256AsTheBytesDo) {
+    kit::RoutineCall call;
+    call.entry = 0x1424;
+    call.sp = kCallerSp;
+    call.spans = {"status_bar_split", "far_stubs_1402", "stat_handler_install"};
+    call.setup = [](gb_context* ctx) {
+        vblank_state(ctx);
+        ctx->hram[kScene - 0xFF80] = 0x03;
+        gb_write8(ctx, kBandOn, 1);
+        gb_write8(ctx, kBandRows, 0);
+    };
+    const kit::RoutineRun run = kit::run_routine(built(), call);
+    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    ASSERT_TRUE(run.returned) << run.difference;
+    const gb_context* t = run.translated.get();
+    EXPECT_EQ(io(t, 0xFF45), 0xFF);
+    // 25 instructions up to the loop, 67 a row (59 copying, 6 moving DE on,
+    // the count and the jump), the return.
+    EXPECT_EQ(run.counted.native_in("status_bar_split"), 25u + 256u * 67u + 1u);
+    EXPECT_EQ(vram0(t, 0x9FE0), wram1(t, static_cast<u16>(kBandMap + 20 * 31)));
+}
+
+// The HUD rows and the icons, through 0x1413 and directly with bank 2 mapped:
+// rows 16 and 17 of map 0x9C00 columns 0-19 from hud_row_buffer, columns
+// 20-31 kept; the icons by their flags, the right-hand one first.
+TEST_F(HomeBankStatusBar, HudRowsAndIconsGoToRowsSixteenAndSeventeen) {
+    {
+        kit::RoutineCall call;
+        call.entry = 0x1413;
+        call.sp = kCallerSp;
+        call.spans = {"upload_hud_rows", "far_stubs_1402"};
+        call.setup = vblank_state;
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        const gb_context* t = run.translated.get();
+        for (int row = 0; row < 2; row++)
+            for (int col = 0; col < 32; col++) {
+                const u16 a = static_cast<u16>(0x9E00 + 32 * row + col);
+                EXPECT_EQ(vram0(t, a), col < 20 ? static_cast<u8>(0xB0 + 20 * row + col) : kVramFill) << std::hex << a;
+            }
+    }
+    struct Icons {
+        u8 right, left;
+        std::array<u8, 4> tiles;  // 0x9E10-0x9E13
+    };
+    for (const Icons c : {Icons{0, 0, {0, 0, 0, 0}}, Icons{1, 0, {0, 0, 0x49, 0x4A}}, Icons{0, 0x80, {0x4B, 0x4C, 0, 0}},
+                          Icons{0xFF, 1, {0x4B, 0x4C, 0x49, 0x4A}}}) {
+        SCOPED_TRACE(std::to_string(c.right) + "/" + std::to_string(c.left));
+        kit::RoutineCall call;
+        call.entry = 0x4929;
+        call.sp = kCallerSp;
+        call.spans = {"draw_hud_icons"};
+        call.setup = [&c](gb_context* ctx) {
+            vblank_state(ctx);
+            gb_write8(ctx, kIconFlagRight, c.right);
+            gb_write8(ctx, kIconFlagLeft, c.left);
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        const gb_context* t = run.translated.get();
+        for (int k = 0; k < 4; k++) EXPECT_EQ(vram0(t, static_cast<u16>(0x9E10 + k)), c.tiles[k]);
+        EXPECT_EQ(vram0(t, 0x9E0F), kVramFill);
+        EXPECT_EQ(vram0(t, 0x9E14), kVramFill);
+        EXPECT_EQ(t->hl, 0x9E11);
+        EXPECT_EQ(t->a, c.tiles[1]);
+    }
+}
+
+// Each STAT handler entered with the LCD off (STAT mode 0: no wait beyond
+// the one read): its change of LCDC, scroll and LYC, the next handler in
+// the vector, every register back, interrupts on after the RETI, every
+// instruction native and the wait loop passed once.
+TEST_F(HomeBankStatusBar, EachStatHandlerMakesItsChangeWithoutWaitingInMode0) {
+    struct Case {
+        u16 entry;
+        const char* span;
+        u8 lcdc_out, scx, scy, lyc;
+        u16 next;  // 0: vector untouched
+        u64 native;
+    };
+    // LCDC in: 0x0B (LCD off, BG map 0x9C00, sprites and BG on); scroll 0x34/0x12.
+    const Case cases[] = {
+        {0x1331, "stat_sprite_cut", 0x09, 0x34, 0x12, 0x7F, 0x1350, 19},
+        {0x1350, "stat_bar_then_cut", 0x09, 0x00, 0x00, 0x73, 0x1331, 14},
+        {0x1366, "stat_playfield", 0x03, 0x5C, 0x3A, 0x7F, 0x13C5, 24},
+        {0x1391, "stat_sprite_cut_then_bar", 0x09, 0x34, 0x12, 0x7F, 0x13C5, 19},
+        {0x13C5, "stat_bar", 0x09, 0x00, 0x00, 0x99, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span);
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.sp = kCallerSp;
+        call.spans = {c.span};
+        call.setup = [](gb_context* ctx) {
+            vblank_state(ctx);
+            gb_write8(ctx, 0xFF40, 0x0B);
+            ctx->af = 0x6600;
+            ctx->flag_z = 0;
+            ctx->flag_n = 1;
+            ctx->flag_h = 1;
+            ctx->flag_c = 0;
+            ctx->bc = 0x1122;
+            ctx->de = 0x3344;
+            ctx->hl = 0x5566;
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        EXPECT_EQ(run.counted.native_in(c.span), c.native) << "the wait read STAT once";
+        const bool bar = c.scx == 0;
+        if (bar) {
+            EXPECT_EQ(run.counted.native_in("status_bar_on"), 11u);
+        }
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(io(t, 0xFF43), c.scx);
+        EXPECT_EQ(io(t, 0xFF42), c.scy);
+        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(vector_of(t), (c.next ? Vector{0xC3, static_cast<u8>(c.next & 0xFF), static_cast<u8>(c.next >> 8)}
+                                        : Vector{0xD9, 0x00, 0x00}));
+        EXPECT_EQ(t->a, 0x66);
+        EXPECT_EQ(t->flag_z, 0);
+        EXPECT_EQ(t->flag_n, 1);
+        EXPECT_EQ(t->flag_h, 1);
+        EXPECT_EQ(t->flag_c, 0);
+        EXPECT_EQ(t->bc, 0x1122);
+        EXPECT_EQ(t->de, 0x3344);
+        EXPECT_EQ(t->hl, 0x5566);
+        EXPECT_EQ(t->ime, 1);
+    }
+}
+
+// Each of the three STAT sequences over two frames, the translated machine
+// stepped against the interpreter after every instruction, with the LCD on,
+// the real vertical-blank handler (game mode 1: the level routine 0x0E92 on
+// unready frames) and the main line busy in the actor-tile upload, so every
+// interrupt comes in the middle of a translated routine. The handlers run
+// at their lines, in their order, each frame; the picture shows the band,
+// the playfield and the bar where they belong.
+TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
+    struct Case {
+        const char* name;
+        u16 vector;
+        u8 lyc, band;
+        std::vector<std::pair<u16, u8>> per_frame;  // handler entry, LY at entry
+        std::vector<const char*> spans;             // the handlers' own
+    };
+    const Case cases[] = {
+        {"sprite cut and bar", 0x1331, 0x73, 0, {{0x1331, 0x73}, {0x1350, 0x7F}}, {"stat_sprite_cut", "stat_bar_then_cut"}},
+        {"bar only", 0x13C5, 0x7F, 0, {{0x13C5, 0x7F}}, {"stat_bar"}},
+        {"band of 2 rows, playfield, bar", 0x0000, 0x00, 1, {{0x1366, 0x0F}, {0x13C5, 0x7F}}, {"stat_playfield", "stat_bar"}},
+    };
+    constexpr u16 kMainLoop = 0x3940;  // call 0x1314; jr 0x3940
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_image::context_ptr t = machine(image(), true), i = machine(image(), false);
+        ASSERT_TRUE(t && i);
+        for (gb_context* m : {t.get(), i.get()}) {
+            vblank_state(m);
+            m->hram[kScene - 0xFF80] = 0x03;
+            m->hram[kLcdcShadow - 0xFF80] = 0xC3;  // LCD on, window map 0x9C00, sprites, BG
+            gb_write8(m, kGameMode, 1);
+            gb_write8(m, kFrameReady, 0);
+            gb_write8(m, kBandOn, c.band);
+            gb_write8(m, kBandRows, 2);
+            gb_write8(m, 0xDF72, 0x02);
+            if (c.vector) {
+                gb_write8(m, kStatVector, 0xC3);
+                gb_write8(m, kStatVector + 1, static_cast<u8>(c.vector & 0xFF));
+                gb_write8(m, kStatVector + 2, static_cast<u8>(c.vector >> 8));
+                gb_write8(m, 0xFF45, c.lyc);
+            }
+            gb_write8(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
+            m->io[0x0F] = 0;
+            m->io[0x80] = 0x03;
+            gb_write8(m, 0xFF40, 0xC3);
+            m->sp = 0xC100;  // in WRAM bank 0: the handler switches bank 1 and 2
+            m->pc = kMainLoop;
+            m->ime = 1;
+        }
+        // Up to the first vertical blank, then two whole frames.
+        Lockstep both(t.get(), i.get());
+        std::vector<std::pair<u16, u8>> entries;
+        int vblanks = 0;
+        u16 last_pc = 0;
+        std::map<u16, bool> handlers = {{0x1331, true}, {0x1350, true}, {0x1366, true}, {0x1391, true}, {0x13C5, true}};
+        int mid_upload = 0;  // interrupts taken inside the actor-tile upload
+        const kit::CountMark from = kit::mark(t.get());
+        for (u64 k = 0; k < 200000 && vblanks < 3; ++k) {
+            const u16 pc = t->pc;
+            // The interrupt's entry and its vector's jump can make one step.
+            const bool entering = pc == 0x0040 || pc == 0x0048 || pc == 0x0DBA || pc == 0xC2D4;
+            if (entering && last_pc >= 0x0EE0 && last_pc <= 0x132E) ++mid_upload;
+            if (!entering) last_pc = pc;
+            if (pc == 0x0DBA) ++vblanks;
+            if (vblanks >= 1 && vblanks < 3 && handlers.count(pc)) entries.push_back({pc, io(t.get(), 0xFF44)});
+            ASSERT_EQ(both.step(), "");
+        }
+        ASSERT_EQ(vblanks, 3);
+        EXPECT_GE(mid_upload, 3) << "interrupts in the middle of the upload";
+        std::vector<std::pair<u16, u8>> want = c.per_frame;
+        want.insert(want.end(), c.per_frame.begin(), c.per_frame.end());
+        EXPECT_EQ(entries, want);
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_GT(counted.native_in("dorvex_upload_actor_tiles_4_to_7"), 0u);
+        EXPECT_GT(counted.native_in("level_vblank"), 0u);
+        for (const char* span : c.spans) EXPECT_GT(counted.native_in(span), 0u) << span;
+        EXPECT_GT(counted.native_in("status_bar_on"), 0u);
+    }
+}
+
+}  // namespace
