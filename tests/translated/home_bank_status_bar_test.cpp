@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "support/home_bank_image.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "ppu.h"
 
 using namespace home_bank;
 
@@ -431,6 +433,198 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
         for (const char* span : c.spans) EXPECT_GT(counted.native_in(span), 0u) << span;
         EXPECT_GT(counted.native_in("status_bar_on"), 0u);
     }
+}
+
+// The level scenario: eight frames of a level. The main line (the spare
+// bank 0x3F's driver of fixtures/level_scenario.sm83) switches to double
+// speed as the game's start-up does (at single speed a ready frame's work
+// runs past the vertical blank into the band's first lines), waits for each
+// vertical blank, reads the joypad, numbers its frame in the sprite table,
+// sets and publishes the scroll, steps the actor-tile quarter and flips
+// the tile buffer at each new frame of tiles; the real vertical-blank
+// handler runs the level routine 0x0E92 (game mode 1) and the split of a
+// two-row band. Sixteen distinct actor tiles lie in banks 0x20-0x23; each
+// map is made of one solid-colour tile. Stepped against the interpreter
+// after every instruction, from the driver's start to the tenth vertical
+// blank (the first finds no frame ready, the next eight do, the ninth
+// frame is ready but not yet taken).
+TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayfieldAndBar) {
+    constexpr u8 kLevelBank = 0x3F;
+    constexpr u16 kFrameNumber = 0xC900, kShadowOam = 0xC000;
+    auto tile_address = [](int t) { return static_cast<u16>(0x4000 + 0x40 * t); };
+    auto tile_byte = [](int t, int k) { return static_cast<u8>(0x80 + 16 * t + k); };
+    static const kit::BuiltImage img = [&] {
+        kit::BuiltImage b = home_bank::builder().stand_ins({kit::fixture("level_scenario.sm83")}).build();
+        if (!b.ok()) return b;
+        for (int t = 0; t < 16; t++)
+            for (int k = 0; k < 16; k++)
+                b.bytes.at((0x20u + t / 4) * 0x4000u + (tile_address(t) - 0x4000u) + k) = tile_byte(t, k);
+        return b;
+    }();
+    ASSERT_TRUE(img.ok() && img.dropped.empty()) << img.report();
+    // BG palette 0: colour 0 grey, 1 red, 2 green, 3 blue; sprites white.
+    constexpr u16 kBg[4] = {0x4210, 0x001F, 0x03E0, 0x7C00};
+    constexpr u16 kObj = 0x7FFF;
+    // Sprites: 0 in the band (line 8), 1 in the playfield (line 40, x moves
+    // with the frame), 2 at the playfield's foot (line 120), 3 in the bar
+    // (line 130); tiles 1-4 of VRAM bank 1, the actor's first four.
+    const std::array<std::array<u8, 4>, 4> sprites = {{{24, 48, 1, 0x08}, {56, 0x30, 2, 0x08}, {136, 80, 3, 0x08}, {146, 100, 4, 0x08}}};
+    auto start = [&](gb_context* m) {
+        gb_write8(m, 0xFF40, 0x00);
+        m->hram[kCurrentBank - 0xFF80] = kLevelBank;
+        gb_write8(m, 0x2000, kLevelBank);
+        m->hram[kWramShadow - 0xFF80] = 1;
+        gb_write8(m, 0xFF70, 1);
+        m->hram[0xFFFC - 0xFF80] = 0;
+        gb_write8(m, 0xFF4F, 0);
+        for (u32 k = 0; k < 0x4000; k++) m->vram[k] = 0;
+        for (int k = 0; k < 16; k++) {
+            m->vram[0x00 + k] = 0xFF;                                 // tile 0: colour 3
+            m->vram[0x10 + k] = (k & 1) ? 0x00 : 0xFF;                // tile 1: colour 1
+            m->vram[0x20 + k] = (k & 1) ? 0xFF : 0x00;                // tile 2: colour 2
+        }
+        for (u16 a = 0x9800; a < 0x9C00; a++) m->vram[a - 0x8000] = 1;  // the playfield
+        gb_write8(m, 0xFF68, 0x80);
+        for (u16 c : kBg) {
+            gb_write8(m, 0xFF69, static_cast<u8>(c & 0xFF));
+            gb_write8(m, 0xFF69, static_cast<u8>(c >> 8));
+        }
+        gb_write8(m, 0xFF6A, 0x80);
+        for (int c = 0; c < 4; c++) {
+            gb_write8(m, 0xFF6B, kObj & 0xFF);
+            gb_write8(m, 0xFF6B, kObj >> 8);
+        }
+        for (u16 k = 0; k < 40; k++) gb_write8(m, static_cast<u16>(kBandMap + k), 2);
+        gb_write8(m, kBandOn, 1);
+        gb_write8(m, kBandRows, 2);
+        gb_write8(m, kGameMode, 1);
+        gb_write8(m, kFrameReady, 0);
+        gb_write8(m, kSceneRoutine, 0x86);  // the scene's routine: a bare RET (0x0E86)
+        gb_write8(m, kSceneRoutine + 1, 0x0E);
+        m->hram[kScene - 0xFF80] = 0x03;
+        m->hram[kWorkCount - 0xFF80] = 0;
+        m->hram[0xFF8A - 0xFF80] = 0;
+        gb_write8(m, 0xDF72, 0x00);
+        gb_write8(m, 0xC48C, 0xFF);
+        gb_write8(m, kFrameNumber, 0);
+        for (int t = 0; t < 16; t++) {
+            const u16 e = static_cast<u16>(0xDE42 + 3 * t);
+            gb_write8(m, e, static_cast<u8>(0x20 + t / 4 - 1));
+            gb_write8(m, static_cast<u16>(e + 1), static_cast<u8>(tile_address(t) & 0xFF));
+            gb_write8(m, static_cast<u16>(e + 2), static_cast<u8>(tile_address(t) >> 8));
+        }
+        for (u16 k = 0; k < 0xA0; k++) gb_write8(m, static_cast<u16>(kShadowOam + k), 0);
+        for (int n = 0; n < 4; n++)
+            for (int k = 0; k < 4; k++) gb_write8(m, static_cast<u16>(kShadowOam + 4 * n + k), sprites[n][k]);
+        for (int k = 0; k < 4; k++) gb_write8(m, static_cast<u16>(kRandom + k), static_cast<u8>(0x12345678u >> (8 * k)));
+        gb_write8(m, kStatVector, 0xD9);
+        gb_write8(m, 0xFF45, 0x00);
+        gb_write8(m, 0xFF41, 0x40);
+        m->hram[kLcdcShadow - 0xFF80] = 0x93;  // LCD on, tiles at 0x8000, sprites, BG; map 0x9800
+        m->io[0x0F] = 0;
+        m->io[0x80] = 0x03;
+        m->ime = 0;
+        m->sp = 0xC100;
+        m->pc = 0x4000;
+        gb_write8(m, 0xFF40, 0x93);
+    };
+    g_joypad_dpad = 0xFF;
+    g_joypad_buttons = 0xFE;  // A held throughout
+    test_image::context_ptr t = machine(img.bytes, true), i = machine(img.bytes, false);
+    ASSERT_TRUE(t && i);
+    start(t.get());
+    start(i.get());
+    Lockstep both(t.get(), i.get());
+    int vblanks = 0;
+    int scroll_checks = 0;
+    const kit::CountMark from = kit::mark(t.get());
+    const u64 interpreted_before = i->interpreted_instructions;
+    for (u64 k = 0; k < 400000; ++k) {
+        const u16 pc = t->pc;
+        if (pc == 0x0DBA && ++vblanks == 10) break;
+        // The scroll the frame gets: 0x0E92's write and handler C's, each
+        // the published pair as it stands.
+        if (pc == 0x0E9C || pc == 0x138C) {
+            EXPECT_EQ(io(t.get(), 0xFF43), wram1(t.get(), kPublishedScx)) << pc;
+            EXPECT_EQ(io(t.get(), 0xFF42), wram1(t.get(), kPublishedScy)) << pc;
+            ++scroll_checks;
+        }
+        const std::string d = both.step();
+        ASSERT_EQ(d, "");
+    }
+    g_joypad_buttons = 0xFF;
+    ASSERT_EQ(vblanks, 10);
+    EXPECT_EQ(scroll_checks, 9 + 9) << "0x0E92 every frame, handler C from the second frame";
+    const gb_context* c = t.get();
+    EXPECT_EQ(wram1(c, kFrameNumber), 9);
+    EXPECT_EQ(wram1(c, kFrameReady), 1) << "the ninth frame waits for the next vertical blank";
+    EXPECT_EQ(hram(c, kWorkCount), 8) << "one count per ready frame";
+    EXPECT_EQ(wram1(c, kPublishedScx), 18);
+    EXPECT_EQ(wram1(c, kPublishedScy), 9);
+    // OAM = the sprite table of the last frame taken (the eighth); the table
+    // itself already holds the ninth.
+    for (int n = 0; n < 40; n++)
+        for (int k = 0; k < 4; k++) {
+            const u8 want = n < 4 ? (n == 1 && k == 1 ? 0x30 + 8 : sprites[n][k]) : 0;
+            EXPECT_EQ(c->oam[4 * n + k], want) << "sprite " << n << " byte " << k;
+        }
+    EXPECT_EQ(wram1(c, kShadowOam + 5), 0x30 + 9);
+    // Both tile buffers of VRAM bank 1 hold the sixteen tiles: frames 1-4
+    // went to the first, 5-8 to the second.
+    for (int tile = 0; tile < 16; tile++)
+        for (int k = 0; k < 16; k++) {
+            ASSERT_EQ(c->vram[0x2000 + 0x0010 + 16 * tile + k], tile_byte(tile, k)) << "first buffer, tile " << tile;
+            ASSERT_EQ(c->vram[0x2000 + 0x0110 + 16 * tile + k], tile_byte(tile, k)) << "second buffer, tile " << tile;
+        }
+    // random_state: one step a vertical blank from the handler, one more a
+    // ready frame from 0x0E92.
+    u32 want_random = 0x12345678u;
+    for (int k = 0; k < 10 - 1 + 8; k++) {
+        const u32 bit = ((want_random >> 31) ^ (want_random >> 21) ^ (want_random >> 1) ^ want_random ^ 1u) & 1u;
+        want_random = (want_random << 1) | bit;
+    }
+    EXPECT_EQ(random_of(c), want_random);
+    EXPECT_EQ(c->vram[0x9E04 - 0x8000], 0x0C) << "the HUD's frame tile in row 16";
+    EXPECT_EQ(hram(c, 0xFF8A), 0x01) << "A held";
+    EXPECT_EQ(hram(c, 0xFF8B), 0x00) << "pressed once, at the first read";
+    // The picture of the ninth frame: the band (lines 0-15, map 0x9C00,
+    // no sprites), the playfield (16-127, map 0x9800 with sprites), the bar
+    // (128-143, rows 16-17 of map 0x9C00, no sprites).
+    const u16* px = t->ppu->frame_bgr555;
+    auto at = [px](int x, int y) { return px[y * 160 + x]; };
+    for (int y = 0; y < 144; y++)
+        for (int x = 0; x < 160; x++) {
+            u16 want;
+            if (y < 16) {
+                want = kBg[2];
+            } else if (y < 128) {
+                const bool sprite1 = y >= 40 && y < 48 && x >= 0x30 + 8 - 8 && x < 0x30 + 8;
+                const bool sprite2 = y >= 120 && x >= 72 && x < 80;
+                if ((sprite1 || sprite2) && (x == (sprite1 ? 0x30 : 72))) {
+                    want = kObj;  // the tiles' first column is colour 3
+                } else if (sprite1 || sprite2) {
+                    continue;     // the tiles' other columns vary
+                } else {
+                    want = kBg[1];
+                }
+            } else {
+                const int col = x / 8;
+                const bool frame_tile = (col == 4 || col == 5) || (y >= 136 && col == 6);
+                want = !frame_tile ? kBg[3] : (y >= 136 && col == 6) ? kBg[1] : kBg[0];
+            }
+            ASSERT_EQ(at(x, y), want) << "line " << y << " x " << x;
+        }
+    // The share of guest instructions run native.
+    const kit::Counted counted = kit::since(from, c);
+    const u64 all = i->interpreted_instructions - interpreted_before;
+    EXPECT_GT(counted.native_in("level_vblank"), 0u);
+    EXPECT_GT(counted.native_in("status_bar_split"), 0u);
+    EXPECT_GT(counted.native_in("stat_playfield"), 0u);
+    EXPECT_GT(counted.native_in("stat_bar"), 0u);
+    EXPECT_GT(counted.native_in("upload_hud_rows"), 0u);
+    std::cout << "[ scenario ] " << all << " guest instructions, " << counted.interpreted << " interpreted in the translated run ("
+              << 100.0 * static_cast<double>(counted.interpreted) / static_cast<double>(all) << " %)\n";
+    EXPECT_LT(counted.interpreted * 20, all) << "at least 95 % native";
 }
 
 }  // namespace
