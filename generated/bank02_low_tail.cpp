@@ -16,8 +16,9 @@ static void upload_hud_rows(gb_context* ctx);
 void func_0b1f(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region status_bar_split: bank 0x02, 98 instruction(s) in 1 routine(s):
-//   status_bar_split             0x4C1E-0x4C9F  reconstructed
+// Region status_bar_split: bank 0x02, 98 instruction(s) in 2 routine(s):
+//   status_bar_split             0x4C1E-0x4C96  reconstructed
+//   status_bar_split_band_off    0x4C9F-0x4CA7  reconstructed
 // ---------------------------------------------------------------------------
 void func_02_4c1e(gb_context* ctx) { status_bar_split(ctx); }
 static void status_bar_split(gb_context* ctx) {
@@ -75,12 +76,12 @@ static void status_bar_split(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x4C28: L_4C28: {
-        // JR Z,109
+        // JR Z,117
         GBRT_COUNT_NATIVE(83);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x4C97, 12);
+            gbrt_timed_jump(ctx, 0x4C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x4C97) == 0x02) goto L_4C97;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x4C9F) == 0x02) goto L_4C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C2A, 8);
@@ -881,55 +882,55 @@ static void status_bar_split(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x4C97: L_4C97: {
+    case 0x4C9F: L_4C9F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
-        ctx->pc = 0x4C99;
+        ctx->pc = 0x4CA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x4C99: L_4C99: {
+    case 0x4CA1: L_4CA1: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, 0xF7);
-        ctx->pc = 0x4C9B;
+        ctx->pc = 0x4CA3;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x4C9B: L_4C9B: {
+    case 0x4CA3: L_4CA3: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(84);
         gb_or8(ctx, 0x02);
-        ctx->pc = 0x4C9D;
+        ctx->pc = 0x4CA5;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x4C9D: L_4C9D: {
+    case 0x4CA5: L_4CA5: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x4C9F;
+        ctx->pc = 0x4CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x4C9F: L_4C9F: {
+    case 0x4CA7: L_4CA7: {
         // RET
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_02_4c50(gb_context* ctx) { status_bar_split(ctx); }
-void func_02_4c97(gb_context* ctx) { status_bar_split(ctx); }
+void func_02_4c9f(gb_context* ctx) { status_bar_split(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region upload_hud_rows: bank 0x02, 17 instruction(s) in 1 routine(s):
@@ -943,7 +944,7 @@ static void upload_hud_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CA8: L_4CA8: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x4CAB;
         gb_tick(ctx, 12);
@@ -952,7 +953,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAB: L_4CAB: {
         // LD DE,0x9E00
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x9E00;
         ctx->pc = 0x4CAE;
         gb_tick(ctx, 12);
@@ -961,7 +962,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAE: L_4CAE: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = 0x14;
         ctx->pc = 0x4CB0;
         gb_tick(ctx, 8);
@@ -970,7 +971,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB0: L_4CB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -978,7 +979,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB1: L_4CB1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -988,7 +989,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB2: L_4CB2: {
         // INC E
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CB3;
         gb_tick(ctx, 4);
@@ -997,7 +998,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB3: L_4CB3: {
         // DEC B
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CB4;
         gb_tick(ctx, 4);
@@ -1006,11 +1007,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB4: L_4CB4: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[84] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CB6, 8);
@@ -1019,7 +1020,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB6: L_4CB6: {
         // LD HL,0xDE90
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = 0xDE90;
         ctx->pc = 0x4CB9;
         gb_tick(ctx, 12);
@@ -1028,7 +1029,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB9: L_4CB9: {
         // LD DE,0x9E20
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x9E20;
         ctx->pc = 0x4CBC;
         gb_tick(ctx, 12);
@@ -1037,7 +1038,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBC: L_4CBC: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = 0x14;
         ctx->pc = 0x4CBE;
         gb_tick(ctx, 8);
@@ -1046,7 +1047,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBE: L_4CBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1054,7 +1055,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBF: L_4CBF: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1064,7 +1065,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC0: L_4CC0: {
         // INC E
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CC1;
         gb_tick(ctx, 4);
@@ -1073,7 +1074,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC1: L_4CC1: {
         // DEC B
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CC2;
         gb_tick(ctx, 4);
@@ -1082,11 +1083,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC2: L_4CC2: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[84] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CC4, 8);
@@ -1095,7 +1096,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC4: L_4CC4: {
         // RET
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -17,6 +17,7 @@ void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
+void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
 void func_040e(gb_context* ctx);
 void func_0463(gb_context* ctx);
@@ -1389,10 +1390,15 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C7F: case 0x4C80: case 0x4C81: case 0x4C82: case 0x4C83: case 0x4C84:
     case 0x4C85: case 0x4C86: case 0x4C87: case 0x4C88: case 0x4C89: case 0x4C8A:
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
-    case 0x4C93: case 0x4C94: case 0x4C96: case 0x4C97: case 0x4C99: case 0x4C9B:
-    case 0x4C9D: case 0x4C9F:
+    case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
             if (!off[83]) return func_02_4c1e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
+        if (bank == 0x02) {
+            if (!off[84]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1400,7 +1406,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[84]) return func_02_4ca8(ctx);
+            if (!off[85]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

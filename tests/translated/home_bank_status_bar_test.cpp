@@ -183,7 +183,7 @@ TEST_F(HomeBankStatusBar, SplitArmsTheBandAndCopiesItsRows) {
         call.entry = 0x1424;
         call.sp = kCallerSp;
         call.spans = {"status_bar_split", "far_stubs_1402"};
-        if (c.band && c.scene != 0x15) call.spans.push_back("stat_handler_install");
+        if (c.scene != 0x15) call.spans.push_back(c.band ? "stat_handler_install" : "status_bar_split_band_off");
         call.setup = [&c](gb_context* ctx) {
             vblank_state(ctx);
             ctx->hram[kCurrentBank - 0xFF80] = 5;
