@@ -12429,7 +12429,7 @@ void func_13e7(gb_context* ctx) { stat_window_split_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region stat_handler_region_a: bank 0x00, 19 instruction(s) in 1 routine(s):
-//   stat_sprite_cut              0x1331-0x134F  exact
+//   stat_sprite_cut              0x1331-0x134F  reconstructed
 // ---------------------------------------------------------------------------
 void func_1331(gb_context* ctx) { stat_handler_region_a(ctx); }
 static void stat_handler_region_a(gb_context* ctx) {
@@ -12618,7 +12618,7 @@ void func_1335(gb_context* ctx) { stat_handler_region_a(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region stat_handler_region_b: bank 0x00, 14 instruction(s) in 1 routine(s):
-//   stat_bar_then_cut            0x1350-0x1365  exact
+//   stat_bar_then_cut            0x1350-0x1365  reconstructed
 // ---------------------------------------------------------------------------
 void func_1350(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
@@ -12751,7 +12751,7 @@ void func_1350(gb_context* ctx) {
 
 // ---------------------------------------------------------------------------
 // Region stat_handler_region_c: bank 0x00, 24 instruction(s) in 1 routine(s):
-//   stat_playfield               0x1366-0x1390  exact
+//   stat_playfield               0x1366-0x1390  reconstructed
 // ---------------------------------------------------------------------------
 void func_1366(gb_context* ctx) { stat_handler_region_c(ctx); }
 static void stat_handler_region_c(gb_context* ctx) {
@@ -12991,7 +12991,7 @@ void func_136a(gb_context* ctx) { stat_handler_region_c(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region stat_handler_region_d: bank 0x00, 19 instruction(s) in 1 routine(s):
-//   stat_sprite_cut_then_bar     0x1391-0x13AF  exact
+//   stat_sprite_cut_then_bar     0x1391-0x13AF  reconstructed
 // ---------------------------------------------------------------------------
 void func_1391(gb_context* ctx) { stat_handler_region_d(ctx); }
 static void stat_handler_region_d(gb_context* ctx) {
@@ -13180,7 +13180,7 @@ void func_1395(gb_context* ctx) { stat_handler_region_d(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region hblank_wait_region: bank 0x00, 11 instruction(s) in 1 routine(s):
-//   status_bar_on                0x13B0-0x13C4  exact
+//   status_bar_on                0x13B0-0x13C4  reconstructed
 // ---------------------------------------------------------------------------
 void func_13b0(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
@@ -13300,7 +13300,7 @@ void func_13b0(gb_context* ctx) {
 
 // ---------------------------------------------------------------------------
 // Region stat_handler_region_e: bank 0x00, 10 instruction(s) in 1 routine(s):
-//   stat_bar                     0x13C5-0x13D0  exact
+//   stat_bar                     0x13C5-0x13D0  reconstructed
 // ---------------------------------------------------------------------------
 void func_13c5(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
