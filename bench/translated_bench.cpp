@@ -18,6 +18,7 @@
 #include "romtools.h"
 #ifdef DORVEX_BENCH_KIT_IMAGE
 #include "image_builder.h"
+#include "test_levels.h"
 #endif
 
 namespace {
@@ -71,11 +72,12 @@ double seconds_for(Machine& m, int frames) {
 
 std::optional<std::vector<uint8_t>> bench_image() {
 #ifdef DORVEX_BENCH_KIT_IMAGE
-    kit::BuiltImage image = kit::ImageBuilder()
-                                .listings({kit::guest_dir() + "/bank00"})
-                                .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
-                                .patch("initial_lives_table", {5, 3, 2})
-                                .build();
+    kit::ImageBuilder builder;
+    builder.listings({kit::guest_dir() + "/bank00"})
+        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
+        .patch("initial_lives_table", {5, 3, 2});
+    test_levels::add_to(builder);
+    kit::BuiltImage image = builder.build();
     if (!image.ok()) return std::nullopt;
     return image.bytes;
 #else

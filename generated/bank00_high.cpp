@@ -10,8 +10,22 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);
+static inline void gb_pack_flags(gb_context* ctx);
+static void map_collision_region(gb_context* ctx);
+static void object_field_region(gb_context* ctx);
+static void position_helpers_region(gb_context* ctx);
+static void object_scan_region(gb_context* ctx);
+static void object_alloc_region(gb_context* ctx);
+static void object_move_region(gb_context* ctx);
+static void object_script_region(gb_context* ctx);
+void func_0b37(gb_context* ctx);
+void func_0b39(gb_context* ctx);
+void func_2f7c(gb_context* ctx);
 void rst_00(gb_context* ctx);
+void rst_08(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region clear_hud_row_buffer: bank 0x00, 7 instruction(s) in 1 routine(s):
@@ -24,7 +38,7 @@ void func_2bde(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BDE: L_2BDE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = 0x00;
         ctx->pc = 0x2BE0;
         gb_tick(ctx, 8);
@@ -33,7 +47,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE0: L_2BE0: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(83);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x2BE3;
         gb_tick(ctx, 12);
@@ -42,7 +56,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE3: L_2BE3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -52,7 +66,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE4: L_2BE4: {
         // LD DE,0xDE7D
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(83);
         ctx->de = 0xDE7D;
         ctx->pc = 0x2BE7;
         gb_tick(ctx, 12);
@@ -61,7 +75,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE7: L_2BE7: {
         // LD BC,0x0027
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(83);
         ctx->bc = 0x0027;
         ctx->pc = 0x2BEA;
         gb_tick(ctx, 12);
@@ -70,15 +84,15 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BEA: L_2BEA: {
         // RST 00H
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0000, 0x2BEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78]) return rst_00(ctx);
+        if (!off[82]) return rst_00(ctx);
         return;
     }
     case 0x2BEB: L_2BEB: {
         // RET
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -96,7 +110,7 @@ void func_2bec(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BEC: L_2BEC: {
         // LD BC,0xDE80
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->bc = 0xDE80;
         ctx->pc = 0x2BEF;
         gb_tick(ctx, 12);
@@ -105,7 +119,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BEF: L_2BEF: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x0C;
         ctx->pc = 0x2BF1;
         gb_tick(ctx, 8);
@@ -114,7 +128,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF1: L_2BF1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -124,7 +138,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF2: L_2BF2: {
         // INC BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -132,7 +146,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF3: L_2BF3: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x0D;
         ctx->pc = 0x2BF5;
         gb_tick(ctx, 8);
@@ -141,7 +155,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF5: L_2BF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -151,7 +165,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF6: L_2BF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->c;
         ctx->pc = 0x2BF7;
         gb_tick(ctx, 4);
@@ -160,7 +174,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF7: L_2BF7: {
         // ADD A,0x13
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gb_add8(ctx, 0x13);
         ctx->pc = 0x2BF9;
         gb_tick(ctx, 8);
@@ -169,7 +183,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF9: L_2BF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = ctx->a;
         ctx->pc = 0x2BFA;
         gb_tick(ctx, 4);
@@ -178,7 +192,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFA: L_2BFA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->b;
         ctx->pc = 0x2BFB;
         gb_tick(ctx, 4);
@@ -187,7 +201,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFB: L_2BFB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2BFD;
         gb_tick(ctx, 8);
@@ -196,7 +210,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFD: L_2BFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->b = ctx->a;
         ctx->pc = 0x2BFE;
         gb_tick(ctx, 4);
@@ -205,7 +219,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFE: L_2BFE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x0E;
         ctx->pc = 0x2C00;
         gb_tick(ctx, 8);
@@ -214,7 +228,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C00: L_2C00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -224,7 +238,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C01: L_2C01: {
         // INC BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -232,7 +246,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C02: L_2C02: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x0F;
         ctx->pc = 0x2C04;
         gb_tick(ctx, 8);
@@ -241,7 +255,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C04: L_2C04: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -251,7 +265,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C05: L_2C05: {
         // INC BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -259,7 +273,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C06: L_2C06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x2C08;
         gb_tick(ctx, 8);
@@ -268,7 +282,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C08: L_2C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -278,7 +292,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C09: L_2C09: {
         // RET
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -296,7 +310,7 @@ void func_ff80(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0xFF80: L_FF80: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0xC0;
         ctx->pc = 0xFF82;
         gb_tick(ctx, 8);
@@ -305,7 +319,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF82: L_FF82: {
         // LDH (0xFF46),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF46, v);
@@ -316,7 +330,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF84: L_FF84: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x28;
         ctx->pc = 0xFF86;
         gb_tick(ctx, 8);
@@ -325,7 +339,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF86: L_FF86: {
         // DEC A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0xFF87;
         gb_tick(ctx, 4);
@@ -334,7 +348,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF87: L_FF87: {
         // JR NZ,-3
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0xFF86, 12);
             return;
@@ -345,7 +359,7321 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF89: L_FF89: {
         // RET
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(85);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region map_collision_region: bank 0x00, 259 instruction(s) in 7 routine(s):
+//   snap_test                    0x2FB9-0x2FD1  reconstructed
+//   ground_height_probe          0x2FD2-0x301E  reconstructed
+//   neighbour_search             0x301F-0x304C  reconstructed
+//   behaviour_handler_call       0x304D-0x30B2  reconstructed
+//   patrol_bounds_y              0x30B3-0x30D0  reconstructed
+//   patrol_bounds_x              0x30D1-0x310E  reconstructed
+//   delta_table_step             0x310F-0x315F  reconstructed
+// ---------------------------------------------------------------------------
+void func_2fb9(gb_context* ctx) { map_collision_region(ctx); }
+static void map_collision_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2FB9: L_2FB9: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(86);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FBA: L_2FBA: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(86);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x2FBC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FBC: L_2FBC: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(86);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2FD2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2FBE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FBE: L_2FBE: {
+        // LD A,(0xDFE0)
+        GBRT_COUNT_NATIVE(86);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FC1: L_2FC1: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(86);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x2FC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FC2: L_2FC2: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(86);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2FCB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[86] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2FC4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FC4: L_2FC4: {
+        // RET NC
+        GBRT_COUNT_NATIVE(86);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2FC5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FC5: L_2FC5: {
+        // LD A,(0xDFE3)
+        GBRT_COUNT_NATIVE(86);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FC8: L_2FC8: {
+        // INC A
+        GBRT_COUNT_NATIVE(86);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x2FC9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FC9: L_2FC9: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(86);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x2FCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FCA: L_2FCA: {
+        // RET C
+        GBRT_COUNT_NATIVE(86);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2FCB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FCB: L_2FCB: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(86);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FCD: L_2FCD: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(86);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x2FCF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FCF: L_2FCF: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(86);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FD1: L_2FD1: {
+        // RET
+        GBRT_COUNT_NATIVE(86);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2FD2: L_2FD2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FD4: L_2FD4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(87);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2FD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FD5: L_2FD5: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(87);
+        ctx->a = 0x03;
+        ctx->pc = 0x2FD7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FD7: L_2FD7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FD9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FD9: L_2FD9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2FDC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2FDC: L_2FDC: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FDE: L_2FDE: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(87);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x2FE0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FE0: L_2FE0: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(87);
+        ctx->c = ctx->a;
+        ctx->pc = 0x2FE1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FE1: L_2FE1: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FE2: L_2FE2: {
+        // SRL A
+        GBRT_COUNT_NATIVE(87);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x2FE4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FE4: L_2FE4: {
+        // SRL A
+        GBRT_COUNT_NATIVE(87);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x2FE6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FE6: L_2FE6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(87);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2FE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FE7: L_2FE7: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(87);
+        ctx->h = 0x00;
+        ctx->pc = 0x2FE9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FE9: L_2FE9: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2FEA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FEA: L_2FEA: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2FEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FEB: L_2FEB: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2FEC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FEC: L_2FEC: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2FED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FED: L_2FED: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(87);
+        ctx->b = 0x00;
+        ctx->pc = 0x2FEF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FEF: L_2FEF: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x2FF0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FF0: L_2FF0: {
+        // LD BC,0x617C
+        GBRT_COUNT_NATIVE(87);
+        ctx->bc = 0x617C;
+        ctx->pc = 0x2FF3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FF3: L_2FF3: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x2FF4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FF4: L_2FF4: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FF5: L_2FF5: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(87);
+        ctx->a = ctx->c;
+        ctx->pc = 0x2FF6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FF6: L_2FF6: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(87);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x2FF8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FF8: L_2FF8: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(87);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3004, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2FFA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FFA: L_2FFA: {
+        // LD DE,0x0010
+        GBRT_COUNT_NATIVE(87);
+        ctx->de = 0x0010;
+        ctx->pc = 0x2FFD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FFD: L_2FFD: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x2FFE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FFE: L_2FFE: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FFF: L_2FFF: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(87);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x3001;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3001: L_3001: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(87);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3002;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3002: L_3002: {
+        // JR 7
+        GBRT_COUNT_NATIVE(87);
+        gbrt_timed_jump(ctx, 0x300B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+        return;
+    }
+    case 0x3004: L_3004: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(87);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x3006;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3006: L_3006: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(87);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x300B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3008, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3008: L_3008: {
+        // CPL
+        GBRT_COUNT_NATIVE(87);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x3009;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3009: L_3009: {
+        // INC A
+        GBRT_COUNT_NATIVE(87);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x300A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x300A: L_300A: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(87);
+        ctx->c = ctx->a;
+        ctx->pc = 0x300B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x300B: L_300B: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x300D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x300D: L_300D: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(87);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x300F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x300F: L_300F: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(87);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x3010;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3010: L_3010: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3012;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3012: L_3012: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3014;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3014: L_3014: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(87);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x3016;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3016: L_3016: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3018;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3018: L_3018: {
+        // POP AF
+        GBRT_COUNT_NATIVE(87);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3019;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3019: L_3019: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x301B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x301B: L_301B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x301E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x301E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x301E: L_301E: {
+        // RET
+        GBRT_COUNT_NATIVE(87);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x301F: L_301F: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3020;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3020: L_3020: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(88);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x3022;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3022: L_3022: {
+        // JR C,38
+        GBRT_COUNT_NATIVE(88);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x304A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3024, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3024: L_3024: {
+        // INC HL
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3025;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3025: L_3025: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3026;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3026: L_3026: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(88);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x3028;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3028: L_3028: {
+        // JR NC,14
+        GBRT_COUNT_NATIVE(88);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x3038, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x302A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x302A: L_302A: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x302C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x302C: L_302C: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(88);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x302E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x302E: L_302E: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3030;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3030: L_3030: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3032;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3032: L_3032: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(88);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x3034;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3034: L_3034: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3036;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3036: L_3036: {
+        // JR 18
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_jump(ctx, 0x304A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+        return;
+    }
+    case 0x3038: L_3038: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x3039;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3039: L_3039: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x303A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x303A: L_303A: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x303B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x303B: L_303B: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(88);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x303D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x303D: L_303D: {
+        // RET NC
+        GBRT_COUNT_NATIVE(88);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x303E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x303E: L_303E: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3040;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3040: L_3040: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(88);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x3042;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3042: L_3042: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3044;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3044: L_3044: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3046;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3046: L_3046: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(88);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x3048;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3048: L_3048: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x304A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x304A: L_304A: {
+        // JP 0x2FD2
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_jump(ctx, 0x2FD2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+        return;
+    }
+    case 0x304D: L_304D: {
+        // LD A,(0xDF5A)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3050;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3050: L_3050: {
+        // OR A
+        GBRT_COUNT_NATIVE(89);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x3051;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3051: L_3051: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(89);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3052, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3052: L_3052: {
+        // LD A,(0xDFAF)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3055;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3055: L_3055: {
+        // OR A
+        GBRT_COUNT_NATIVE(89);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x3056;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3056: L_3056: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(89);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3057, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3057: L_3057: {
+        // LD A,(0xDFAE)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x305A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x305A: L_305A: {
+        // OR A
+        GBRT_COUNT_NATIVE(89);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x305B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x305B: L_305B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(89);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x305C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x305C: L_305C: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x305F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x305F: L_305F: {
+        // OR A
+        GBRT_COUNT_NATIVE(89);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x3060;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3060: L_3060: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(89);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3061, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3061: L_3061: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3064;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3064: L_3064: {
+        // OR A
+        GBRT_COUNT_NATIVE(89);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x3065;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3065: L_3065: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(89);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3066, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3066: L_3066: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3068;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3068: L_3068: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3069;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3069: L_3069: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(89);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x306B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x306B: L_306B: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->c = ctx->a;
+        ctx->pc = 0x306C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x306C: L_306C: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x306E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x306E: L_306E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->h = ctx->a;
+        ctx->pc = 0x306F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x306F: L_306F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->b = ctx->a;
+        ctx->pc = 0x3070;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3070: L_3070: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3071;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3071: L_3071: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3072;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3072: L_3072: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3073;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3073: L_3073: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(89);
+        ctx->h = 0x00;
+        ctx->pc = 0x3075;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3075: L_3075: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3077;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3077: L_3077: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(89);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3078;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3078: L_3078: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x03;
+        ctx->pc = 0x307A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x307A: L_307A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x307C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x307C: L_307C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x307F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x307F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x307F: L_307F: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(89);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x3080;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3080: L_3080: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(89);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x3081;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3081: L_3081: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(89);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x3082;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3082: L_3082: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(89);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x3083;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3083: L_3083: {
+        // LD DE,0x5069
+        GBRT_COUNT_NATIVE(89);
+        ctx->de = 0x5069;
+        ctx->pc = 0x3086;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3086: L_3086: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(89);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3087;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3087: L_3087: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3088;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3088: L_3088: {
+        // INC HL
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3089;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3089: L_3089: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x308A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x308A: L_308A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(89);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x308B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x308B: L_308B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x308D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x308D: L_308D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3090;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3090) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3090: L_3090: {
+        // POP HL
+        GBRT_COUNT_NATIVE(89);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3091;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3091: L_3091: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3093;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3093: L_3093: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(89);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3094;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3094: L_3094: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x03;
+        ctx->pc = 0x3096;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3096: L_3096: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3098;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3098: L_3098: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x309B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x309B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x309B: L_309B: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x309D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x309D: L_309D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->h = ctx->a;
+        ctx->pc = 0x309E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x309E: L_309E: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30A0: L_30A0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->l = ctx->a;
+        ctx->pc = 0x30A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30A1: L_30A1: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x30A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30A2: L_30A2: {
+        // CALL 0x0B37
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x0B37, 0x30A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[12] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        return;
+    }
+    case 0x30A5: L_30A5: {
+        // POP HL
+        GBRT_COUNT_NATIVE(89);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x30A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30A6: L_30A6: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = ctx->l;
+        ctx->pc = 0x30A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30A7: L_30A7: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30A9: L_30A9: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = ctx->h;
+        ctx->pc = 0x30AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30AA: L_30AA: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30AC: L_30AC: {
+        // POP AF
+        GBRT_COUNT_NATIVE(89);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x30AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30AD: L_30AD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30AF: L_30AF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x30B2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x30B2: L_30B2: {
+        // RET
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x30B3: L_30B3: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30B5: L_30B5: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(90);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x30B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30B6: L_30B6: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30B9: L_30B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30BB: L_30BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x30BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x30BE: L_30BE: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C0: L_30C0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(90);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x30C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C1: L_30C1: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(90);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x30C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C2: L_30C2: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(90);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x30C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C3: L_30C3: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(90);
+        ctx->c = ctx->a;
+        ctx->pc = 0x30C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C4: L_30C4: {
+        // LD A,(0xC49D)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C7: L_30C7: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(90);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x30C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C8: L_30C8: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(90);
+        ctx->l = ctx->a;
+        ctx->pc = 0x30C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30C9: L_30C9: {
+        // LD A,(0xC49E)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30CC: L_30CC: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(90);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x30CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30CE: L_30CE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(90);
+        ctx->h = ctx->a;
+        ctx->pc = 0x30CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30CF: L_30CF: {
+        // JR 30
+        GBRT_COUNT_NATIVE(90);
+        gbrt_timed_jump(ctx, 0x30EF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[91] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
+        return;
+    }
+    case 0x30D1: L_30D1: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30D3: L_30D3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(91);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x30D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30D4: L_30D4: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30D7: L_30D7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30D9: L_30D9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x30DC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x30DC: L_30DC: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30DE: L_30DE: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(91);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x30DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30DF: L_30DF: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(91);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x30E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30E0: L_30E0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(91);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x30E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30E1: L_30E1: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->c = ctx->a;
+        ctx->pc = 0x30E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30E2: L_30E2: {
+        // LD A,(0xC49D)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30E5: L_30E5: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(91);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x30E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30E6: L_30E6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->l = ctx->a;
+        ctx->pc = 0x30E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30E7: L_30E7: {
+        // LD A,(0xC49E)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30EA: L_30EA: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(91);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x30EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30EC: L_30EC: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->h = ctx->a;
+        ctx->pc = 0x30ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30ED: L_30ED: {
+        // INC HL
+        GBRT_COUNT_NATIVE(91);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x30EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30EE: L_30EE: {
+        // INC HL
+        GBRT_COUNT_NATIVE(91);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x30EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30EF: L_30EF: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30F1: L_30F1: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->c = ctx->a;
+        ctx->pc = 0x30F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30F2: L_30F2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(91);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x30F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30F3: L_30F3: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(91);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x30F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30F4: L_30F4: {
+        // LD (0xFFBC),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
+            ctx->hram[0x3C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30F7: L_30F7: {
+        // LD A,(HL-)
+        GBRT_COUNT_NATIVE(91);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
+        ctx->pc = 0x30F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30F8: L_30F8: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(91);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x30FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30FA: L_30FA: {
+        // LD (0xFFBD),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
+            ctx->hram[0x3D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x30FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30FD: L_30FD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(91);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x30FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30FE: L_30FE: {
+        // SUB C
+        GBRT_COUNT_NATIVE(91);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x30FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x30FF: L_30FF: {
+        // LD (0xFFBA),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3102;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3102: L_3102: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(91);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3103;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3103: L_3103: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(91);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x3105;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3105: L_3105: {
+        // LD (0xFFBB),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3108;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3108: L_3108: {
+        // POP AF
+        GBRT_COUNT_NATIVE(91);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3109;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3109: L_3109: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x310B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x310B: L_310B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x310E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x310E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x310E: L_310E: {
+        // RET
+        GBRT_COUNT_NATIVE(91);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x310F: L_310F: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3111;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3111: L_3111: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(92);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3112;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3112: L_3112: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(92);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3113;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3113: L_3113: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(92);
+        ctx->d = 0x00;
+        ctx->pc = 0x3115;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3115: L_3115: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(92);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3116;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3116: L_3116: {
+        // CALL 0x1AEC
+        GBRT_COUNT_NATIVE(92);
+        gbrt_timed_call(ctx, 0x1AEC, 0x3119);
+        return;
+    }
+    case 0x3119: L_3119: {
+        // INC HL
+        GBRT_COUNT_NATIVE(92);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x311A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x311A: L_311A: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(92);
+        ctx->d = 0x00;
+        ctx->pc = 0x311C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x311C: L_311C: {
+        // BIT 7,E
+        GBRT_COUNT_NATIVE(92);
+        gb_bit(ctx, 7, ctx->e);
+        ctx->pc = 0x311E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x311E: L_311E: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(92);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3121, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3120, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3120: L_3120: {
+        // DEC D
+        GBRT_COUNT_NATIVE(92);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x3121;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3121: L_3121: {
+        // BIT 0,B
+        GBRT_COUNT_NATIVE(92);
+        gb_bit(ctx, 0, ctx->b);
+        ctx->pc = 0x3123;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3123: L_3123: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(92);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x312C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3125, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3125: L_3125: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3126;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3126: L_3126: {
+        // CPL
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x3127;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3127: L_3127: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(92);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3128;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3128: L_3128: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = ctx->d;
+        ctx->pc = 0x3129;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3129: L_3129: {
+        // CPL
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x312A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x312A: L_312A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(92);
+        ctx->d = ctx->a;
+        ctx->pc = 0x312B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x312B: L_312B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(92);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x312C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x312C: L_312C: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x312E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x312E: L_312E: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(92);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x312F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x312F: L_312F: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3131;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3131: L_3131: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3133;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3133: L_3133: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(92);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x3134;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3134: L_3134: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3136;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3136: L_3136: {
+        // CALL 0x1AEC
+        GBRT_COUNT_NATIVE(92);
+        gbrt_timed_call(ctx, 0x1AEC, 0x3139);
+        return;
+    }
+    case 0x3139: L_3139: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(92);
+        ctx->d = 0x00;
+        ctx->pc = 0x313B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x313B: L_313B: {
+        // BIT 7,E
+        GBRT_COUNT_NATIVE(92);
+        gb_bit(ctx, 7, ctx->e);
+        ctx->pc = 0x313D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x313D: L_313D: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(92);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3140, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x313F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x313F: L_313F: {
+        // DEC D
+        GBRT_COUNT_NATIVE(92);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x3140;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3140: L_3140: {
+        // BIT 1,B
+        GBRT_COUNT_NATIVE(92);
+        gb_bit(ctx, 1, ctx->b);
+        ctx->pc = 0x3142;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3142: L_3142: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(92);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x314B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3144, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3144: L_3144: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3145;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3145: L_3145: {
+        // CPL
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x3146;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3146: L_3146: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(92);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3147;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3147: L_3147: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = ctx->d;
+        ctx->pc = 0x3148;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3148: L_3148: {
+        // CPL
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x3149;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3149: L_3149: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(92);
+        ctx->d = ctx->a;
+        ctx->pc = 0x314A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x314A: L_314A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(92);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x314B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x314B: L_314B: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x314D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x314D: L_314D: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(92);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x314E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x314E: L_314E: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3150;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3150: L_3150: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3152;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3152: L_3152: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(92);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x3153;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3153: L_3153: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3155;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3155: L_3155: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3157;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3157: L_3157: {
+        // INC A
+        GBRT_COUNT_NATIVE(92);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x3158;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3158: L_3158: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x315A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x315A: L_315A: {
+        // CP C
+        GBRT_COUNT_NATIVE(92);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x315B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x315B: L_315B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(92);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x315C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x315C: L_315C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(92);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x315D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x315D: L_315D: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(92);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x315F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x315F: L_315F: {
+        // RET
+        GBRT_COUNT_NATIVE(92);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_2fcb(gb_context* ctx) { map_collision_region(ctx); }
+void func_2fd2(gb_context* ctx) { map_collision_region(ctx); }
+void func_3004(gb_context* ctx) { map_collision_region(ctx); }
+void func_300b(gb_context* ctx) { map_collision_region(ctx); }
+void func_301f(gb_context* ctx) { map_collision_region(ctx); }
+void func_3038(gb_context* ctx) { map_collision_region(ctx); }
+void func_304a(gb_context* ctx) { map_collision_region(ctx); }
+void func_304d(gb_context* ctx) { map_collision_region(ctx); }
+void func_30b3(gb_context* ctx) { map_collision_region(ctx); }
+void func_30d1(gb_context* ctx) { map_collision_region(ctx); }
+void func_30ef(gb_context* ctx) { map_collision_region(ctx); }
+void func_310f(gb_context* ctx) { map_collision_region(ctx); }
+void func_3121(gb_context* ctx) { map_collision_region(ctx); }
+void func_312c(gb_context* ctx) { map_collision_region(ctx); }
+void func_3140(gb_context* ctx) { map_collision_region(ctx); }
+void func_314b(gb_context* ctx) { map_collision_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_x_add_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   object_x_add                 0x2F46-0x2F50  exact
+// ---------------------------------------------------------------------------
+void func_2f46(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2F46: L_2F46: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(93);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F48: L_2F48: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(93);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x2F49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F49: L_2F49: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(93);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F4B: L_2F4B: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(93);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F4D: L_2F4D: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(93);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x2F4E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F4E: L_2F4E: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(93);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F50: L_2F50: {
+        // RET
+        GBRT_COUNT_NATIVE(93);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region object_x_sub_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   object_x_sub                 0x2F51-0x2F5B  exact
+// ---------------------------------------------------------------------------
+void func_2f51(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2F51: L_2F51: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(94);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F53: L_2F53: {
+        // SUB E
+        GBRT_COUNT_NATIVE(94);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x2F54;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F54: L_2F54: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(94);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F56: L_2F56: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(94);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F58;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F58: L_2F58: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(94);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x2F59;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F59: L_2F59: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(94);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F5B: L_2F5B: {
+        // RET
+        GBRT_COUNT_NATIVE(94);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region object_field_region: bank 0x00, 18 instruction(s) in 2 routine(s):
+//   object_y_add                 0x2F5C-0x2F66  exact
+//   object_remove_for_good       0x2F9A-0x2FAA  exact
+// ---------------------------------------------------------------------------
+void func_2f5c(gb_context* ctx) { object_field_region(ctx); }
+static void object_field_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2F5C: L_2F5C: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(95);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F5E: L_2F5E: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(95);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x2F5F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F5F: L_2F5F: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(95);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F61: L_2F61: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(95);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F63: L_2F63: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(95);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x2F64;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F64: L_2F64: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(95);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F66: L_2F66: {
+        // RET
+        GBRT_COUNT_NATIVE(95);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2F9A: L_2F9A: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(96);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F9C: L_2F9C: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(96);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x2F9E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F9E: L_2F9E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(96);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2F9F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F9F: L_2F9F: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(96);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FA1: L_2FA1: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(96);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2FA2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FA2: L_2FA2: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(96);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FA3: L_2FA3: {
+        // LD (HL),0xFD
+        GBRT_COUNT_NATIVE(96);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xFD);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FA5: L_2FA5: {
+        // LD B,0xC4
+        GBRT_COUNT_NATIVE(96);
+        ctx->b = 0xC4;
+        ctx->pc = 0x2FA7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FA7: L_2FA7: {
+        // LD A,0xF9
+        GBRT_COUNT_NATIVE(96);
+        ctx->a = 0xF9;
+        ctx->pc = 0x2FA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FA9: L_2FA9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(96);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FAA: L_2FAA: {
+        // RET
+        GBRT_COUNT_NATIVE(96);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_2f9a(gb_context* ctx) { object_field_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_index_region: bank 0x00, 9 instruction(s) in 1 routine(s):
+//   object_record_index          0x2F67-0x2F73  exact
+// ---------------------------------------------------------------------------
+void func_2f67(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2F67: L_2F67: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(97);
+        ctx->a = ctx->e;
+        ctx->pc = 0x2F68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F68: L_2F68: {
+        // SUB 0x42
+        GBRT_COUNT_NATIVE(97);
+        gb_sub8(ctx, 0x42);
+        ctx->pc = 0x2F6A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F6A: L_2F6A: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(97);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2F6B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F6B: L_2F6B: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(97);
+        ctx->a = ctx->d;
+        ctx->pc = 0x2F6C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F6C: L_2F6C: {
+        // SBC A,0xDD
+        GBRT_COUNT_NATIVE(97);
+        gb_sbc8(ctx, 0xDD);
+        ctx->pc = 0x2F6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F6E: L_2F6E: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(97);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2F6F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F6F: L_2F6F: {
+        // CALL 0x14B3
+        GBRT_COUNT_NATIVE(97);
+        gbrt_timed_call(ctx, 0x14B3, 0x2F72);
+        return;
+    }
+    case 0x2F72: L_2F72: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(97);
+        ctx->a = ctx->e;
+        ctx->pc = 0x2F73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F73: L_2F73: {
+        // RET
+        GBRT_COUNT_NATIVE(97);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region object_field_address_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   object_field_address         0x2F74-0x2F7B  exact
+// ---------------------------------------------------------------------------
+void func_2f74(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2F74: L_2F74: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(98);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F76: L_2F76: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(98);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x2F77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F77: L_2F77: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(98);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2F78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F78: L_2F78: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(98);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F7A: L_2F7A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(98);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2F7B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F7B: L_2F7B: {
+        // RET
+        GBRT_COUNT_NATIVE(98);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region position_helpers_region: bank 0x00, 26 instruction(s) in 2 routine(s):
+//   banked_position_load         0x2F7C-0x2F99  exact
+//   object_slot_status_address   0x2FAB-0x2FB8  exact
+// ---------------------------------------------------------------------------
+void func_2f7c(gb_context* ctx) { position_helpers_region(ctx); }
+static void position_helpers_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2F7C: L_2F7C: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F7E: L_2F7E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(99);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2F7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F7F: L_2F7F: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F82: L_2F82: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F84: L_2F84: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2F87) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2F87: L_2F87: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(99);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2F88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F88: L_2F88: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F8A: L_2F8A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(99);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2F8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F8B: L_2F8B: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F8D: L_2F8D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(99);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2F8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F8E: L_2F8E: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F90: L_2F90: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(99);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2F91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F91: L_2F91: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F93: L_2F93: {
+        // POP AF
+        GBRT_COUNT_NATIVE(99);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2F94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F94: L_2F94: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2F96: L_2F96: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(99);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2F99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2F99) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2F99: L_2F99: {
+        // RET
+        GBRT_COUNT_NATIVE(99);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2FAB: L_2FAB: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(100);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FAD: L_2FAD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(100);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2FAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FAE: L_2FAE: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(100);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FB0: L_2FB0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(100);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2FB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FB1: L_2FB1: {
+        // LD DE,0x0004
+        GBRT_COUNT_NATIVE(100);
+        ctx->de = 0x0004;
+        ctx->pc = 0x2FB4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FB4: L_2FB4: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(100);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x2FB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FB5: L_2FB5: {
+        // LD L,(HL)
+        GBRT_COUNT_NATIVE(100);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2FB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FB6: L_2FB6: {
+        // LD H,0xC4
+        GBRT_COUNT_NATIVE(100);
+        ctx->h = 0xC4;
+        ctx->pc = 0x2FB8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2FB8: L_2FB8: {
+        // RET
+        GBRT_COUNT_NATIVE(100);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_2f93(gb_context* ctx) { position_helpers_region(ctx); }
+void func_2fab(gb_context* ctx) { position_helpers_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_scan_region: bank 0x00, 134 instruction(s) in 2 routine(s):
+//   object_scan                  0x31CF-0x3253  reconstructed
+//   parked_slot_recheck          0x3254-0x32A9  reconstructed
+// ---------------------------------------------------------------------------
+void func_31cf(gb_context* ctx) { object_scan_region(ctx); }
+static void object_scan_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x31CF: L_31CF: {
+        // LDH (0xFF92),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF92, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF92, v);
+            ctx->hram[0x12] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31D1: L_31D1: {
+        // LD HL,0xDD46
+        GBRT_COUNT_NATIVE(101);
+        ctx->hl = 0xDD46;
+        ctx->pc = 0x31D4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31D4: L_31D4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x31D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31D5: L_31D5: {
+        // CP 0xFD
+        GBRT_COUNT_NATIVE(101);
+        gb_cp8(ctx, 0xFD);
+        ctx->pc = 0x31D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31D7: L_31D7: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(101);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31D9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31D9: L_31D9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(101);
+        ctx->c = ctx->a;
+        ctx->pc = 0x31DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31DA: L_31DA: {
+        // LD B,0xC4
+        GBRT_COUNT_NATIVE(101);
+        ctx->b = 0xC4;
+        ctx->pc = 0x31DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31DC: L_31DC: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31DD: L_31DD: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(101);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x31DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31DF: L_31DF: {
+        // JR Z,27
+        GBRT_COUNT_NATIVE(101);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31E1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31E1: L_31E1: {
+        // CP 0xF9
+        GBRT_COUNT_NATIVE(101);
+        gb_cp8(ctx, 0xF9);
+        ctx->pc = 0x31E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31E3: L_31E3: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(101);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31E5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31E5: L_31E5: {
+        // CP 0xFE
+        GBRT_COUNT_NATIVE(101);
+        gb_cp8(ctx, 0xFE);
+        ctx->pc = 0x31E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31E7: L_31E7: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(101);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31EB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31E9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31E9: L_31E9: {
+        // JR 5
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_jump(ctx, 0x31F0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+        return;
+    }
+    case 0x31EB: L_31EB: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x31EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31EC: L_31EC: {
+        // CALL 0x3254
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_call(ctx, 0x3254, 0x31EF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[102] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
+        return;
+    }
+    case 0x31EF: L_31EF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(101);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x31F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31F0: L_31F0: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = ctx->l;
+        ctx->pc = 0x31F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31F1: L_31F1: {
+        // ADD A,0x0F
+        GBRT_COUNT_NATIVE(101);
+        gb_add8(ctx, 0x0F);
+        ctx->pc = 0x31F3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31F3: L_31F3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(101);
+        ctx->l = ctx->a;
+        ctx->pc = 0x31F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31F4: L_31F4: {
+        // LDH A,(0xFF92)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31F6: L_31F6: {
+        // DEC A
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x31F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31F7: L_31F7: {
+        // LDH (0xFF92),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF92, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF92, v);
+            ctx->hram[0x12] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31F9: L_31F9: {
+        // JR NZ,-39
+        GBRT_COUNT_NATIVE(101);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31D4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31FB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31FB: L_31FB: {
+        // RET
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x31FC: L_31FC: {
+        // LD A,(0xDFBA)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31FF: L_31FF: {
+        // OR A
+        GBRT_COUNT_NATIVE(101);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x3200;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3200: L_3200: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(101);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3207, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3202, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3202: L_3202: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(101);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3203;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3203: L_3203: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3204;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3204: L_3204: {
+        // CP C
+        GBRT_COUNT_NATIVE(101);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x3205;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3205: L_3205: {
+        // JR NZ,-23
+        GBRT_COUNT_NATIVE(101);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3207, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3207: L_3207: {
+        // LD A,(0xDFBB)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x320A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x320A: L_320A: {
+        // OR A
+        GBRT_COUNT_NATIVE(101);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x320B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x320B: L_320B: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(101);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3212, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x320D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x320D: L_320D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(101);
+        ctx->c = ctx->a;
+        ctx->pc = 0x320E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x320E: L_320E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x320F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x320F: L_320F: {
+        // CP C
+        GBRT_COUNT_NATIVE(101);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x3210;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3210: L_3210: {
+        // JR Z,-34
+        GBRT_COUNT_NATIVE(101);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3212, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3212: L_3212: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3213;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3213: L_3213: {
+        // SUB 0x05
+        GBRT_COUNT_NATIVE(101);
+        gb_sub8(ctx, 0x05);
+        ctx->pc = 0x3215;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3215: L_3215: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3217;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3217: L_3217: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = ctx->h;
+        ctx->pc = 0x3218;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3218: L_3218: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x321A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x321A: L_321A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x321B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x321B: L_321B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = ctx->l;
+        ctx->pc = 0x321C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x321C: L_321C: {
+        // ADD A,0x03
+        GBRT_COUNT_NATIVE(101);
+        gb_add8(ctx, 0x03);
+        ctx->pc = 0x321E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x321E: L_321E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(101);
+        ctx->l = ctx->a;
+        ctx->pc = 0x321F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x321F: L_321F: {
+        // LD L,(HL)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3220;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3220: L_3220: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(101);
+        ctx->h = 0x00;
+        ctx->pc = 0x3222;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3222: L_3222: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3224;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3224: L_3224: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(101);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3225;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3225: L_3225: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = 0x03;
+        ctx->pc = 0x3227;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3227: L_3227: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3229;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3229: L_3229: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x322C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x322C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x322C: L_322C: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(101);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x322D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x322D: L_322D: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(101);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x322E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x322E: L_322E: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(101);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x322F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x322F: L_322F: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(101);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x3230;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3230: L_3230: {
+        // LD DE,0x5067
+        GBRT_COUNT_NATIVE(101);
+        ctx->de = 0x5067;
+        ctx->pc = 0x3233;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3233: L_3233: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(101);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3234;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3234: L_3234: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3235;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3235: L_3235: {
+        // INC HL
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3236;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3236: L_3236: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3237;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3237: L_3237: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = 0x04;
+        ctx->pc = 0x3239;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3239: L_3239: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x323B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x323B: L_323B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x323E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x323E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x323E: L_323E: {
+        // CALL 0x0B39
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_call(ctx, 0x0B39, 0x3241);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        return;
+    }
+    case 0x3241: L_3241: {
+        // POP AF
+        GBRT_COUNT_NATIVE(101);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3242;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3242: L_3242: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3244;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3244: L_3244: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3247;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3247) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3247: L_3247: {
+        // POP HL
+        GBRT_COUNT_NATIVE(101);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3248;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3248: L_3248: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3249;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3249: L_3249: {
+        // ADD A,0x0F
+        GBRT_COUNT_NATIVE(101);
+        gb_add8(ctx, 0x0F);
+        ctx->pc = 0x324B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x324B: L_324B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(101);
+        ctx->l = ctx->a;
+        ctx->pc = 0x324C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x324C: L_324C: {
+        // LDH A,(0xFF92)
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x324E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x324E: L_324E: {
+        // DEC A
+        GBRT_COUNT_NATIVE(101);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x324F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x324F: L_324F: {
+        // LDH (0xFF92),A
+        GBRT_COUNT_NATIVE(101);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF92, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF92, v);
+            ctx->hram[0x12] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3251;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3251: L_3251: {
+        // JR NZ,-127
+        GBRT_COUNT_NATIVE(101);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31D4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3253, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3253: L_3253: {
+        // RET
+        GBRT_COUNT_NATIVE(101);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3254: L_3254: {
+        // LD L,C
+        GBRT_COUNT_NATIVE(102);
+        ctx->l = ctx->c;
+        ctx->pc = 0x3255;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3255: L_3255: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(102);
+        ctx->h = 0x00;
+        ctx->pc = 0x3257;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3257: L_3257: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(102);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x3258;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3258: L_3258: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(102);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x3259;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3259: L_3259: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(102);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x325A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x325A: L_325A: {
+        // LD A,(0xC49D)
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x325D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x325D: L_325D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(102);
+        ctx->e = ctx->a;
+        ctx->pc = 0x325E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x325E: L_325E: {
+        // LD A,(0xC49E)
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3261;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3261: L_3261: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(102);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3262;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3262: L_3262: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(102);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3263;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3263: L_3263: {
+        // CALL 0x2F7C
+        GBRT_COUNT_NATIVE(102);
+        gbrt_timed_call(ctx, 0x2F7C, 0x3266);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
+        return;
+    }
+    case 0x3266: L_3266: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(102);
+        gbrt_timed_rst(ctx, 0x0008, 0x3267);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) return rst_08(ctx);
+        return;
+    }
+    case 0x326A: L_326A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = ctx->e;
+        ctx->pc = 0x326B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x326B: L_326B: {
+        // OR A
+        GBRT_COUNT_NATIVE(102);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x326C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x326C: L_326C: {
+        // JR NZ,19
+        GBRT_COUNT_NATIVE(102);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3281, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[102] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x326E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x326E: L_326E: {
+        // LD HL,0xDD46
+        GBRT_COUNT_NATIVE(102);
+        ctx->hl = 0xDD46;
+        ctx->pc = 0x3271;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3271: L_3271: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3272;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3272: L_3272: {
+        // CP C
+        GBRT_COUNT_NATIVE(102);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x3273;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3273: L_3273: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(102);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x327B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[102] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3275, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3275: L_3275: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3276: L_3276: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(102);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x3278;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3278: L_3278: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(102);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3279: L_3279: {
+        // JR -10
+        GBRT_COUNT_NATIVE(102);
+        gbrt_timed_jump(ctx, 0x3271, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[102] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
+        return;
+    }
+    case 0x327B: L_327B: {
+        // LD (HL),0xFD
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xFD);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x327D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x327D: L_327D: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = 0x00;
+        ctx->pc = 0x327F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x327F: L_327F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3280;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3280: L_3280: {
+        // RET
+        GBRT_COUNT_NATIVE(102);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3281: L_3281: {
+        // LD HL,0xDD46
+        GBRT_COUNT_NATIVE(102);
+        ctx->hl = 0xDD46;
+        ctx->pc = 0x3284;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3284: L_3284: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3285;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3285: L_3285: {
+        // CP C
+        GBRT_COUNT_NATIVE(102);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x3286;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3286: L_3286: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(102);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x328E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[102] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3288, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3288: L_3288: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3289;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3289: L_3289: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(102);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x328B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x328B: L_328B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(102);
+        ctx->l = ctx->a;
+        ctx->pc = 0x328C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x328C: L_328C: {
+        // JR -10
+        GBRT_COUNT_NATIVE(102);
+        gbrt_timed_jump(ctx, 0x3284, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[102] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
+        return;
+    }
+    case 0x328E: L_328E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = ctx->l;
+        ctx->pc = 0x328F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x328F: L_328F: {
+        // SUB 0x04
+        GBRT_COUNT_NATIVE(102);
+        gb_sub8(ctx, 0x04);
+        ctx->pc = 0x3291;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3291: L_3291: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(102);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3292;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3292: L_3292: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3293;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3293: L_3293: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3295;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3295: L_3295: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3296;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3296: L_3296: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3298;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3298: L_3298: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3299;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3299: L_3299: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x329B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x329B: L_329B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x329C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x329C: L_329C: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x329E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x329E: L_329E: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(102);
+        gbrt_timed_rst(ctx, 0x0008, 0x329F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) return rst_08(ctx);
+        return;
+    }
+    case 0x32A2: L_32A2: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = ctx->e;
+        ctx->pc = 0x32A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32A3: L_32A3: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(102);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x32A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32A5: L_32A5: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(102);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x32A6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32A6: L_32A6: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(102);
+        ctx->a = 0xFF;
+        ctx->pc = 0x32A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32A8: L_32A8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(102);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32A9: L_32A9: {
+        // RET
+        GBRT_COUNT_NATIVE(102);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_31d4(gb_context* ctx) { object_scan_region(ctx); }
+void func_31eb(gb_context* ctx) { object_scan_region(ctx); }
+void func_31f0(gb_context* ctx) { object_scan_region(ctx); }
+void func_31fc(gb_context* ctx) { object_scan_region(ctx); }
+void func_3207(gb_context* ctx) { object_scan_region(ctx); }
+void func_3212(gb_context* ctx) { object_scan_region(ctx); }
+void func_3254(gb_context* ctx) { object_scan_region(ctx); }
+void func_3271(gb_context* ctx) { object_scan_region(ctx); }
+void func_327b(gb_context* ctx) { object_scan_region(ctx); }
+void func_3281(gb_context* ctx) { object_scan_region(ctx); }
+void func_3284(gb_context* ctx) { object_scan_region(ctx); }
+void func_328e(gb_context* ctx) { object_scan_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_alloc_region: bank 0x00, 93 instruction(s) in 1 routine(s):
+//   object_allocate              0x32AA-0x331F  reconstructed
+// ---------------------------------------------------------------------------
+void func_32aa(gb_context* ctx) { object_alloc_region(ctx); }
+static void object_alloc_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x32AA: L_32AA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(103);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x32AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32AB: L_32AB: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x32AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32AC: L_32AC: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x32AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32AD: L_32AD: {
+        // LD DE,0xDD46
+        GBRT_COUNT_NATIVE(103);
+        ctx->de = 0xDD46;
+        ctx->pc = 0x32B0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32B0: L_32B0: {
+        // LD C,0x08
+        GBRT_COUNT_NATIVE(103);
+        ctx->c = 0x08;
+        ctx->pc = 0x32B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32B2: L_32B2: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32B3: L_32B3: {
+        // CP 0xFD
+        GBRT_COUNT_NATIVE(103);
+        gb_cp8(ctx, 0xFD);
+        ctx->pc = 0x32B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32B5: L_32B5: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(103);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x32C0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[103] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x32B7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32B7: L_32B7: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = ctx->e;
+        ctx->pc = 0x32B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32B8: L_32B8: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(103);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x32BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32BA: L_32BA: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(103);
+        ctx->e = ctx->a;
+        ctx->pc = 0x32BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32BB: L_32BB: {
+        // DEC C
+        GBRT_COUNT_NATIVE(103);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x32BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32BC: L_32BC: {
+        // JR NZ,-12
+        GBRT_COUNT_NATIVE(103);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x32B2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[103] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x32BE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32BE: L_32BE: {
+        // JR 92
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_jump(ctx, 0x331C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
+        return;
+    }
+    case 0x32C0: L_32C0: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = ctx->e;
+        ctx->pc = 0x32C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32C1: L_32C1: {
+        // SUB 0x04
+        GBRT_COUNT_NATIVE(103);
+        gb_sub8(ctx, 0x04);
+        ctx->pc = 0x32C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32C3: L_32C3: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(103);
+        ctx->e = ctx->a;
+        ctx->pc = 0x32C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32C4: L_32C4: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = ctx->d;
+        ctx->pc = 0x32C5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32C5: L_32C5: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(103);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x32C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32C7: L_32C7: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(103);
+        ctx->d = ctx->a;
+        ctx->pc = 0x32C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32C8: L_32C8: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32CA: L_32CA: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x32CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32CB: L_32CB: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32CC: L_32CC: {
+        // INC HL
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x32CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32CD: L_32CD: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x32CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32CE: L_32CE: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D0: L_32D0: {
+        // ADC A,(HL)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_adc8(ctx, v);
+        ctx->pc = 0x32D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D1: L_32D1: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D2: L_32D2: {
+        // INC HL
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x32D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D3: L_32D3: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x32D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D4: L_32D4: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D6: L_32D6: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x32D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D7: L_32D7: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D8: L_32D8: {
+        // INC HL
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x32D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32D9: L_32D9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x32DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32DA: L_32DA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32DC: L_32DC: {
+        // ADC A,(HL)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_adc8(ctx, v);
+        ctx->pc = 0x32DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32DD: L_32DD: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32DE: L_32DE: {
+        // INC HL
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x32DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32DF: L_32DF: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x32E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32E0: L_32E0: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32E1: L_32E1: {
+        // INC HL
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x32E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32E2: L_32E2: {
+        // LD A,(0xDEF2)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32E5: L_32E5: {
+        // INC A
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x32E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32E6: L_32E6: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32E9: L_32E9: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(103);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x32EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32EA: L_32EA: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(103);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x32EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32EC: L_32EC: {
+        // JR C,6
+        GBRT_COUNT_NATIVE(103);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x32F4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[103] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x32EE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32EE: L_32EE: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = 0x01;
+        ctx->pc = 0x32F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32F0: L_32F0: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32F3: L_32F3: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(103);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x32F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32F4: L_32F4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32F5: L_32F5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x32F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32F6: L_32F6: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(103);
+        ctx->c = ctx->a;
+        ctx->pc = 0x32F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32F7: L_32F7: {
+        // LD B,0xC4
+        GBRT_COUNT_NATIVE(103);
+        ctx->b = 0xC4;
+        ctx->pc = 0x32F9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32F9: L_32F9: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = 0xFF;
+        ctx->pc = 0x32FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32FB: L_32FB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32FC: L_32FC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x32FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32FD: L_32FD: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x32FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32FE: L_32FE: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x32FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x32FF: L_32FF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3300;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3300: L_3300: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3301;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3301: L_3301: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3302;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3302: L_3302: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3303;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3303: L_3303: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3304: L_3304: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3305;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3305: L_3305: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3306;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3306: L_3306: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3307;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3307: L_3307: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3308;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3308: L_3308: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3309;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3309: L_3309: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x330A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x330A: L_330A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x330B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x330B: L_330B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x330C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x330C: L_330C: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x330D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x330D: L_330D: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x330E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x330E: L_330E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x330F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x330F: L_330F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3310;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3310: L_3310: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3311;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3311: L_3311: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3312;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3312: L_3312: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3313;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3313: L_3313: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3314;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3314: L_3314: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3315;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3315: L_3315: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3316;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3316: L_3316: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3317;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3317: L_3317: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(103);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3318;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3318: L_3318: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3319;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3319: L_3319: {
+        // INC DE
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x331A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x331A: L_331A: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x331B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x331B: L_331B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(103);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x331C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x331C: L_331C: {
+        // POP BC
+        GBRT_COUNT_NATIVE(103);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x331D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x331D: L_331D: {
+        // POP DE
+        GBRT_COUNT_NATIVE(103);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x331E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x331E: L_331E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(103);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x331F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x331F: L_331F: {
+        // RET
+        GBRT_COUNT_NATIVE(103);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_32b2(gb_context* ctx) { object_alloc_region(ctx); }
+void func_32c0(gb_context* ctx) { object_alloc_region(ctx); }
+void func_32f4(gb_context* ctx) { object_alloc_region(ctx); }
+void func_331c(gb_context* ctx) { object_alloc_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_move_region: bank 0x00, 72 instruction(s) in 1 routine(s):
+//   scripted_movement            0x3160-0x31CD  reconstructed
+// ---------------------------------------------------------------------------
+void func_3160(gb_context* ctx) { object_move_region(ctx); }
+static void object_move_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x3160: L_3160: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3162;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3162: L_3162: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(104);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3163;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3163: L_3163: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3164;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3164: L_3164: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = 0x00;
+        ctx->pc = 0x3166;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3166: L_3166: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(104);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3167;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3167: L_3167: {
+        // CALL 0x1AEC
+        GBRT_COUNT_NATIVE(104);
+        gbrt_timed_call(ctx, 0x1AEC, 0x316A);
+        return;
+    }
+    case 0x316A: L_316A: {
+        // INC HL
+        GBRT_COUNT_NATIVE(104);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x316B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x316B: L_316B: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = 0x00;
+        ctx->pc = 0x316D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x316D: L_316D: {
+        // BIT 7,E
+        GBRT_COUNT_NATIVE(104);
+        gb_bit(ctx, 7, ctx->e);
+        ctx->pc = 0x316F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x316F: L_316F: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(104);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3172, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3171, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3171: L_3171: {
+        // DEC D
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x3172;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3172: L_3172: {
+        // BIT 0,B
+        GBRT_COUNT_NATIVE(104);
+        gb_bit(ctx, 0, ctx->b);
+        ctx->pc = 0x3174;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3174: L_3174: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(104);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x317D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3176, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3176: L_3176: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3177;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3177: L_3177: {
+        // CPL
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x3178;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3178: L_3178: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3179;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3179: L_3179: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = ctx->d;
+        ctx->pc = 0x317A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x317A: L_317A: {
+        // CPL
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x317B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x317B: L_317B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = ctx->a;
+        ctx->pc = 0x317C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x317C: L_317C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(104);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x317D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x317D: L_317D: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x317F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x317F: L_317F: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(104);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x3180;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3180: L_3180: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3182;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3182: L_3182: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3184;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3184: L_3184: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(104);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x3185;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3185: L_3185: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3187;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3187: L_3187: {
+        // CALL 0x1AEC
+        GBRT_COUNT_NATIVE(104);
+        gbrt_timed_call(ctx, 0x1AEC, 0x318A);
+        return;
+    }
+    case 0x318A: L_318A: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = 0x00;
+        ctx->pc = 0x318C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x318C: L_318C: {
+        // BIT 7,E
+        GBRT_COUNT_NATIVE(104);
+        gb_bit(ctx, 7, ctx->e);
+        ctx->pc = 0x318E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x318E: L_318E: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(104);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3191, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3190, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3190: L_3190: {
+        // DEC D
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x3191;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3191: L_3191: {
+        // BIT 1,B
+        GBRT_COUNT_NATIVE(104);
+        gb_bit(ctx, 1, ctx->b);
+        ctx->pc = 0x3193;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3193: L_3193: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(104);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x319C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3195, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3195: L_3195: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3196;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3196: L_3196: {
+        // CPL
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x3197;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3197: L_3197: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3198;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3198: L_3198: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = ctx->d;
+        ctx->pc = 0x3199;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3199: L_3199: {
+        // CPL
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x319A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x319A: L_319A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = ctx->a;
+        ctx->pc = 0x319B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x319B: L_319B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(104);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x319C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x319C: L_319C: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x319E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x319E: L_319E: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(104);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x319F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x319F: L_319F: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31A1: L_31A1: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31A3: L_31A3: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(104);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x31A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31A4: L_31A4: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31A6: L_31A6: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31A8: L_31A8: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->e = ctx->a;
+        ctx->pc = 0x31A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31A9: L_31A9: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31AB: L_31AB: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = ctx->a;
+        ctx->pc = 0x31AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31AC: L_31AC: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31AE: L_31AE: {
+        // SUB E
+        GBRT_COUNT_NATIVE(104);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x31AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31AF: L_31AF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->e = ctx->a;
+        ctx->pc = 0x31B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31B0: L_31B0: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31B2: L_31B2: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(104);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x31B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31B3: L_31B3: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(104);
+        ctx->d = ctx->a;
+        ctx->pc = 0x31B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31B4: L_31B4: {
+        // LD HL,0xFFB8
+        GBRT_COUNT_NATIVE(104);
+        ctx->hl = 0xFFB8;
+        ctx->pc = 0x31B7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31B7: L_31B7: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(104);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x31C1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31B9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31B9: L_31B9: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = ctx->d;
+        ctx->pc = 0x31BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31BA: L_31BA: {
+        // OR E
+        GBRT_COUNT_NATIVE(104);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x31BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31BB: L_31BB: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(104);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x31C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31BD: L_31BD: {
+        // RES 0,(HL)
+        GBRT_COUNT_NATIVE(104);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v &= static_cast<u8>(~0x01);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x31BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31BF: L_31BF: {
+        // JR 2
+        GBRT_COUNT_NATIVE(104);
+        gbrt_timed_jump(ctx, 0x31C3, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+        return;
+    }
+    case 0x31C1: L_31C1: {
+        // SET 0,(HL)
+        GBRT_COUNT_NATIVE(104);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v |= 0x01;
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x31C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31C3: L_31C3: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31C5: L_31C5: {
+        // INC A
+        GBRT_COUNT_NATIVE(104);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x31C6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31C6: L_31C6: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31C8: L_31C8: {
+        // CP C
+        GBRT_COUNT_NATIVE(104);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x31C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31C9: L_31C9: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(104);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x31CA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31CA: L_31CA: {
+        // XOR A
+        GBRT_COUNT_NATIVE(104);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x31CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31CB: L_31CB: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(104);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x31CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x31CD: L_31CD: {
+        // RET
+        GBRT_COUNT_NATIVE(104);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_3172(gb_context* ctx) { object_move_region(ctx); }
+void func_317d(gb_context* ctx) { object_move_region(ctx); }
+void func_3191(gb_context* ctx) { object_move_region(ctx); }
+void func_319c(gb_context* ctx) { object_move_region(ctx); }
+void func_31c1(gb_context* ctx) { object_move_region(ctx); }
+void func_31c3(gb_context* ctx) { object_move_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_script_region: bank 0x00, 39 instruction(s) in 1 routine(s):
+//   object_script_step           0x3320-0x3358  reconstructed
+// ---------------------------------------------------------------------------
+void func_3320(gb_context* ctx) { object_script_region(ctx); }
+static void object_script_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x3320: L_3320: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(105);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3321;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3321: L_3321: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(105);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3322;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3322: L_3322: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(105);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x3323;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3323: L_3323: {
+        // XOR A
+        GBRT_COUNT_NATIVE(105);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3324;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3324: L_3324: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3326;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3326: L_3326: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(105);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3327;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3327: L_3327: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3329;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3329: L_3329: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(105);
+        ctx->e = ctx->a;
+        ctx->pc = 0x332A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332A: L_332A: {
+        // INC A
+        GBRT_COUNT_NATIVE(105);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x332B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332B: L_332B: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(105);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x332C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332C: L_332C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(105);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x332D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332D: L_332D: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x332E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332E: L_332E: {
+        // POP HL
+        GBRT_COUNT_NATIVE(105);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x332F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x332F: L_332F: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3331;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3331: L_3331: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(105);
+        ctx->a = ctx->c;
+        ctx->pc = 0x3332;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3332: L_3332: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(105);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x3334;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3334: L_3334: {
+        // JR Z,30
+        GBRT_COUNT_NATIVE(105);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3354, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[105] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3336, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3336: L_3336: {
+        // CP 0xFE
+        GBRT_COUNT_NATIVE(105);
+        gb_cp8(ctx, 0xFE);
+        ctx->pc = 0x3338;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3338: L_3338: {
+        // JR NZ,11
+        GBRT_COUNT_NATIVE(105);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3345, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[105] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x333A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x333A: L_333A: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x333C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x333C: L_333C: {
+        // DEC A
+        GBRT_COUNT_NATIVE(105);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x333D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x333D: L_333D: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x333F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x333F: L_333F: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(105);
+        ctx->a = 0x01;
+        ctx->pc = 0x3341;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3341: L_3341: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3343;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3343: L_3343: {
+        // JR 11
+        GBRT_COUNT_NATIVE(105);
+        gbrt_timed_jump(ctx, 0x3350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[105] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
+        return;
+    }
+    case 0x3345: L_3345: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3347;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3347: L_3347: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(105);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3348;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3348: L_3348: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x334A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x334A: L_334A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(105);
+        ctx->h = ctx->a;
+        ctx->pc = 0x334B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x334B: L_334B: {
+        // LD DE,0x0006
+        GBRT_COUNT_NATIVE(105);
+        ctx->de = 0x0006;
+        ctx->pc = 0x334E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x334E: L_334E: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(105);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x334F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x334F: L_334F: {
+        // LD (HL),C
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->c);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3350;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3350: L_3350: {
+        // POP BC
+        GBRT_COUNT_NATIVE(105);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3351: L_3351: {
+        // POP DE
+        GBRT_COUNT_NATIVE(105);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3352;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3352: L_3352: {
+        // POP AF
+        GBRT_COUNT_NATIVE(105);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3353;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3353: L_3353: {
+        // RET
+        GBRT_COUNT_NATIVE(105);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3354: L_3354: {
+        // XOR A
+        GBRT_COUNT_NATIVE(105);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3355;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3355: L_3355: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(105);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3357;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3357: L_3357: {
+        // JR -50
+        GBRT_COUNT_NATIVE(105);
+        gbrt_timed_jump(ctx, 0x3327, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[105] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
+        return;
+    }
+    }
+}
+void func_3327(gb_context* ctx) { object_script_region(ctx); }
+void func_3345(gb_context* ctx) { object_script_region(ctx); }
+void func_3350(gb_context* ctx) { object_script_region(ctx); }
+void func_3354(gb_context* ctx) { object_script_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region fill_1f_pair_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   fill_1f_pair                 0x3376-0x337A  exact
+// ---------------------------------------------------------------------------
+void func_3376(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x3376: L_3376: {
+        // LD A,0x1F
+        GBRT_COUNT_NATIVE(106);
+        ctx->a = 0x1F;
+        ctx->pc = 0x3378;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3378: L_3378: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(106);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x3379;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3379: L_3379: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(106);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x337A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x337A: L_337A: {
+        // RET
+        GBRT_COUNT_NATIVE(106);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region despawn_after_test_region: bank 0x00, 3 instruction(s) in 1 routine(s):
+//   despawn_after_test           0x337B-0x3381  exact
+// ---------------------------------------------------------------------------
+void func_337b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x337B: L_337B: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(107);
+        gbrt_timed_call(ctx, 0x423C, 0x337E);
+        return;
+    }
+    case 0x337E: L_337E: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(107);
+        gbrt_timed_call(ctx, 0x3457, 0x3381);
+        return;
+    }
+    case 0x3381: L_3381: {
+        // RET
+        GBRT_COUNT_NATIVE(107);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region next_scene_request_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   next_scene_request           0x2A97-0x2AA4  exact
+// ---------------------------------------------------------------------------
+void func_2a97(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2A97: L_2A97: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(108);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A99: L_2A99: {
+        // INC A
+        GBRT_COUNT_NATIVE(108);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x2A9A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A9A: L_2A9A: {
+        // LD (0xDF84),A
+        GBRT_COUNT_NATIVE(108);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF84, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF84, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F84] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A9D: L_2A9D: {
+        // SUB A
+        GBRT_COUNT_NATIVE(108);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x2A9E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A9E: L_2A9E: {
+        // LD (0xDF7E),A
+        GBRT_COUNT_NATIVE(108);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2AA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AA1: L_2AA1: {
+        // LD (0xDF7F),A
+        GBRT_COUNT_NATIVE(108);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2AA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AA4: L_2AA4: {
+        // RET
+        GBRT_COUNT_NATIVE(108);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_dee9_region: bank 0x00, 3 instruction(s) in 1 routine(s):
+//   set_dee9                     0x2B54-0x2B59  exact
+// ---------------------------------------------------------------------------
+void func_2b54(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2B54: L_2B54: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(109);
+        ctx->a = 0x01;
+        ctx->pc = 0x2B56;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B56: L_2B56: {
+        // LD (0xDEE9),A
+        GBRT_COUNT_NATIVE(109);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B59: L_2B59: {
+        // RET
+        GBRT_COUNT_NATIVE(109);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region scene_request_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   named_scene_request          0x2B5A-0x2B62  exact
+// ---------------------------------------------------------------------------
+void func_2b5a(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2B5A: L_2B5A: {
+        // LD A,(0xDFAF)
+        GBRT_COUNT_NATIVE(110);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B5D: L_2B5D: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(110);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x2B5F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B5F: L_2B5F: {
+        // LD (0xDF84),A
+        GBRT_COUNT_NATIVE(110);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF84, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF84, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F84] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B62: L_2B62: {
+        // RET
+        GBRT_COUNT_NATIVE(110);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region clear_dfaf_region: bank 0x00, 3 instruction(s) in 1 routine(s):
+//   clear_scene_exit             0x2B63-0x2B67  exact
+// ---------------------------------------------------------------------------
+void func_2b63(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2B63: L_2B63: {
+        // SUB A
+        GBRT_COUNT_NATIVE(111);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x2B64;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B64: L_2B64: {
+        // LD (0xDFAF),A
+        GBRT_COUNT_NATIVE(111);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B67: L_2B67: {
+        // RET
+        GBRT_COUNT_NATIVE(111);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region clear_dfaf_copy_region: bank 0x00, 3 instruction(s) in 1 routine(s):
+//   clear_scene_exit_copy        0x2B68-0x2B6C  exact
+// ---------------------------------------------------------------------------
+void func_2b68(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2B68: L_2B68: {
+        // SUB A
+        GBRT_COUNT_NATIVE(112);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x2B69;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B69: L_2B69: {
+        // LD (0xDFAF),A
+        GBRT_COUNT_NATIVE(112);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B6C: L_2B6C: {
+        // RET
+        GBRT_COUNT_NATIVE(112);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region clear_df7e_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   clear_scene_advance          0x2B6D-0x2B74  exact
+// ---------------------------------------------------------------------------
+void func_2b6d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2B6D: L_2B6D: {
+        // SUB A
+        GBRT_COUNT_NATIVE(113);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x2B6E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B6E: L_2B6E: {
+        // LD (0xDF7E),A
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B71: L_2B71: {
+        // LD (0xDF7F),A
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF7F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F7F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B74: L_2B74: {
+        // RET
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -373,4 +7701,33 @@ static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value) {
     }
     if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, addr, value);
     *cell = value;
+}
+
+// Work RAM and high RAM directly; a few picture-unit registers and DIV
+// directly only behind the benchmark switch; everything else through the bus.
+static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
+    if (ctx->oam_dma_active || addr < 0x8000) return gb_read8(ctx, addr);
+    if (addr >= 0xC000 && addr <= 0xCFFF) return ctx->wram[addr - 0xC000];
+    if (addr >= 0xD000 && addr <= 0xDFFF) return ctx->wram[(ctx->wram_bank << 12) | (addr - 0xD000)];
+    if (addr >= 0xFF80 && addr <= 0xFFFE) return ctx->hram[addr - 0xFF80];
+    if (gbrt_benchmark_fast_tick_enabled == 1) {
+        if (addr == 0xFF44) return ctx->io[0x44];
+        if (addr >= 0xFF40 && addr <= 0xFF4B) return ctx->io[addr & 0x4F];
+        if (addr == 0xFF04) return static_cast<u8>(ctx->divider >> 8);
+    }
+    return gb_read8(ctx, addr);
+}
+
+// A bus read in the last cycle of its machine cycle.
+static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead) {
+    gb_tick(ctx, lead);
+    u8 value = gb_read8(ctx, addr);
+    gb_tick(ctx, 1);
+    return value;
+}
+
+// F from the four flag bytes, for PUSH AF.
+static inline void gb_pack_flags(gb_context* ctx) {
+    ctx->f = static_cast<u8>((ctx->flag_z ? 0x80 : 0) | (ctx->flag_n ? 0x40 : 0) | (ctx->flag_h ? 0x20 : 0) |
+                             (ctx->flag_c ? 0x10 : 0));
 }

@@ -9387,7 +9387,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) return rst_08(ctx);
+        if (!off[70]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -10534,7 +10534,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(15);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78]) return rst_00(ctx);
+        if (!off[82]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {

@@ -19,6 +19,7 @@ static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
+void func_0b39(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
@@ -26,9 +27,10 @@ void func_0c08(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
+void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 808 instruction(s) in 50 routine(s):
+// Region home_main_region: bank 0x00, 1119 instruction(s) in 54 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -60,6 +62,10 @@ void func_14a1(gb_context* ctx);
 //   wrap_34eb                    0x34EB-0x34FE  reconstructed
 //   wrap_370a                    0x370A-0x371D  reconstructed
 //   wrap_3f7e                    0x3F7E-0x3F91  reconstructed
+//   level_setup                  0x27DB-0x285A  reconstructed
+//   leave_scene                  0x2AA5-0x2AB1  reconstructed
+//   life_lost                    0x2AB2-0x2B53  reconstructed
+//   scene_loop                   0x24D2-0x2660  reconstructed
 //   rst10_queue                  0x3F92-0x3FAC  reconstructed
 //   sound_request                0x3FAD-0x3FE8  reconstructed
 //   sound_silence_request        0x3FE9-0x3FFB  reconstructed
@@ -88,7 +94,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -96,15 +102,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[58] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[62] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(72);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -113,7 +119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(72);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -122,7 +128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(72);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -131,7 +137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(72);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -140,7 +146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(72);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -149,13 +155,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(73);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -164,7 +170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -173,7 +179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(73);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -182,7 +188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(73);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -191,7 +197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(73);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -200,13 +206,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -215,7 +221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -223,7 +229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -233,7 +239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -241,7 +247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(74);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -254,7 +260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -262,13 +268,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -276,7 +282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -284,7 +290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(75);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -292,7 +298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(75);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -300,39 +306,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[66] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -362,7 +368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -371,7 +377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -382,7 +388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -393,13 +399,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -409,7 +415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -418,7 +424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -426,7 +432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -439,7 +445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -455,7 +461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -467,7 +473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -475,7 +481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1097,7 +1103,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(32);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -1514,7 +1520,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(29);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -1574,7 +1580,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[60] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -1703,7 +1709,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(29);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -1850,7 +1856,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(29);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -1933,7 +1939,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(29);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -2001,7 +2007,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[60] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -2113,6 +2119,8 @@ static void home_main_region(gb_context* ctx) {
         // JP 0x24D2
         GBRT_COUNT_NATIVE(29);
         gbrt_timed_jump(ctx, 0x24D2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -2909,7 +2917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -2918,7 +2926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2926,7 +2934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2934,7 +2942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2942,7 +2950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -2952,7 +2960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -2961,7 +2969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -2970,7 +2978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2986,7 +2994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -2997,7 +3005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -3006,7 +3014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -3017,7 +3025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -3026,7 +3034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3038,7 +3046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -3048,7 +3056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -3059,7 +3067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -3069,7 +3077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -3078,7 +3086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -3087,7 +3095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -3096,7 +3104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -3105,7 +3113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -3114,7 +3122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3122,7 +3130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3132,7 +3140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -3141,7 +3149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3151,7 +3159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -3160,7 +3168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -3169,7 +3177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3185,7 +3193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3197,7 +3205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[6] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -3205,7 +3213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3218,7 +3226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3234,7 +3242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3246,7 +3254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -3254,7 +3262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -3264,7 +3272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -3273,7 +3281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -3282,7 +3290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3298,7 +3306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3309,7 +3317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[43] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -3317,7 +3325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[43] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -3325,7 +3333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3338,7 +3346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3354,7 +3362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3365,7 +3373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -3374,7 +3382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3386,7 +3394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -3396,7 +3404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -3405,11 +3413,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -3418,7 +3426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -3428,7 +3436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -3437,7 +3445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -3447,7 +3455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -3456,13 +3464,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -3472,7 +3480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -3481,7 +3489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -3491,7 +3499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -3500,7 +3508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -3509,11 +3517,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -3522,7 +3530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -3531,7 +3539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3547,7 +3555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3563,7 +3571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -3573,7 +3581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[6] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -3581,7 +3589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -3591,7 +3599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -3600,11 +3608,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -3613,7 +3621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -3622,7 +3630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3638,7 +3646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -3647,7 +3655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -3656,7 +3664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -3665,7 +3673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3675,7 +3683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3683,13 +3691,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3697,13 +3705,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3713,7 +3721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3725,7 +3733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3733,7 +3741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -3742,7 +3750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3758,7 +3766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3771,7 +3779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3787,7 +3795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3798,7 +3806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3806,7 +3814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3814,7 +3822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3822,7 +3830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3835,13 +3843,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(67);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -3850,7 +3858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -3861,7 +3869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -3872,13 +3880,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4484,7 +4492,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(34);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -4531,7 +4539,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -4545,7 +4553,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66]) goto L_0008;
+        if (!off[70]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -4564,7 +4572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -4574,7 +4582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -4583,7 +4591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -4592,7 +4600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -4601,7 +4609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4612,7 +4620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -4621,7 +4629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -4630,7 +4638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -4639,7 +4647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -4648,7 +4656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -4657,7 +4665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4668,7 +4676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -4677,7 +4685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4688,7 +4696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -4697,7 +4705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -4706,7 +4714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4718,7 +4726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4726,7 +4734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4738,7 +4746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4746,7 +4754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4758,7 +4766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4766,7 +4774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -4778,7 +4786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6451,6 +6459,3213 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x24D2: L_24D2: {
+        // DI
+        GBRT_COUNT_NATIVE(61);
+        ctx->ime = 0;
+        ctx->ei_pending = 0;
+        ctx->pc = 0x24D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24D3: L_24D3: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x01;
+        ctx->pc = 0x24D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24D5: L_24D5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24D7: L_24D7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x24DA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x24DA: L_24DA: {
+        // LD A,(0xC2F2)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24DD: L_24DD: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(61);
+        ctx->b = ctx->a;
+        ctx->pc = 0x24DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24DE: L_24DE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(61);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x24DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24DF: L_24DF: {
+        // LD (0xC2F2),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2F2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F2, v);
+            ctx->wram[0x02F2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24E2: L_24E2: {
+        // OR B
+        GBRT_COUNT_NATIVE(61);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x24E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24E3: L_24E3: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x24E9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x24E5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24E5: L_24E5: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_rst(ctx, 0x0008, 0x24E6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) goto L_0008;
+        return;
+    }
+    case 0x24E9: L_24E9: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24EB: L_24EB: {
+        // LD (0xC3E3),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3E3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3E3, v);
+            ctx->wram[0x03E3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24EE: L_24EE: {
+        // LD A,(0xDFCA)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24F1: L_24F1: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(61);
+        ctx->b = ctx->a;
+        ctx->pc = 0x24F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24F2: L_24F2: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x24F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24F4: L_24F4: {
+        // CP B
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x24F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24F5: L_24F5: {
+        // JR Z,59
+        GBRT_COUNT_NATIVE(61);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2532, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x24F7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24F7: L_24F7: {
+        // LD DE,0x4722
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = 0x4722;
+        ctx->pc = 0x24FA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x24FA: L_24FA: {
+        // CALL 0x1CE5
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
+        return;
+    }
+    case 0x24FD: L_24FD: {
+        // CALL 0x1AD7
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x1AD7, 0x2500);
+        return;
+    }
+    case 0x2500: L_2500: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x2502;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2502: L_2502: {
+        // JR Z,46
+        GBRT_COUNT_NATIVE(61);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2532, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2504, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2504: L_2504: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(61);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2505;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2505: L_2505: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x2506;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2506: L_2506: {
+        // CALL 0x5F4C
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x5F4C, 0x2509);
+        return;
+    }
+    case 0x2509: L_2509: {
+        // POP DE
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x250A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x250A: L_250A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = ctx->e;
+        ctx->pc = 0x250B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x250B: L_250B: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x250D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x250D: L_250D: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x251B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x250F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x250F: L_250F: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x2510;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2510: L_2510: {
+        // LD DE,0x4089
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = 0x4089;
+        ctx->pc = 0x2513;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2513: L_2513: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(61);
+        ctx->c = 0x00;
+        ctx->pc = 0x2515;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2515: L_2515: {
+        // CALL 0x3FD4
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3FD4, 0x2518);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        return;
+    }
+    case 0x2518: L_2518: {
+        // POP DE
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2519;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2519: L_2519: {
+        // JR 20
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x252F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        return;
+    }
+    case 0x251B: L_251B: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x251C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x251C: L_251C: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x00;
+        ctx->pc = 0x251E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x251E: L_251E: {
+        // LD (0xC2E3),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
+            ctx->wram[0x02E3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2521;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2521: L_2521: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x00;
+        ctx->pc = 0x2523;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2523: L_2523: {
+        // LD (0xC2E4),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
+            ctx->wram[0x02E4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2526;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2526: L_2526: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = 0x4053;
+        ctx->pc = 0x2529;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2529: L_2529: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(61);
+        ctx->c = 0x00;
+        ctx->pc = 0x252B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x252B: L_252B: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3FC1, 0x252E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        return;
+    }
+    case 0x252E: L_252E: {
+        // POP DE
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x252F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x252F: L_252F: {
+        // CALL 0x3C5F
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3C5F, 0x2532);
+        return;
+    }
+    case 0x2532: L_2532: {
+        // CALL 0x7522
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x7522, 0x2535);
+        return;
+    }
+    case 0x2535: L_2535: {
+        // CALL 0x0C08
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x0C08, 0x2538);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        return;
+    }
+    case 0x2538: L_2538: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x253A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x253A: L_253A: {
+        // CP 0x1D
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0x1D);
+        ctx->pc = 0x253C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x253C: L_253C: {
+        // JR NZ,30
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x255C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x253E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x253E: L_253E: {
+        // LD DE,0x406B
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = 0x406B;
+        ctx->pc = 0x2541;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2541: L_2541: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(61);
+        ctx->c = 0x00;
+        ctx->pc = 0x2543;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2543: L_2543: {
+        // CALL 0x3FAD
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3FAD, 0x2546);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        return;
+    }
+    case 0x2546: L_2546: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_rst(ctx, 0x0008, 0x2547);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) goto L_0008;
+        return;
+    }
+    case 0x254A: L_254A: {
+        // LD A,0x26
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x26;
+        ctx->pc = 0x254C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x254C: L_254C: {
+        // LD (0xDEDE),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x254F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x254F: L_254F: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x61;
+        ctx->pc = 0x2551;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2551: L_2551: {
+        // LD (0xDEDF),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2554;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2554: L_2554: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x02;
+        ctx->pc = 0x2556;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2556: L_2556: {
+        // LD (0xDEE0),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2559;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2559: L_2559: {
+        // JP 0x25C2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x25C2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        return;
+    }
+    case 0x255C: L_255C: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x255E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x255E: L_255E: {
+        // CP 0x0B
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0x0B);
+        ctx->pc = 0x2560;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2560: L_2560: {
+        // JR NZ,30
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2580, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2562, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2562: L_2562: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_rst(ctx, 0x0008, 0x2563);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) goto L_0008;
+        return;
+    }
+    case 0x2566: L_2566: {
+        // LD DE,0x4080
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = 0x4080;
+        ctx->pc = 0x2569;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2569: L_2569: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(61);
+        ctx->c = 0x00;
+        ctx->pc = 0x256B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x256B: L_256B: {
+        // CALL 0x3FAD
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3FAD, 0x256E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        return;
+    }
+    case 0x256E: L_256E: {
+        // LD A,0x33
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x33;
+        ctx->pc = 0x2570;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2570: L_2570: {
+        // LD (0xDEDE),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2573;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2573: L_2573: {
+        // LD A,0x69
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x69;
+        ctx->pc = 0x2575;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2575: L_2575: {
+        // LD (0xDEDF),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2578;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2578: L_2578: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x02;
+        ctx->pc = 0x257A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x257A: L_257A: {
+        // LD (0xDEE0),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x257D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x257D: L_257D: {
+        // JP 0x25C2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x25C2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        return;
+    }
+    case 0x2580: L_2580: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2582;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2582: L_2582: {
+        // CP 0x16
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0x16);
+        ctx->pc = 0x2584;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2584: L_2584: {
+        // JR NZ,30
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x25A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2586, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2586: L_2586: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_rst(ctx, 0x0008, 0x2587);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) goto L_0008;
+        return;
+    }
+    case 0x258A: L_258A: {
+        // LD DE,0x4074
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = 0x4074;
+        ctx->pc = 0x258D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x258D: L_258D: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(61);
+        ctx->c = 0x00;
+        ctx->pc = 0x258F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x258F: L_258F: {
+        // CALL 0x3FAD
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3FAD, 0x2592);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        return;
+    }
+    case 0x2592: L_2592: {
+        // LD A,0xBE
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0xBE;
+        ctx->pc = 0x2594;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2594: L_2594: {
+        // LD (0xDEDE),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2597;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2597: L_2597: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x40;
+        ctx->pc = 0x2599;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2599: L_2599: {
+        // LD (0xDEDF),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x259C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x259C: L_259C: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x02;
+        ctx->pc = 0x259E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x259E: L_259E: {
+        // LD (0xDEE0),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25A1: L_25A1: {
+        // JP 0x25C2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x25C2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        return;
+    }
+    case 0x25A4: L_25A4: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25A6: L_25A6: {
+        // CP 0x1F
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0x1F);
+        ctx->pc = 0x25A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25A8: L_25A8: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x25B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x25AA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25AA: L_25AA: {
+        // CALL 0x3F7E
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[57] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
+        return;
+    }
+    case 0x25AD: L_25AD: {
+        // JP 0x09D8
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x09D8, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[29] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
+        return;
+    }
+    case 0x25B0: L_25B0: {
+        // CALL 0x27DB
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x27DB, 0x25B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[58] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
+        return;
+    }
+    case 0x25B3: L_25B3: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x61;
+        ctx->pc = 0x25B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25B5: L_25B5: {
+        // LD (0xDEDE),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25B8: L_25B8: {
+        // LD A,0x26
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x26;
+        ctx->pc = 0x25BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25BA: L_25BA: {
+        // LD (0xDEDF),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25BD: L_25BD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x01;
+        ctx->pc = 0x25BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25BF: L_25BF: {
+        // LD (0xDEE0),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25C2: L_25C2: {
+        // LD A,(0xDEE0)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25C5: L_25C5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25C7: L_25C7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x25CA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x25CA: L_25CA: {
+        // LD A,(0xDEDE)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25CD: L_25CD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(61);
+        ctx->l = ctx->a;
+        ctx->pc = 0x25CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25CE: L_25CE: {
+        // LD A,(0xDEDF)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25D1: L_25D1: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(61);
+        ctx->h = ctx->a;
+        ctx->pc = 0x25D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25D2: L_25D2: {
+        // CALL 0x1496
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x1496, 0x25D5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[6] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        return;
+    }
+    case 0x25D5: L_25D5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x01;
+        ctx->pc = 0x25D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25D7: L_25D7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25D9: L_25D9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x25DC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x25DC: L_25DC: {
+        // LD A,(0xDF84)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25DF: L_25DF: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x25E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25E1: L_25E1: {
+        // JR NZ,19
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x25F6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x25E3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25E3: L_25E3: {
+        // LD A,(0xDEE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25E6: L_25E6: {
+        // AND A
+        GBRT_COUNT_NATIVE(61);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x25E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25E7: L_25E7: {
+        // JR NZ,73
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2632, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x25E9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25E9: L_25E9: {
+        // CALL 0x2C0A
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
+        return;
+    }
+    case 0x25EC: L_25EC: {
+        // CALL 0x6269
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x6269, 0x25EF);
+        return;
+    }
+    case 0x25EF: L_25EF: {
+        // XOR A
+        GBRT_COUNT_NATIVE(61);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x25F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25F0: L_25F0: {
+        // LD (0xDC95),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC95, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC95, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C95] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x25F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25F3: L_25F3: {
+        // JP 0x25C2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x25C2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        return;
+    }
+    case 0x25F6: L_25F6: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(61);
+        ctx->b = ctx->a;
+        ctx->pc = 0x25F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25F7: L_25F7: {
+        // AND 0x80
+        GBRT_COUNT_NATIVE(61);
+        gb_and8(ctx, 0x80);
+        ctx->pc = 0x25F9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25F9: L_25F9: {
+        // JR Z,21
+        GBRT_COUNT_NATIVE(61);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2610, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x25FB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25FB: L_25FB: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = ctx->b;
+        ctx->pc = 0x25FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25FC: L_25FC: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(61);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x25FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x25FE: L_25FE: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
+            ctx->hram[0x68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2600;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2600: L_2600: {
+        // DEC A
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x2601;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2601: L_2601: {
+        // LD (0xDF62),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF62, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2604;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2604: L_2604: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2607;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2607: L_2607: {
+        // CALL 0x4BFB
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x4BFB, 0x260A);
+        return;
+    }
+    case 0x260A: L_260A: {
+        // CALL 0x2AA5
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x2AA5, 0x260D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[59] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        return;
+    }
+    case 0x260D: L_260D: {
+        // JP 0x24D2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x24D2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        return;
+    }
+    case 0x2610: L_2610: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2612;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2612: L_2612: {
+        // LD (0xDF62),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF62, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2615;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2615: L_2615: {
+        // LD DE,0x4722
+        GBRT_COUNT_NATIVE(61);
+        ctx->de = 0x4722;
+        ctx->pc = 0x2618;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2618: L_2618: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x261A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x261A: L_261A: {
+        // CALL 0x1CE5
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x1CE5, 0x261D);
+        return;
+    }
+    case 0x261D: L_261D: {
+        // CALL 0x1AD7
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x1AD7, 0x2620);
+        return;
+    }
+    case 0x2620: L_2620: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x2622;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2622: L_2622: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(61);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2629, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2624, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2624: L_2624: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2626;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2626: L_2626: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2629;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2629: L_2629: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = ctx->b;
+        ctx->pc = 0x262A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x262A: L_262A: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
+            ctx->hram[0x68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x262C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x262C: L_262C: {
+        // CALL 0x2AA5
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x2AA5, 0x262F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[59] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        return;
+    }
+    case 0x262F: L_262F: {
+        // JP 0x24D2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x24D2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        return;
+    }
+    case 0x2632: L_2632: {
+        // CALL 0x2AB2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x2AB2, 0x2635);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
+        return;
+    }
+    case 0x2635: L_2635: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(61);
+        ctx->a = 0x01;
+        ctx->pc = 0x2637;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2637: L_2637: {
+        // LD (0xC3DE),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3DE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
+            ctx->wram[0x03DE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x263A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x263A: L_263A: {
+        // LD A,(0xC2EE)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x263D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x263D: L_263D: {
+        // AND A
+        GBRT_COUNT_NATIVE(61);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x263E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x263E: L_263E: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(61);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2649, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2640, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2640: L_2640: {
+        // CALL 0x00B0
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x00B0, 0x2643);
+        return;
+    }
+    case 0x2643: L_2643: {
+        // LD A,(0xDEF1)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2646;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2646: L_2646: {
+        // LD (0xDF86),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF86, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2649;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2649: L_2649: {
+        // LD A,(0xDF87)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x264C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x264C: L_264C: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(61);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x264E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x264E: L_264E: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(61);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2656, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2650, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2650: L_2650: {
+        // CALL 0x3EF6
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x3EF6, 0x2653);
+        return;
+    }
+    case 0x2653: L_2653: {
+        // JP 0x0A3A
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x0A3A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[29] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
+        return;
+    }
+    case 0x2656: L_2656: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2658;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2658: L_2658: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(61);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x265B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x265B: L_265B: {
+        // CALL 0x5F4C
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_call(ctx, 0x5F4C, 0x265E);
+        return;
+    }
+    case 0x265E: L_265E: {
+        // JP 0x24D2
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x24D2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        return;
+    }
+    case 0x27DB: L_27DB: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(58);
+        ctx->a = 0x01;
+        ctx->pc = 0x27DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27DD: L_27DD: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
+            ctx->wram[0x02D7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27E0: L_27E0: {
+        // LD HL,0xDD42
+        GBRT_COUNT_NATIVE(58);
+        ctx->hl = 0xDD42;
+        ctx->pc = 0x27E3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27E3: L_27E3: {
+        // LD A,0xFD
+        GBRT_COUNT_NATIVE(58);
+        ctx->a = 0xFD;
+        ctx->pc = 0x27E5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27E5: L_27E5: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27E6: L_27E6: {
+        // LD DE,0xDD43
+        GBRT_COUNT_NATIVE(58);
+        ctx->de = 0xDD43;
+        ctx->pc = 0x27E9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27E9: L_27E9: {
+        // LD BC,0x007F
+        GBRT_COUNT_NATIVE(58);
+        ctx->bc = 0x007F;
+        ctx->pc = 0x27EC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27EC: L_27EC: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_rst(ctx, 0x0000, 0x27ED);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[82]) return rst_00(ctx);
+        return;
+    }
+    case 0x27ED: L_27ED: {
+        // LD HL,0xC400
+        GBRT_COUNT_NATIVE(58);
+        ctx->hl = 0xC400;
+        ctx->pc = 0x27F0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27F0: L_27F0: {
+        // XOR A
+        GBRT_COUNT_NATIVE(58);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x27F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27F1: L_27F1: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x27F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27F2: L_27F2: {
+        // LD DE,0xC401
+        GBRT_COUNT_NATIVE(58);
+        ctx->de = 0xC401;
+        ctx->pc = 0x27F5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27F5: L_27F5: {
+        // LD BC,0x007F
+        GBRT_COUNT_NATIVE(58);
+        ctx->bc = 0x007F;
+        ctx->pc = 0x27F8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27F8: L_27F8: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_rst(ctx, 0x0000, 0x27F9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[82]) return rst_00(ctx);
+        return;
+    }
+    case 0x27F9: L_27F9: {
+        // CALL 0x1CB5
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
+        return;
+    }
+    case 0x27FC: L_27FC: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x27FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x27FD: L_27FD: {
+        // CALL 0x2B75
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x2B75, 0x2800);
+        return;
+    }
+    case 0x2800: L_2800: {
+        // LD A,(0xC49B)
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2803;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2803: L_2803: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(58);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2804;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2804: L_2804: {
+        // LD A,(0xC49C)
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2807;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2807: L_2807: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(58);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2808;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2808: L_2808: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x225E, 0x280B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[54] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x280B: L_280B: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x280D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x280D: L_280D: {
+        // LD (0xDF4A),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF4A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4A, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2810;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2810: L_2810: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(58);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2811;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2811: L_2811: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2813;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2813: L_2813: {
+        // LD (0xDF4B),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF4B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F4B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2816;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2816: L_2816: {
+        // SUB 0x80
+        GBRT_COUNT_NATIVE(58);
+        gb_sub8(ctx, 0x80);
+        ctx->pc = 0x2818;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2818: L_2818: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(58);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2819;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2819: L_2819: {
+        // CALL 0x14C2
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x14C2, 0x281C);
+        return;
+    }
+    case 0x281C: L_281C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(58);
+        ctx->a = ctx->l;
+        ctx->pc = 0x281D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x281D: L_281D: {
+        // LD (0xDF4C),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF4C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F4C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2820;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2820: L_2820: {
+        // POP BC
+        GBRT_COUNT_NATIVE(58);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2821;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2821: L_2821: {
+        // CALL 0x0B39
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x0B39, 0x2824);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        return;
+    }
+    case 0x2824: L_2824: {
+        // CALL 0x19E9
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x19E9, 0x2827);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[49] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        return;
+    }
+    case 0x2827: L_2827: {
+        // CALL 0x1AA4
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x1AA4, 0x282A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[49] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
+        return;
+    }
+    case 0x282A: L_282A: {
+        // CALL 0x155C
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x155C, 0x282D);
+        return;
+    }
+    case 0x282D: L_282D: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(58);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x2830;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2830: L_2830: {
+        // XOR A
+        GBRT_COUNT_NATIVE(58);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2831;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2831: L_2831: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2832;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2832: L_2832: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2833;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2833: L_2833: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2834;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2834: L_2834: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2835;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2835: L_2835: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2836;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2836: L_2836: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2837;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2837: L_2837: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2838;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2838: L_2838: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2839;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2839: L_2839: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x283A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x283A: L_283A: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x283B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x283B: L_283B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x283C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x283C: L_283C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x283D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x283D: L_283D: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x283E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x283E: L_283E: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x283F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x283F: L_283F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2840;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2840: L_2840: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2841;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2841: L_2841: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_rst(ctx, 0x0008, 0x2842);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) goto L_0008;
+        return;
+    }
+    case 0x2845: L_2845: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(58);
+        ctx->a = 0x61;
+        ctx->pc = 0x2847;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2847: L_2847: {
+        // LD (0xC4AE),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4AE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AE, v);
+            ctx->wram[0x04AE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x284A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x284A: L_284A: {
+        // LD A,0x26
+        GBRT_COUNT_NATIVE(58);
+        ctx->a = 0x26;
+        ctx->pc = 0x284C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x284C: L_284C: {
+        // LD (0xC4AF),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4AF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AF, v);
+            ctx->wram[0x04AF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x284F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x284F: L_284F: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(58);
+        ctx->a = 0x01;
+        ctx->pc = 0x2851;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2851: L_2851: {
+        // LD (0xC4B0),A
+        GBRT_COUNT_NATIVE(58);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4B0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4B0, v);
+            ctx->wram[0x04B0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2854;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2854: L_2854: {
+        // CALL 0x18F2
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x18F2, 0x2857);
+        return;
+    }
+    case 0x2857: L_2857: {
+        // CALL 0x1481
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_call(ctx, 0x1481, 0x285A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
+        return;
+    }
+    case 0x285A: L_285A: {
+        // RET
+        GBRT_COUNT_NATIVE(58);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2AA5: L_2AA5: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(59);
+        gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) goto L_0008;
+        return;
+    }
+    case 0x2AA9: L_2AA9: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(59);
+        ctx->a = 0x00;
+        ctx->pc = 0x2AAB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AAB: L_2AAB: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(59);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
+            ctx->wram[0x02D7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2AAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AAE: L_2AAE: {
+        // CALL 0x0ACC
+        GBRT_COUNT_NATIVE(59);
+        gbrt_timed_call(ctx, 0x0ACC, 0x2AB1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        return;
+    }
+    case 0x2AB1: L_2AB1: {
+        // RET
+        GBRT_COUNT_NATIVE(59);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2AB2: L_2AB2: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70]) goto L_0008;
+        return;
+    }
+    case 0x2AB6: L_2AB6: {
+        // LD A,(0xC2FF)
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2AB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AB9: L_2AB9: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x2ABB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ABB: L_2ABB: {
+        // JR NC,7
+        GBRT_COUNT_NATIVE(60);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2AC4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2ABD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ABD: L_2ABD: {
+        // LD A,(0xDF87)
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2AC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AC0: L_2AC0: {
+        // DEC A
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x2AC1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AC1: L_2AC1: {
+        // LD (0xDF87),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF87, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF87, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F87] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2AC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AC4: L_2AC4: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2AC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AC6: L_2AC6: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x2AC8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AC8: L_2AC8: {
+        // JR Z,68
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B0E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2ACA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ACA: L_2ACA: {
+        // CP 0x07
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x07);
+        ctx->pc = 0x2ACC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ACC: L_2ACC: {
+        // JR Z,64
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B0E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2ACE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ACE: L_2ACE: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x2AD0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AD0: L_2AD0: {
+        // JR Z,60
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B0E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AD2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AD2: L_2AD2: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x2AD4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AD4: L_2AD4: {
+        // JR Z,56
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B0E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AD6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AD6: L_2AD6: {
+        // CP 0x19
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x19);
+        ctx->pc = 0x2AD8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AD8: L_2AD8: {
+        // JR Z,66
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B1C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2ADA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ADA: L_2ADA: {
+        // CP 0x1A
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x1A);
+        ctx->pc = 0x2ADC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ADC: L_2ADC: {
+        // JR Z,62
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B1C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2ADE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2ADE: L_2ADE: {
+        // CP 0x1B
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x1B);
+        ctx->pc = 0x2AE0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AE0: L_2AE0: {
+        // JR Z,58
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B1C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AE2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AE2: L_2AE2: {
+        // CP 0x1C
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x1C);
+        ctx->pc = 0x2AE4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AE4: L_2AE4: {
+        // JR Z,54
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B1C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AE6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AE6: L_2AE6: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x2AE8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AE8: L_2AE8: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2AEE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AEA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AEA: L_2AEA: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x2AEC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AEC: L_2AEC: {
+        // JR C,60
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2B2A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AEE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AEE: L_2AEE: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x2AF0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AF0: L_2AF0: {
+        // JR Z,70
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B38, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AF2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AF2: L_2AF2: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x2AF4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AF4: L_2AF4: {
+        // JR Z,66
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B38, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AF6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AF6: L_2AF6: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x2AF8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AF8: L_2AF8: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x2AFA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AFA: L_2AFA: {
+        // JR Z,74
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B46, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2AFC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AFC: L_2AFC: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x2AFE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2AFE: L_2AFE: {
+        // JR Z,70
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B46, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2B00, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B00: L_2B00: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(60);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x2B02;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B02: L_2B02: {
+        // JR Z,66
+        GBRT_COUNT_NATIVE(60);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2B46, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2B04, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B04: L_2B04: {
+        // CALL 0x0ACC
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_call(ctx, 0x0ACC, 0x2B07);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        return;
+    }
+    case 0x2B07: L_2B07: {
+        // LD A,(0xDEF1)
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B0A: L_2B0A: {
+        // LD (0xDF86),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF86, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B0D: L_2B0D: {
+        // RET
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2B0E: L_2B0E: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x06;
+        ctx->pc = 0x2B10;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B10: L_2B10: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
+            ctx->hram[0x68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B12: L_2B12: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B15: L_2B15: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x05;
+        ctx->pc = 0x2B17;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B17: L_2B17: {
+        // LD (0xDF62),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF62, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B1A: L_2B1A: {
+        // JR -24
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_jump(ctx, 0x2B04, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        return;
+    }
+    case 0x2B1C: L_2B1C: {
+        // LD A,0x19
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x19;
+        ctx->pc = 0x2B1E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B1E: L_2B1E: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
+            ctx->hram[0x68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B20: L_2B20: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B23: L_2B23: {
+        // LD A,0x18
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x18;
+        ctx->pc = 0x2B25;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B25: L_2B25: {
+        // LD (0xDF62),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF62, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B28: L_2B28: {
+        // JR -38
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_jump(ctx, 0x2B04, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        return;
+    }
+    case 0x2B2A: L_2B2A: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x00;
+        ctx->pc = 0x2B2C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B2C: L_2B2C: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
+            ctx->hram[0x68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B2E: L_2B2E: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B31: L_2B31: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0xFF;
+        ctx->pc = 0x2B33;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B33: L_2B33: {
+        // LD (0xDF62),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF62, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B36: L_2B36: {
+        // JR -52
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_jump(ctx, 0x2B04, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        return;
+    }
+    case 0x2B38: L_2B38: {
+        // LD A,0x0E
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x0E;
+        ctx->pc = 0x2B3A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B3A: L_2B3A: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
+            ctx->hram[0x68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B3C: L_2B3C: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B3F: L_2B3F: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x0D;
+        ctx->pc = 0x2B41;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B41: L_2B41: {
+        // LD (0xDF62),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF62, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B44: L_2B44: {
+        // JR -66
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_jump(ctx, 0x2B04, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        return;
+    }
+    case 0x2B46: L_2B46: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x11;
+        ctx->pc = 0x2B48;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B48: L_2B48: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
+            ctx->hram[0x68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B4A: L_2B4A: {
+        // LD (0xDFCA),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B4D: L_2B4D: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(60);
+        ctx->a = 0x10;
+        ctx->pc = 0x2B4F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B4F: L_2B4F: {
+        // LD (0xDF62),A
+        GBRT_COUNT_NATIVE(60);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF62, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2B52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2B52: L_2B52: {
+        // JR -80
+        GBRT_COUNT_NATIVE(60);
+        gbrt_timed_jump(ctx, 0x2B04, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        return;
+    }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(46);
@@ -7551,7 +10766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(65);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -7560,7 +10775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7576,7 +10791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7592,7 +10807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -7600,7 +10815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(65);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -7609,7 +10824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7625,7 +10840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7740,7 +10955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7748,7 +10963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7756,7 +10971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -7765,7 +10980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7775,7 +10990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -7784,11 +10999,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[58] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[62] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -7797,7 +11012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -7806,7 +11021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -7815,7 +11030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -7824,7 +11039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -7833,7 +11048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -7842,7 +11057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -7852,7 +11067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -7861,7 +11076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -7870,7 +11085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7886,7 +11101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7894,7 +11109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7902,13 +11117,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -7918,7 +11133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -7927,11 +11142,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[59] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -7940,7 +11155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -7949,15 +11164,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -7967,7 +11182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -7976,11 +11191,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[59] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -7989,7 +11204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -7998,7 +11213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -8008,7 +11223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -8017,11 +11232,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[59] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -8030,7 +11245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -8040,7 +11255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -8049,11 +11264,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[59] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -8062,7 +11277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -8071,7 +11286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -8080,15 +11295,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -8097,7 +11312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8113,7 +11328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -8122,7 +11337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8138,7 +11353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -8147,7 +11362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8163,7 +11378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -8172,7 +11387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8188,7 +11403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -8197,7 +11412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8213,13 +11428,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -8228,7 +11443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8244,7 +11459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -8253,7 +11468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8269,7 +11484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -8278,7 +11493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -8287,15 +11502,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8366,6 +11581,38 @@ void func_1aa4(gb_context* ctx) { home_main_region(ctx); }
 void func_1ab5(gb_context* ctx) { home_main_region(ctx); }
 void func_1ac6(gb_context* ctx) { home_main_region(ctx); }
 void func_225e(gb_context* ctx) { home_main_region(ctx); }
+void func_24d2(gb_context* ctx) { home_main_region(ctx); }
+void func_24e9(gb_context* ctx) { home_main_region(ctx); }
+void func_251b(gb_context* ctx) { home_main_region(ctx); }
+void func_252f(gb_context* ctx) { home_main_region(ctx); }
+void func_2532(gb_context* ctx) { home_main_region(ctx); }
+void func_255c(gb_context* ctx) { home_main_region(ctx); }
+void func_2580(gb_context* ctx) { home_main_region(ctx); }
+void func_25a4(gb_context* ctx) { home_main_region(ctx); }
+void func_25b0(gb_context* ctx) { home_main_region(ctx); }
+void func_25c2(gb_context* ctx) { home_main_region(ctx); }
+void func_25f6(gb_context* ctx) { home_main_region(ctx); }
+void func_2610(gb_context* ctx) { home_main_region(ctx); }
+void func_261a(gb_context* ctx) { home_main_region(ctx); }
+void func_2629(gb_context* ctx) { home_main_region(ctx); }
+void func_2632(gb_context* ctx) { home_main_region(ctx); }
+void func_2646(gb_context* ctx) { home_main_region(ctx); }
+void func_2649(gb_context* ctx) { home_main_region(ctx); }
+void func_2656(gb_context* ctx) { home_main_region(ctx); }
+void func_27db(gb_context* ctx) { home_main_region(ctx); }
+void func_27e3(gb_context* ctx) { home_main_region(ctx); }
+void func_2818(gb_context* ctx) { home_main_region(ctx); }
+void func_283d(gb_context* ctx) { home_main_region(ctx); }
+void func_2aa5(gb_context* ctx) { home_main_region(ctx); }
+void func_2ab2(gb_context* ctx) { home_main_region(ctx); }
+void func_2ac4(gb_context* ctx) { home_main_region(ctx); }
+void func_2aee(gb_context* ctx) { home_main_region(ctx); }
+void func_2b04(gb_context* ctx) { home_main_region(ctx); }
+void func_2b0e(gb_context* ctx) { home_main_region(ctx); }
+void func_2b1c(gb_context* ctx) { home_main_region(ctx); }
+void func_2b2a(gb_context* ctx) { home_main_region(ctx); }
+void func_2b38(gb_context* ctx) { home_main_region(ctx); }
+void func_2b46(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
 void func_2cef(gb_context* ctx) { home_main_region(ctx); }
 void func_2d00(gb_context* ctx) { home_main_region(ctx); }
@@ -8406,15 +11653,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[81] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8422,7 +11669,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8432,7 +11679,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8440,7 +11687,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8448,7 +11695,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -8457,7 +11704,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -8466,11 +11713,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[81] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -8479,7 +11726,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -63,11 +63,43 @@ void func_18e0(gb_context* ctx);
 void func_1958(gb_context* ctx);
 void func_19e0(gb_context* ctx);
 void func_225e(gb_context* ctx);
+void func_24d2(gb_context* ctx);
+void func_27db(gb_context* ctx);
+void func_2a97(gb_context* ctx);
+void func_2aa5(gb_context* ctx);
+void func_2ab2(gb_context* ctx);
+void func_2b54(gb_context* ctx);
+void func_2b5a(gb_context* ctx);
+void func_2b63(gb_context* ctx);
+void func_2b68(gb_context* ctx);
+void func_2b6d(gb_context* ctx);
 void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2cde(gb_context* ctx);
 void func_2f12(gb_context* ctx);
+void func_2f46(gb_context* ctx);
+void func_2f51(gb_context* ctx);
+void func_2f5c(gb_context* ctx);
+void func_2f67(gb_context* ctx);
+void func_2f74(gb_context* ctx);
+void func_2f7c(gb_context* ctx);
+void func_2f9a(gb_context* ctx);
+void func_2fab(gb_context* ctx);
+void func_2fb9(gb_context* ctx);
+void func_2fd2(gb_context* ctx);
+void func_301f(gb_context* ctx);
+void func_304d(gb_context* ctx);
+void func_30b3(gb_context* ctx);
+void func_30d1(gb_context* ctx);
+void func_310f(gb_context* ctx);
+void func_3160(gb_context* ctx);
+void func_31cf(gb_context* ctx);
+void func_3254(gb_context* ctx);
+void func_32aa(gb_context* ctx);
+void func_3320(gb_context* ctx);
 void func_3359(gb_context* ctx);
+void func_3376(gb_context* ctx);
+void func_337b(gb_context* ctx);
 void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
 void func_370a(gb_context* ctx);
@@ -97,74 +129,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[78]) return rst_00(ctx);
+            if (!off[82]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[66]) return rst_08(ctx);
+            if (!off[70]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[67]) return rst_10(ctx);
+            if (!off[71]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[68]) return rst_18(ctx);
+            if (!off[72]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[69]) return rst_20(ctx);
+            if (!off[73]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[70]) return rst_28(ctx);
+            if (!off[74]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[71]) return rst_30(ctx);
+            if (!off[75]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[72]) return int_vblank(ctx);
+            if (!off[76]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[73]) return int_lcd_stat(ctx);
+            if (!off[77]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[74]) return int_timer(ctx);
+            if (!off[78]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[75]) return int_serial(ctx);
+            if (!off[79]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[76]) return int_joypad(ctx);
+            if (!off[80]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -191,7 +223,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[64]) return func_0154(ctx);
+            if (!off[68]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -455,7 +487,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[62]) return func_0dba(ctx);
+            if (!off[66]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -477,13 +509,13 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[62]) return func_0dba(ctx);
+            if (!off[66]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[63]) return func_0e7e(ctx);
+            if (!off[67]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -903,7 +935,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[77]) return func_14aa(ctx);
+            if (!off[81]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -920,7 +952,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[65]) return func_151e(ctx);
+            if (!off[69]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1062,33 +1094,195 @@ void dorvex_dispatch_23(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x24D2: case 0x24D3: case 0x24D5: case 0x24D7: case 0x24DA: case 0x24DD:
+    case 0x24DE: case 0x24DF: case 0x24E2: case 0x24E3: case 0x24E5: case 0x24E9:
+    case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
+    case 0x24F7: case 0x24FA: case 0x24FD:
+        if (bank == 0x00) {
+            if (!off[61]) return func_24d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2500: case 0x2502: case 0x2504: case 0x2505: case 0x2506: case 0x2509:
+    case 0x250A: case 0x250B: case 0x250D: case 0x250F: case 0x2510: case 0x2513:
+    case 0x2515: case 0x2518: case 0x2519: case 0x251B: case 0x251C: case 0x251E:
+    case 0x2521: case 0x2523: case 0x2526: case 0x2529: case 0x252B: case 0x252E:
+    case 0x252F: case 0x2532: case 0x2535: case 0x2538: case 0x253A: case 0x253C:
+    case 0x253E: case 0x2541: case 0x2543: case 0x2546: case 0x254A: case 0x254C:
+    case 0x254F: case 0x2551: case 0x2554: case 0x2556: case 0x2559: case 0x255C:
+    case 0x255E: case 0x2560: case 0x2562: case 0x2566: case 0x2569: case 0x256B:
+    case 0x256E: case 0x2570: case 0x2573: case 0x2575: case 0x2578: case 0x257A:
+    case 0x257D: case 0x2580: case 0x2582: case 0x2584: case 0x2586: case 0x258A:
+    case 0x258D: case 0x258F: case 0x2592: case 0x2594: case 0x2597: case 0x2599:
+    case 0x259C: case 0x259E: case 0x25A1: case 0x25A4: case 0x25A6: case 0x25A8:
+    case 0x25AA: case 0x25AD: case 0x25B0: case 0x25B3: case 0x25B5: case 0x25B8:
+    case 0x25BA: case 0x25BD: case 0x25BF: case 0x25C2: case 0x25C5: case 0x25C7:
+    case 0x25CA: case 0x25CD: case 0x25CE: case 0x25D1: case 0x25D2: case 0x25D5:
+    case 0x25D7: case 0x25D9: case 0x25DC: case 0x25DF: case 0x25E1: case 0x25E3:
+    case 0x25E6: case 0x25E7: case 0x25E9: case 0x25EC: case 0x25EF: case 0x25F0:
+    case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
+    case 0x25FE:
+        if (bank == 0x00) {
+            if (!off[61]) return func_24d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2600: case 0x2601: case 0x2604: case 0x2607: case 0x260A: case 0x260D:
+    case 0x2610: case 0x2612: case 0x2615: case 0x2618: case 0x261A: case 0x261D:
+    case 0x2620: case 0x2622: case 0x2624: case 0x2626: case 0x2629: case 0x262A:
+    case 0x262C: case 0x262F: case 0x2632: case 0x2635: case 0x2637: case 0x263A:
+    case 0x263D: case 0x263E: case 0x2640: case 0x2643: case 0x2646: case 0x2649:
+    case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
+    case 0x265B: case 0x265E:
+        if (bank == 0x00) {
+            if (!off[61]) return func_24d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x27DB: case 0x27DD: case 0x27E0: case 0x27E3: case 0x27E5: case 0x27E6:
+    case 0x27E9: case 0x27EC: case 0x27ED: case 0x27F0: case 0x27F1: case 0x27F2:
+    case 0x27F5: case 0x27F8: case 0x27F9: case 0x27FC: case 0x27FD:
+        if (bank == 0x00) {
+            if (!off[58]) return func_27db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2800: case 0x2803: case 0x2804: case 0x2807: case 0x2808: case 0x280B:
+    case 0x280D: case 0x2810: case 0x2811: case 0x2813: case 0x2816: case 0x2818:
+    case 0x2819: case 0x281C: case 0x281D: case 0x2820: case 0x2821: case 0x2824:
+    case 0x2827: case 0x282A: case 0x282D: case 0x2830: case 0x2831: case 0x2832:
+    case 0x2833: case 0x2834: case 0x2835: case 0x2836: case 0x2837: case 0x2838:
+    case 0x2839: case 0x283A: case 0x283B: case 0x283C: case 0x283D: case 0x283E:
+    case 0x283F: case 0x2840: case 0x2841: case 0x2845: case 0x2847: case 0x284A:
+    case 0x284C: case 0x284F: case 0x2851: case 0x2854: case 0x2857: case 0x285A:
+        if (bank == 0x00) {
+            if (!off[58]) return func_27db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
+    case 0x2AA4:
+        if (bank == 0x00) {
+            if (!off[108]) return func_2a97(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2AA5: case 0x2AA9: case 0x2AAB: case 0x2AAE: case 0x2AB1:
+        if (bank == 0x00) {
+            if (!off[59]) return func_2aa5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2AB2: case 0x2AB6: case 0x2AB9: case 0x2ABB: case 0x2ABD: case 0x2AC0:
+    case 0x2AC1: case 0x2AC4: case 0x2AC6: case 0x2AC8: case 0x2ACA: case 0x2ACC:
+    case 0x2ACE: case 0x2AD0: case 0x2AD2: case 0x2AD4: case 0x2AD6: case 0x2AD8:
+    case 0x2ADA: case 0x2ADC: case 0x2ADE: case 0x2AE0: case 0x2AE2: case 0x2AE4:
+    case 0x2AE6: case 0x2AE8: case 0x2AEA: case 0x2AEC: case 0x2AEE: case 0x2AF0:
+    case 0x2AF2: case 0x2AF4: case 0x2AF6: case 0x2AF8: case 0x2AFA: case 0x2AFC:
+    case 0x2AFE:
+        if (bank == 0x00) {
+            if (!off[60]) return func_2ab2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x2B00: case 0x2B02: case 0x2B04: case 0x2B07: case 0x2B0A: case 0x2B0D:
+    case 0x2B0E: case 0x2B10: case 0x2B12: case 0x2B15: case 0x2B17: case 0x2B1A:
+    case 0x2B1C: case 0x2B1E: case 0x2B20: case 0x2B23: case 0x2B25: case 0x2B28:
+    case 0x2B2A: case 0x2B2C: case 0x2B2E: case 0x2B31: case 0x2B33: case 0x2B36:
+    case 0x2B38: case 0x2B3A: case 0x2B3C: case 0x2B3F: case 0x2B41: case 0x2B44:
+    case 0x2B46: case 0x2B48: case 0x2B4A: case 0x2B4D: case 0x2B4F: case 0x2B52:
+        if (bank == 0x00) {
+            if (!off[60]) return func_2ab2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2B54: case 0x2B56: case 0x2B59:
+        if (bank == 0x00) {
+            if (!off[109]) return func_2b54(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
+        if (bank == 0x00) {
+            if (!off[110]) return func_2b5a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2B63: case 0x2B64: case 0x2B67:
+        if (bank == 0x00) {
+            if (!off[111]) return func_2b63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2B68: case 0x2B69: case 0x2B6C:
+        if (bank == 0x00) {
+            if (!off[112]) return func_2b68(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
+        if (bank == 0x00) {
+            if (!off[113]) return func_2b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[79]) return func_2bde(ctx);
+            if (!off[83]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1096,7 +1290,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[80]) return func_2bec(ctx);
+            if (!off[84]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1111,7 +1305,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[80]) return func_2bec(ctx);
+            if (!off[84]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1158,29 +1352,297 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
+    case 0x2F50:
+        if (bank == 0x00) {
+            if (!off[93]) return func_2f46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
+    case 0x2F5B:
+        if (bank == 0x00) {
+            if (!off[94]) return func_2f51(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
+    case 0x2F66:
+        if (bank == 0x00) {
+            if (!off[95]) return func_2f5c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
+    case 0x2F6F: case 0x2F72: case 0x2F73:
+        if (bank == 0x00) {
+            if (!off[97]) return func_2f67(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
+        if (bank == 0x00) {
+            if (!off[98]) return func_2f74(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2F7C: case 0x2F7E: case 0x2F7F: case 0x2F82: case 0x2F84: case 0x2F87:
+    case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
+    case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
+        if (bank == 0x00) {
+            if (!off[99]) return func_2f7c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
+    case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
+        if (bank == 0x00) {
+            if (!off[96]) return func_2f9a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
+    case 0x2FB5: case 0x2FB6: case 0x2FB8:
+        if (bank == 0x00) {
+            if (!off[100]) return func_2fab(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2FB9: case 0x2FBA: case 0x2FBC: case 0x2FBE: case 0x2FC1: case 0x2FC2:
+    case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
+    case 0x2FCD: case 0x2FCF: case 0x2FD1:
+        if (bank == 0x00) {
+            if (!off[86]) return func_2fb9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2FD2: case 0x2FD4: case 0x2FD5: case 0x2FD7: case 0x2FD9: case 0x2FDC:
+    case 0x2FDE: case 0x2FE0: case 0x2FE1: case 0x2FE2: case 0x2FE4: case 0x2FE6:
+    case 0x2FE7: case 0x2FE9: case 0x2FEA: case 0x2FEB: case 0x2FEC: case 0x2FED:
+    case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
+    case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
+        if (bank == 0x00) {
+            if (!off[87]) return func_2fd2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3001: case 0x3002: case 0x3004: case 0x3006: case 0x3008: case 0x3009:
+    case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
+    case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
+        if (bank == 0x00) {
+            if (!off[87]) return func_2fd2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x301F: case 0x3020: case 0x3022: case 0x3024: case 0x3025: case 0x3026:
+    case 0x3028: case 0x302A: case 0x302C: case 0x302E: case 0x3030: case 0x3032:
+    case 0x3034: case 0x3036: case 0x3038: case 0x3039: case 0x303A: case 0x303B:
+    case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
+    case 0x3048: case 0x304A:
+        if (bank == 0x00) {
+            if (!off[88]) return func_301f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x304D: case 0x3050: case 0x3051: case 0x3052: case 0x3055: case 0x3056:
+    case 0x3057: case 0x305A: case 0x305B: case 0x305C: case 0x305F: case 0x3060:
+    case 0x3061: case 0x3064: case 0x3065: case 0x3066: case 0x3068: case 0x3069:
+    case 0x306B: case 0x306C: case 0x306E: case 0x306F: case 0x3070: case 0x3071:
+    case 0x3072: case 0x3073: case 0x3075: case 0x3077: case 0x3078: case 0x307A:
+    case 0x307C: case 0x307F: case 0x3080: case 0x3081: case 0x3082: case 0x3083:
+    case 0x3086: case 0x3087: case 0x3088: case 0x3089: case 0x308A: case 0x308B:
+    case 0x308D: case 0x3090: case 0x3091: case 0x3093: case 0x3094: case 0x3096:
+    case 0x3098: case 0x309B: case 0x309D: case 0x309E: case 0x30A0: case 0x30A1:
+    case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
+    case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
+        if (bank == 0x00) {
+            if (!off[89]) return func_304d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x30B3: case 0x30B5: case 0x30B6: case 0x30B9: case 0x30BB: case 0x30BE:
+    case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
+    case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
+        if (bank == 0x00) {
+            if (!off[90]) return func_30b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x30D1: case 0x30D3: case 0x30D4: case 0x30D7: case 0x30D9: case 0x30DC:
+    case 0x30DE: case 0x30DF: case 0x30E0: case 0x30E1: case 0x30E2: case 0x30E5:
+    case 0x30E6: case 0x30E7: case 0x30EA: case 0x30EC: case 0x30ED: case 0x30EE:
+    case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
+    case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
+        if (bank == 0x00) {
+            if (!off[91]) return func_30d1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
+    case 0x310E:
+        if (bank == 0x00) {
+            if (!off[91]) return func_30d1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x310F: case 0x3111: case 0x3112: case 0x3113: case 0x3115: case 0x3116:
+    case 0x3119: case 0x311A: case 0x311C: case 0x311E: case 0x3120: case 0x3121:
+    case 0x3123: case 0x3125: case 0x3126: case 0x3127: case 0x3128: case 0x3129:
+    case 0x312A: case 0x312B: case 0x312C: case 0x312E: case 0x312F: case 0x3131:
+    case 0x3133: case 0x3134: case 0x3136: case 0x3139: case 0x313B: case 0x313D:
+    case 0x313F: case 0x3140: case 0x3142: case 0x3144: case 0x3145: case 0x3146:
+    case 0x3147: case 0x3148: case 0x3149: case 0x314A: case 0x314B: case 0x314D:
+    case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
+    case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
+        if (bank == 0x00) {
+            if (!off[92]) return func_310f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3160: case 0x3162: case 0x3163: case 0x3164: case 0x3166: case 0x3167:
+    case 0x316A: case 0x316B: case 0x316D: case 0x316F: case 0x3171: case 0x3172:
+    case 0x3174: case 0x3176: case 0x3177: case 0x3178: case 0x3179: case 0x317A:
+    case 0x317B: case 0x317C: case 0x317D: case 0x317F: case 0x3180: case 0x3182:
+    case 0x3184: case 0x3185: case 0x3187: case 0x318A: case 0x318C: case 0x318E:
+    case 0x3190: case 0x3191: case 0x3193: case 0x3195: case 0x3196: case 0x3197:
+    case 0x3198: case 0x3199: case 0x319A: case 0x319B: case 0x319C: case 0x319E:
+    case 0x319F: case 0x31A1: case 0x31A3: case 0x31A4: case 0x31A6: case 0x31A8:
+    case 0x31A9: case 0x31AB: case 0x31AC: case 0x31AE: case 0x31AF: case 0x31B0:
+    case 0x31B2: case 0x31B3: case 0x31B4: case 0x31B7: case 0x31B9: case 0x31BA:
+    case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
+    case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
+        if (bank == 0x00) {
+            if (!off[104]) return func_3160(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x31CF: case 0x31D1: case 0x31D4: case 0x31D5: case 0x31D7: case 0x31D9:
+    case 0x31DA: case 0x31DC: case 0x31DD: case 0x31DF: case 0x31E1: case 0x31E3:
+    case 0x31E5: case 0x31E7: case 0x31E9: case 0x31EB: case 0x31EC: case 0x31EF:
+    case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
+    case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
+        if (bank == 0x00) {
+            if (!off[101]) return func_31cf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3200: case 0x3202: case 0x3203: case 0x3204: case 0x3205: case 0x3207:
+    case 0x320A: case 0x320B: case 0x320D: case 0x320E: case 0x320F: case 0x3210:
+    case 0x3212: case 0x3213: case 0x3215: case 0x3217: case 0x3218: case 0x321A:
+    case 0x321B: case 0x321C: case 0x321E: case 0x321F: case 0x3220: case 0x3222:
+    case 0x3224: case 0x3225: case 0x3227: case 0x3229: case 0x322C: case 0x322D:
+    case 0x322E: case 0x322F: case 0x3230: case 0x3233: case 0x3234: case 0x3235:
+    case 0x3236: case 0x3237: case 0x3239: case 0x323B: case 0x323E: case 0x3241:
+    case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
+    case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
+        if (bank == 0x00) {
+            if (!off[101]) return func_31cf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3254: case 0x3255: case 0x3257: case 0x3258: case 0x3259: case 0x325A:
+    case 0x325D: case 0x325E: case 0x3261: case 0x3262: case 0x3263: case 0x3266:
+    case 0x326A: case 0x326B: case 0x326C: case 0x326E: case 0x3271: case 0x3272:
+    case 0x3273: case 0x3275: case 0x3276: case 0x3278: case 0x3279: case 0x327B:
+    case 0x327D: case 0x327F: case 0x3280: case 0x3281: case 0x3284: case 0x3285:
+    case 0x3286: case 0x3288: case 0x3289: case 0x328B: case 0x328C: case 0x328E:
+    case 0x328F: case 0x3291: case 0x3292: case 0x3293: case 0x3295: case 0x3296:
+    case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
+    case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
+        if (bank == 0x00) {
+            if (!off[102]) return func_3254(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x32AA: case 0x32AB: case 0x32AC: case 0x32AD: case 0x32B0: case 0x32B2:
+    case 0x32B3: case 0x32B5: case 0x32B7: case 0x32B8: case 0x32BA: case 0x32BB:
+    case 0x32BC: case 0x32BE: case 0x32C0: case 0x32C1: case 0x32C3: case 0x32C4:
+    case 0x32C5: case 0x32C7: case 0x32C8: case 0x32CA: case 0x32CB: case 0x32CC:
+    case 0x32CD: case 0x32CE: case 0x32D0: case 0x32D1: case 0x32D2: case 0x32D3:
+    case 0x32D4: case 0x32D6: case 0x32D7: case 0x32D8: case 0x32D9: case 0x32DA:
+    case 0x32DC: case 0x32DD: case 0x32DE: case 0x32DF: case 0x32E0: case 0x32E1:
+    case 0x32E2: case 0x32E5: case 0x32E6: case 0x32E9: case 0x32EA: case 0x32EC:
+    case 0x32EE: case 0x32F0: case 0x32F3: case 0x32F4: case 0x32F5: case 0x32F6:
+    case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
+    case 0x32FF:
+        if (bank == 0x00) {
+            if (!off[103]) return func_32aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3300: case 0x3301: case 0x3302: case 0x3303: case 0x3304: case 0x3305:
+    case 0x3306: case 0x3307: case 0x3308: case 0x3309: case 0x330A: case 0x330B:
+    case 0x330C: case 0x330D: case 0x330E: case 0x330F: case 0x3310: case 0x3311:
+    case 0x3312: case 0x3313: case 0x3314: case 0x3315: case 0x3316: case 0x3317:
+    case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
+    case 0x331E: case 0x331F:
+        if (bank == 0x00) {
+            if (!off[103]) return func_32aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3320: case 0x3321: case 0x3322: case 0x3323: case 0x3324: case 0x3326:
+    case 0x3327: case 0x3329: case 0x332A: case 0x332B: case 0x332C: case 0x332D:
+    case 0x332E: case 0x332F: case 0x3331: case 0x3332: case 0x3334: case 0x3336:
+    case 0x3338: case 0x333A: case 0x333C: case 0x333D: case 0x333F: case 0x3341:
+    case 0x3343: case 0x3345: case 0x3347: case 0x3348: case 0x334A: case 0x334B:
+    case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
+    case 0x3354: case 0x3355: case 0x3357:
+        if (bank == 0x00) {
+            if (!off[105]) return func_3320(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3359: case 0x335B: case 0x335C: case 0x335E: case 0x3360: case 0x3363:
     case 0x3364: case 0x3365: case 0x3366: case 0x3367: case 0x3368: case 0x336A:
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
             if (!off[41]) return func_3359(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3376: case 0x3378: case 0x3379: case 0x337A:
+        if (bank == 0x00) {
+            if (!off[106]) return func_3376(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x337B: case 0x337E: case 0x3381:
+        if (bank == 0x00) {
+            if (!off[107]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1244,7 +1706,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[61]) return func_38fd(ctx);
+            if (!off[65]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1258,7 +1720,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[61]) return func_38fd(ctx);
+            if (!off[65]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1296,7 +1758,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[58]) return func_3f92(ctx);
+            if (!off[62]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1306,14 +1768,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[59]) return func_3fad(ctx);
+            if (!off[63]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[60]) return func_3fe9(ctx);
+            if (!off[64]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1357,7 +1819,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[82]) return func_02_4929(ctx);
+            if (!off[114]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1392,13 +1854,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[83]) return func_02_4c1e(ctx);
+            if (!off[115]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[84]) return func_02_4c9f(ctx);
+            if (!off[116]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1406,7 +1868,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[85]) return func_02_4ca8(ctx);
+            if (!off[117]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1573,7 +2035,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[81]) return func_ff80(ctx);
+            if (!off[85]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -24,7 +24,8 @@ namespace {
 constexpr u16 kSceneNumber = 0xFFE8, kPreviousScene = 0xDF62, kIntroPrevious = 0xDFCA, kLives = 0xDF87,
               kHealthMax = 0xDEF1, kDifficulty = 0xDED9, kBootFirstPass = 0xC2F2, kCurrentBank = 0xFF8F,
               kPasswordAccepted = 0xDEE6;
-constexpr u16 kSceneLoopWait = 0x24DD;  // inside the stand-in scene loop
+constexpr u16 kSceneLoop = 0x24D2;      // the scene loop's entry
+constexpr u16 kGameMode = 0xC2D7;
 constexpr u16 kPasswordCall = 0x0A54;   // the RST 08 of the password check
 constexpr u16 kTrampolineRet = 0x1473;  // the far call's return trampoline, last instruction
 const char* const kHookRegions[] = {"boot", "game_init"};
@@ -93,12 +94,13 @@ protected:
         g_joypad_dpad = 0xFF;
         g_joypad_buttons = 0xFF;
     }
-    // Ticks with Start held until the boot has entered the scene loop.
+    // Ticks with Start held until the boot has gone through the scene loop
+    // into the level set-up (game_mode 1).
     bool boot_with_start(int max_ticks = 120) {
         std::vector<u8> frame(DV_FRAME_CAPACITY);
         for (int i = 0; i < max_ticks; i++) {
             if (dv_tick(DV_BUTTON_START, frame.data(), frame.size()) == 0) return false;
-            if (wram1(dv_current(), kBootFirstPass) == 1) return true;
+            if (wram1(dv_current(), kGameMode) == 1) return true;
         }
         return false;
     }
@@ -129,7 +131,7 @@ TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
             EXPECT_EQ(wram1(ctx, kPreviousScene), static_cast<u8>(scene - 1));
             EXPECT_EQ(wram1(ctx, kIntroPrevious), scene);
             EXPECT_EQ(wram1(ctx, kLives), kLivesTable[1]);
-            EXPECT_EQ(wram1(ctx, kBootFirstPass), 1);
+            EXPECT_EQ(wram1(ctx, kBootFirstPass), 0) << "set by the boot, cleared by the scene loop";
             EXPECT_EQ(hram(ctx, kCurrentBank), 1);
             EXPECT_EQ(dorvex_start_scene_pending(), 0);
         }
@@ -331,9 +333,9 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
         ASSERT_TRUE(d.empty()) << d;
         ASSERT_EQ(t->pc, 0x0A58);
         for (const gb_context* ctx : {t.get(), i.get()}) EXPECT_EQ(wram1(ctx, kHealthMax), health_max);
-        d = run.until_pc(kSceneLoopWait, 1000);
+        d = run.until_pc(kSceneLoop, 1000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kSceneLoopWait);
+        ASSERT_EQ(t->pc, kSceneLoop);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GT(counted.native_in("boot"), 0u) << "the health_max choice ran natively";
         EXPECT_GT(counted.native_in("game_init"), 0u) << "the table read ran natively";
@@ -422,10 +424,10 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         ASSERT_EQ(t->span_off[region_index("boot")], 0);
         Lockstep run(t.get(), i.get(), request);
         const kit::CountMark from = kit::mark(t.get());
-        const std::string d = run.until_pc(kSceneLoopWait, 600000);
+        const std::string d = run.until_pc(kSceneLoop, 600000);
         ASSERT_TRUE(d.empty()) << d;
         const u64 steps = run.steps;
-        ASSERT_EQ(t->pc, kSceneLoopWait) << "scene loop not reached in " << steps << " steps";
+        ASSERT_EQ(t->pc, kSceneLoop) << "scene loop not reached in " << steps << " steps";
         // The listings' code ran translated: only the stand-ins' instructions
         // (the title loop, the VRAM fill's set-up) went to the interpreter.
         EXPECT_GT(steps, 110000u) << "both clear loops and the VRAM fill";
@@ -483,9 +485,9 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
             EXPECT_EQ(wram1(ctx, kDifficulty), 2);
             EXPECT_EQ(wram1(ctx, kPasswordAccepted), 1);
         }
-        d = run.until_pc(kSceneLoopWait, 2000);
+        d = run.until_pc(kSceneLoop, 2000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kSceneLoopWait);
+        ASSERT_EQ(t->pc, kSceneLoop);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GT(counted.native_in("boot"), 0u) << "the hook sites ran natively";
         EXPECT_GT(counted.native_in("game_init"), 0u);
@@ -572,9 +574,9 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
                 }
                 continue;
             }
-            d = run.until_pc(kSceneLoopWait, 2000);
+            d = run.until_pc(kSceneLoop, 2000);
             ASSERT_TRUE(d.empty()) << d;
-            ASSERT_EQ(t->pc, kSceneLoopWait);
+            ASSERT_EQ(t->pc, kSceneLoop);
             for (const gb_context* ctx : {t.get(), i.get()}) {
                 SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
                 EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 5 : 0);

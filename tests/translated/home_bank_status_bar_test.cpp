@@ -38,6 +38,23 @@ constexpr u8 kVramFill = 0x77;
 u8 vram0(const gb_context* ctx, u16 addr) { return ctx->vram[addr - 0x8000]; }
 u8 io(const gb_context* ctx, u16 addr) { return ctx->io[addr - 0xFF00]; }
 
+// game_mode_vblank_table's entry for game mode 1, a level, set to 0x0E92
+// (the shared image leaves that mode to its bank-2 stand-in).
+void set_level_mode(kit::BuiltImage& b) {
+    b.bytes.at(0x0E68 + 2) = 0x92;
+    b.bytes.at(0x0E68 + 3) = 0x0E;
+}
+
+// The image with game mode 1 = 0x0E92.
+const kit::BuiltImage& level_image() {
+    static const kit::BuiltImage img = [] {
+        kit::BuiltImage b = built();
+        set_level_mode(b);
+        return b;
+    }();
+    return img;
+}
+
 // The image with a scene routine at 02:7100: ld hl,kSceneMark; inc (hl); ret.
 const kit::BuiltImage& scene_image() {
     static const kit::BuiltImage img = [] {
@@ -379,7 +396,7 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
     constexpr u16 kMainLoop = 0x3940;  // call 0x1314; jr 0x3940
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test_image::context_ptr t = machine(image(), true), i = machine(image(), false);
+        test_image::context_ptr t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
         ASSERT_TRUE(t && i);
         for (gb_context* m : {t.get(), i.get()}) {
             vblank_state(m);
@@ -456,6 +473,7 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     static const kit::BuiltImage img = [&] {
         kit::BuiltImage b = home_bank::builder().stand_ins({kit::fixture("level_scenario.sm83")}).build();
         if (!b.ok()) return b;
+        set_level_mode(b);
         for (int t = 0; t < 16; t++)
             for (int k = 0; k < 16; k++)
                 b.bytes.at((0x20u + t / 4) * 0x4000u + (tile_address(t) - 0x4000u) + k) = tile_byte(t, k);

@@ -331,23 +331,27 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
     }
 }
 
-// The booted game (through the host API, up to the scene loop): ten ticks
-// are ten frames, each clocked by the handler run natively on its shortest
-// path, plus the one driver call posted before them, made once; IE ends as
-// 3; random_state is ten steps on (the generator's rule applied here). The
-// count starts and ends at the scene loop's poll, outside any handler run.
+// The booted game (through the host API, into a level): ten ticks are ten
+// frames, each clocked by the handler run natively on its shortest path,
+// plus the one driver call posted before them, made once; IE ends as 3;
+// random_state is ten steps on (the generator's rule applied here); the
+// scene loop made ten passes, one level frame each. The count starts and
+// ends at the level frame's wait for the vertical blank, outside any
+// handler run.
 TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     ASSERT_EQ(dv_load(image().data(), image().size()), 1);
     ASSERT_EQ(dv_start_level(1), 1);
     gb_context* ctx = dv_current();
-    ASSERT_EQ(wram1(ctx, kGameMode), 0);
-    constexpr u16 kLoopPoll = 0x24DD;  // the stand-in scene loop's poll of vblank_flag
+    ASSERT_EQ(wram1(ctx, kGameMode), 1) << "the level set-up ran";
+    constexpr u16 kLoopPoll = 0x14A4;  // the poll of vblank_flag in the wait for the vertical blank
+    constexpr u16 kFrameCounter = 0xFFDD;  // frame_counter, one up per level frame
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
     write_wram_bank(ctx, 1, kRequestArg, 0);
     write_wram_bank(ctx, 1, kRequestLow, 0x6B);
     write_wram_bank(ctx, 1, kRequestHigh, 0x40);
     write_wram_bank(ctx, 1, kLogCount, 0);
     u32 want = random_of(ctx);
+    const u8 frames_before = hram(ctx, kFrameCounter);
     const kit::CountMark from = kit::mark(ctx);
     constexpr int kTicks = 10;
     std::vector<u8> frame(DV_FRAME_CAPACITY);
@@ -355,8 +359,9 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     ctx = dv_current();
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
     EXPECT_EQ(native_since(from, "vblank_handler"), kTicks * kHandlerBase + kRequestSteps);
-    EXPECT_EQ(native_since(from, "vblank_mode0"), kTicks * 5u);
     EXPECT_EQ(native_since(from, "random_step"), kTicks * 23u);
+    EXPECT_EQ(static_cast<u8>(hram(ctx, kFrameCounter) - frames_before), kTicks);
+    EXPECT_EQ(native_since(from, "scene_loop"), kTicks * 22u) << "ten passes of the loop, 22 instructions each";
     const auto log = log_of(ctx);
     ASSERT_EQ(log.size(), kTicks + 1u);
     EXPECT_EQ(log[0][0], 0x6B) << "the posted call, first and once";
@@ -376,12 +381,14 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
 // The booted game in lockstep, from the cartridge entry into the scene loop
 // and on for three frames, each vertical blank arriving where the LCD puts
 // it: the machines agree at every instruction, the handler runs natively
-// each frame, and the silencing request the boot leaves pending is made at
-// the first frame (A = 0) and not again.
+// each frame. The silencing request the boot leaves pending is replaced by
+// the level's music, which the scene set-up requests while the scene loop
+// keeps interrupts off; the music is made at the first frame (A = 0) and not
+// again.
 TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     g_joypad_dpad = 0xFF;
     g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // Start held: past the title
-    constexpr u16 kLoopPoll = 0x24DD, kReti = 0x0E67;
+    constexpr u16 kLoopPoll = 0x24D2, kReti = 0x0E67;
     auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get());
@@ -406,11 +413,11 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     EXPECT_EQ(counted.native_in("int_vblank"), 3u);
     const auto log = log_of(t.get());
     ASSERT_EQ(log.size(), logged_at_boot + 4u) << "the request, then three ticks";
-    EXPECT_EQ(log[logged_at_boot][0], 0x53);
+    EXPECT_EQ(log[logged_at_boot][0], 0x6B);
     EXPECT_EQ(log[logged_at_boot][1], 0);
     for (size_t k = logged_at_boot + 1u; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
     EXPECT_EQ(wram1(t.get(), kRequestLow), 0);
-    EXPECT_EQ(wram1(t.get(), 0xC2E3) | (wram1(t.get(), 0xC2E4) << 8), 0x4053) << "last_sound_call";
+    EXPECT_EQ(wram1(t.get(), 0xC2E3) | (wram1(t.get(), 0xC2E4) << 8), 0x406B) << "last_sound_call";
     g_joypad_buttons = 0xFF;
 }
 

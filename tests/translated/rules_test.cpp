@@ -62,6 +62,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_frame_services_test", "translated_home_bank_joypad_stat_test",
                                             "translated_home_bank_oam_dma_test", "translated_home_bank_lcd_switching_test",
                                             "translated_home_bank_scroll_state_test",
+                                            "translated_home_bank_scene_loop_test",
+                                            "translated_home_bank_object_records_test",
                                             "translated_home_bank_actor_tiles_test",
                                             "translated_home_bank_status_bar_test"};
     // The translated public test ROMs, where they are here to be translated.

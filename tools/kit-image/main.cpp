@@ -2,9 +2,10 @@
 // translated-code test kit, for the headless runner and the benchmarks.
 //
 //   dorvex-kit-image --listings PATH... [--stand-ins PATH...]
-//                    [--patch TABLE=HH,HH,...]... --out FILE
+//                    [--patch TABLE=HH,HH,...]... [--test-levels] --out FILE
 //
-// PATH is a listing file or a folder of them. Prints what the kit dropped or
+// PATH is a listing file or a folder of them. --test-levels adds the scene
+// table and level header of the home-bank tests (support/test_levels.h). Prints what the kit dropped or
 // could not place, and fails on anything it could not place.
 #include <cstdio>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "image_builder.h"
+#include "test_levels.h"
 
 int main(int argc, char** argv) {
     kit::ImageBuilder builder;
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         if (a == "--listings") list = &listings;
         else if (a == "--stand-ins") list = &stand_ins;
         else if (a == "--out" && i + 1 < argc) out = argv[++i], list = nullptr;
+        else if (a == "--test-levels") test_levels::add_to(builder), list = nullptr;
         else if (a == "--patch" && i + 1 < argc) {
             std::string p = argv[++i];
             size_t eq = p.find('=');
@@ -39,12 +42,12 @@ int main(int argc, char** argv) {
             list = nullptr;
         } else if (list && !a.empty() && a[0] != '-') list->push_back(a);
         else {
-            std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n");
+            std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] --out FILE\n");
             return 2;
         }
     }
     if (out.empty() || listings.empty()) {
-        std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n");
+        std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] --out FILE\n");
         return 2;
     }
     kit::BuiltImage image = builder.listings(listings).stand_ins(stand_ins).build();

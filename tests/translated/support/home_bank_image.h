@@ -21,24 +21,27 @@
 #include "regions.h"
 #include "runtime/support/test_image.h"
 #include "support/image_builder.h"
+#include "support/test_levels.h"
 #include "support/native_count.h"
 #include "support/translated_harness.h"
 
 namespace home_bank {
+
+using test_levels::intro_byte_offset;
+using test_levels::kLevelMusic;
 
 // initial_lives_table at 0x0AC9. No starting-lives setting (1-9) equals any
 // of these bytes, so a test tells the table's value from the setting's.
 constexpr u8 kLivesTable[3] = {0x4A, 0x5B, 0x6C};
 
 // game_mode_vblank_table at 0x0E68, modes 0-10 (low byte first): mode 0 is
-// the home bank's 0x0E7E, mode 1 its level routine 0x0E92, mode 4 its
-// 0x0154, every other mode the bank-2 stand-in at 02:7000, which notes the
-// bank it is called with.
+// the home bank's 0x0E7E, mode 4 its 0x0154, every other mode the bank-2
+// stand-in at 02:7000, which notes the bank it is called with.
 constexpr u16 kModeStandIn = 0x7000;
 inline std::vector<u8> game_mode_table() {
     std::vector<u8> t;
     for (int mode = 0; mode <= 10; mode++) {
-        const u16 routine = mode == 0 ? 0x0E7E : mode == 1 ? 0x0E92 : mode == 4 ? 0x0154 : kModeStandIn;
+        const u16 routine = mode == 0 ? 0x0E7E : mode == 4 ? 0x0154 : kModeStandIn;
         t.push_back(static_cast<u8>(routine & 0xFF));
         t.push_back(static_cast<u8>(routine >> 8));
     }
@@ -49,14 +52,15 @@ inline std::vector<u8> game_mode_table() {
 // matched flag, scene, difficulty. Zero in the plain image (no match).
 constexpr u16 kPasswordRecord = 0x7D40;
 
-// The home bank's listings with the stand-ins and the starting-lives table;
-// tests add their own patches to it.
+// The home bank's listings with the stand-ins, the starting-lives table and
+// the test levels; tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
-        .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
+        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
+    test_levels::add_to(b);
     return b;
 }
 

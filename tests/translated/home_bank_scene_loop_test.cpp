@@ -1,0 +1,571 @@
+// The scene loop, the level set-up and the lives routines on the synthetic
+// cartridge: the loop's passes over the test levels (stand-ins for the scene
+// set-up, the start-up frames, the level frame routine and the banked
+// routines, which leave marks in WRAM 0xDAE0-0xDAEE), a level start through
+// the host API, scene changes, lost lives, game over and a timer run-out
+// driven by the state the loop reads between passes, and the loop in
+// lockstep with the interpreter through its entry, a level's set-up, a scene
+// change and a lost life. The routines are compared with the interpreter at
+// their return through the routine harness.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host_api.h"
+#include "support/home_bank_image.h"
+#include "support/routine_harness.h"
+
+using namespace home_bank;
+using translated_harness::difference;
+
+namespace {
+
+constexpr u16 kSceneNumber = 0xFFE8, kCurrentBank = 0xFF8F, kLcdcShadow = 0xFF90;
+constexpr u16 kPreviousScene = 0xDF62, kIntroPrevious = 0xDFCA, kSceneAtEntry = 0xC3E3, kBootFirstPass = 0xC2F2;
+constexpr u16 kLives = 0xDF87, kHealth = 0xDF86, kHealthMax = 0xDEF1, kCheat = 0xC2FF;
+constexpr u16 kFailure = 0xDEE8, kFailureMessage = 0xC2EE, kRequest = 0xDF84, kLifeLostRestart = 0xC3DE;
+constexpr u16 kGameMode = 0xC2D7, kPerScene = 0xDEDE, kStartup = 0xC4AE, kPatternsEnd = 0xDF4A;
+constexpr u16 kWorkArea = 0xDCCF, kWorkAreaSize = 0x2C, kLastCall = 0xC2E3;
+constexpr u16 kRecords = 0xDD42, kSpawnSlots = 0xC400;
+// Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83) and the
+// sound driver's call log (fixtures/home_bank_stand_ins.sm83).
+constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kCutSceneOffset = 0xDAE2, kMessageScreens = 0xDAE3,
+              kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kSetUps = 0xDAE9, kEntries = 0xDAEA,
+              kCutScenePending = 0xDAEC;
+// Level frames: the level frame routine counts them in frame_counter.
+constexpr u16 kLevelFrames = 0xFFDD;
+constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
+// Places in the loop.
+constexpr u16 kLoopEntry = 0x24D2, kPass = 0x25C2, kChangeTest = 0x25DC, kFailureTest = 0x25E3;
+constexpr u16 kStartupFrames = 0x18F2, kAfterSetUp = 0x25B3;
+const char* const kOwnSpans[] = {"scene_loop", "level_setup", "leave_scene", "life_lost"};
+
+u8 peek(const gb_context* ctx, u16 addr) { return addr >= 0xFF80 ? hram(ctx, addr) : wram1(ctx, addr); }
+void poke(gb_context* ctx, u16 addr, u8 v) {
+    if (addr >= 0xFF80) ctx->hram[addr - 0xFF80] = v;
+    else if (addr >= 0xD000) ctx->wram[0x1000 + (addr - 0xD000)] = v;
+    else ctx->wram[addr - 0xC000] = v;
+}
+u16 word(const gb_context* ctx, u16 addr) { return static_cast<u16>(peek(ctx, addr) | (peek(ctx, addr + 1) << 8)); }
+
+// The driver calls logged since the log count was last cleared: slot, A.
+std::vector<std::array<u8, 2>> driver_calls(const gb_context* ctx) {
+    std::vector<std::array<u8, 2>> out;
+    for (u8 k = 0; k < peek(ctx, kLogCount) && k < 64; k++) {
+        const u16 at = static_cast<u16>(kLog + 4 * k);
+        out.push_back({peek(ctx, at), peek(ctx, at + 1)});
+    }
+    return out;
+}
+size_t calls_of(const gb_context* ctx, u8 slot) {
+    const auto log = driver_calls(ctx);
+    return static_cast<size_t>(std::count_if(log.begin(), log.end(), [slot](const std::array<u8, 2>& e) { return e[0] == slot; }));
+}
+
+// The test image with scene intro bytes changed (scene, byte).
+std::vector<u8> with_intros(const std::vector<std::pair<int, u8>>& intros) {
+    std::vector<u8> img = image();
+    for (auto [scene, byte] : intros) img[intro_byte_offset(scene)] = byte;
+    return img;
+}
+
+class HomeBankSceneLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("scene_loop") < 0) GTEST_SKIP() << "generated/ holds no scene loop";
+        ASSERT_TRUE(built().dropped.empty()) << built().report();
+        dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
+        dorvex_set_initial_lives(0);
+    }
+    void TearDown() override {
+        dv_close();
+        dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
+        dorvex_set_initial_lives(0);
+        g_joypad_dpad = 0xFF;
+        g_joypad_buttons = 0xFF;
+    }
+    // A level started through the host API on `img`.
+    static void start(const std::vector<u8>& img, u8 scene) {
+        ASSERT_EQ(dv_load(img.data(), img.size()), 1);
+        ASSERT_EQ(dv_start_level(scene), 1);
+    }
+    // Ticks with Start held (the title stand-in of a new game waits for it;
+    // nothing in a level reads it).
+    static void ticks(int n) {
+        std::vector<u8> frame(DV_FRAME_CAPACITY);
+        for (int k = 0; k < n; k++) ASSERT_GT(dv_tick(DV_BUTTON_START, frame.data(), frame.size()), 0u);
+    }
+    // Between passes, sets what the loop reads, then ticks until the loop
+    // has entered the next scene and runs its passes again (one more level
+    // set-up, its 40 frames done).
+    static void act_and_settle(const std::function<void(gb_context*)>& set) {
+        gb_context* ctx = dv_current();
+        const u8 entries = peek(ctx, kEntries);
+        set(ctx);
+        for (int k = 0; k < 200 && peek(dv_current(), kEntries) == entries; k++) ticks(1);
+        ASSERT_NE(peek(dv_current(), kEntries), entries) << "no new scene entered";
+        ticks(45);
+        EXPECT_EQ(peek(dv_current(), kEntries), static_cast<u8>(entries + 1)) << "one scene entry";
+        EXPECT_EQ(peek(dv_current(), 0xDC94), 1) << "level frames run";
+    }
+};
+
+// dv_start_level(1) through the real loop: no password display and no
+// cut-scene, the level set-up with every record free and every spawn slot
+// clear when the init routine runs, the level frame routine stored for the
+// passes and the start-up frames, the display on, one level frame per tick,
+// the level's music requested, all of it with the loop and the set-up run
+// natively.
+TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
+    ASSERT_EQ(dv_load(image().data(), image().size()), 1);
+    const kit::CountMark from = kit::mark(dv_current());
+    ASSERT_EQ(dv_start_level(1), 1);
+    const gb_context* ctx = dv_current();
+    EXPECT_GT(native_since(from, "scene_loop"), 0u);
+    EXPECT_GT(native_since(from, "level_setup"), 0u);
+    EXPECT_EQ(hram(ctx, kSceneNumber), 1);
+    EXPECT_EQ(peek(ctx, kSceneAtEntry), 1);
+    EXPECT_EQ(peek(ctx, kBootFirstPass), 0);
+    EXPECT_EQ(peek(ctx, kGameMode), 1);
+    EXPECT_EQ(peek(ctx, kPerScene), 0x61);
+    EXPECT_EQ(peek(ctx, kPerScene + 1), 0x26);
+    EXPECT_EQ(peek(ctx, kPerScene + 2), 0x01);
+    EXPECT_EQ(peek(ctx, kStartup), 0x61);
+    EXPECT_EQ(peek(ctx, kStartup + 1), 0x26);
+    EXPECT_EQ(peek(ctx, kStartup + 2), 0x01);
+    EXPECT_EQ(peek(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
+    EXPECT_EQ(word(ctx, kPatternsEnd), 0x8010);
+    EXPECT_EQ(peek(ctx, kPatternsEnd + 2), 0x01);
+    EXPECT_EQ(peek(ctx, kEntries), 1);
+    EXPECT_EQ(peek(ctx, kPasswordDisplays), 0);
+    EXPECT_EQ(peek(ctx, kCutScenes), 0);
+    EXPECT_EQ(word(ctx, kLastCall), kLevelMusic) << "the level's music, requested by the scene set-up";
+    EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
+    EXPECT_EQ(ctx->ime, 1);
+    EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
+    EXPECT_EQ(hram(ctx, kCurrentBank), 1);
+    // One pass per tick, each one level frame (frame_counter + 1).
+    const u8 frames = peek(ctx, kLevelFrames);
+    poke(dv_current(), kLogCount, 0);
+    const kit::CountMark passes = kit::mark(dv_current());
+    ticks(20);
+    ctx = dv_current();
+    EXPECT_EQ(static_cast<u8>(peek(ctx, kLevelFrames) - frames), 20);
+    EXPECT_EQ(native_since(passes, "scene_loop"), 20u * 22u) << "twenty passes of 22 instructions";
+    EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "the music is not requested again";
+    EXPECT_EQ(hram(ctx, kSceneNumber), 1);
+}
+
+// From the cartridge entry with scene 1 requested, the two machines in
+// lockstep: the loop's entry with interrupts off until the start-up frames,
+// the level set-up (the music requested once, made at the first frame with
+// A = 0), three passes, an ordinary change to scene 2 set between passes,
+// and a life lost in scene 2 (restart at scene 0). The loop's and the
+// set-up's instructions run natively.
+TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
+    g_joypad_dpad = 0xFF;
+    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // past the title
+    auto t = machine(image(), true), i = machine(image(), false);
+    ASSERT_TRUE(t && i);
+    Lockstep run(t.get(), i.get(), 1);
+    std::string d = run.until_pc(kLoopEntry, 600000);
+    ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kLoopEntry);
+    for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kLogCount, 0);
+    const kit::CountMark from = kit::mark(t.get());
+
+    // Entry and set-up: interrupts off from the loop's DI until the start-up
+    // frames.
+    bool reached_startup = false, interrupts_on_early = false;
+    d = run.until(
+        [&](const gb_context* c) {
+            if (c->pc == kStartupFrames) reached_startup = true;
+            if (c->pc != kLoopEntry && !reached_startup && (c->ime || c->ei_pending)) interrupts_on_early = true;
+            return c->pc == kAfterSetUp;
+        },
+        3000000);
+    ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kAfterSetUp);
+    EXPECT_TRUE(reached_startup);
+    EXPECT_FALSE(interrupts_on_early) << "interrupts off from the loop's entry to the start-up frames";
+    EXPECT_EQ(t->ime, 1) << "on after the fade-in";
+    EXPECT_EQ(peek(t.get(), kInitSaw), 1);
+    EXPECT_EQ(peek(t.get(), kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
+    const auto log = driver_calls(t.get());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0][0], 0x6B) << "the level's music at the first frame";
+    EXPECT_EQ(log[0][1], 0);
+    EXPECT_EQ(calls_of(t.get(), 0x6B), 1u) << "and once";
+
+    // Three passes, then a change to scene 2 set before the request's test.
+    for (int pass = 0; pass < 3; pass++) {
+        d = run.until_pc(kChangeTest, 200000);
+        ASSERT_TRUE(d.empty()) << d;
+        d = run.step();
+        ASSERT_TRUE(d.empty()) << d;
+    }
+    d = run.until_pc(kChangeTest, 200000);
+    ASSERT_TRUE(d.empty()) << d;
+    for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kRequest, 0x02);
+    d = run.until([](const gb_context* c) { return c->pc == kPass && hram(c, kSceneNumber) == 2; }, 4000000);
+    ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kPass);
+    for (const gb_context* ctx : {t.get(), i.get()}) {
+        EXPECT_EQ(peek(ctx, kPreviousScene), 1);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 1) << "scene 1 has no start work: kept";
+        EXPECT_EQ(peek(ctx, kPasswordDisplays), 1);
+        EXPECT_EQ(peek(ctx, kEntries), 2);
+        EXPECT_EQ(peek(ctx, kRequest), 0xFF) << "cleared by the scene-entry reset";
+    }
+
+    // A life lost in scene 2: the restart at scene 0.
+    const u8 lives = peek(t.get(), kLives);
+    d = run.until_pc(kFailureTest, 200000);
+    ASSERT_TRUE(d.empty()) << d;
+    for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kFailure, 1);
+    d = run.until([](const gb_context* c) { return c->pc == kPass && hram(c, kSceneNumber) == 0; }, 4000000);
+    ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kPass);
+    for (const gb_context* ctx : {t.get(), i.get()}) {
+        EXPECT_EQ(peek(ctx, kLives), static_cast<u8>(lives - 1));
+        EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 0);
+        EXPECT_EQ(peek(ctx, kLifeLostRestart), 1);
+        EXPECT_EQ(peek(ctx, kEntries), 3);
+        EXPECT_EQ(peek(ctx, kFailure), 0);
+    }
+    const kit::Counted counted = kit::since(from, t.get());
+    for (const char* name : kOwnSpans) EXPECT_GT(counted.native_in(name), 0u) << name;
+    std::printf("[ share    ] loop entry to the restart: %llu native, %llu interpreted (%.1f %%)\n",
+                static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
+                100.0 * counted.interpreted_share());
+    g_joypad_buttons = 0xFF;
+}
+
+// Scene changes set between passes, through the host API: a direct change
+// (request 0x80) to scene 0 with its cut-scene, a change into a scene whose
+// intro byte is 0x20 (music 0F:4089 before the cut-scene) and one with
+// another intro byte (the driver silenced), A -> B -> A where only A has
+// start work (the way back shows neither password nor cut-scene), a change
+// to the scene itself, and a change request beside a lost life.
+TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
+    {
+        SCOPED_TRACE("direct change 0x80");
+        start(with_intros({{0, 0x06}}), 1);
+        std::fill(dv_current()->wram + 0x1000 + (kWorkArea - 0xD000),
+                  dv_current()->wram + 0x1000 + (kWorkArea - 0xD000) + kWorkAreaSize, 0x55);
+        const kit::CountMark from = kit::mark(dv_current());
+        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x80); });
+        const gb_context* ctx = dv_current();
+        EXPECT_GT(native_since(from, "scene_loop"), 0u);
+        EXPECT_GT(native_since(from, "leave_scene"), 0u);
+        EXPECT_EQ(hram(ctx, kSceneNumber), 0);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 0xFF);
+        for (u16 k = 0; k < kWorkAreaSize; k++) EXPECT_EQ(peek(ctx, kWorkArea + k), 0) << "level work area byte " << k;
+        EXPECT_EQ(peek(ctx, kPasswordDisplays), 1);
+        EXPECT_EQ(peek(ctx, kCutScenes), 1);
+        EXPECT_EQ(peek(ctx, kCutSceneOffset), 0x06);
+        EXPECT_EQ(word(ctx, kCutScenePending), 0x4053) << "the driver silenced before the cut-scene";
+        EXPECT_EQ(peek(ctx, kCutScenePending + 2), 0);
+        EXPECT_EQ(peek(ctx, kGameMode), 1);
+    }
+    for (u8 intro : {u8{0x20}, u8{0x0E}}) {
+        SCOPED_TRACE("ordinary change into a scene with intro byte " + std::to_string(intro));
+        start(with_intros({{2, intro}}), 1);
+        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x02); });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(hram(ctx, kSceneNumber), 2);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 1);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 1) << "scene 1's intro byte is 0xFF: kept";
+        EXPECT_EQ(peek(ctx, kCutScenes), 1);
+        EXPECT_EQ(peek(ctx, kCutSceneOffset), intro);
+        EXPECT_EQ(word(ctx, kCutScenePending), intro == 0x20 ? 0x4089 : 0x4053);
+        EXPECT_EQ(peek(ctx, kCutScenePending + 2), 0);
+    }
+    {
+        SCOPED_TRACE("A -> B -> A");
+        start(with_intros({{2, 0x04}}), 2);
+        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x03); });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(hram(ctx, kSceneNumber), 3);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 2);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 2) << "A's intro byte is not 0xFF";
+        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x02); });
+        ctx = dv_current();
+        EXPECT_EQ(hram(ctx, kSceneNumber), 2);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 3);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 2) << "B's intro byte is 0xFF: kept";
+        EXPECT_EQ(peek(ctx, kCutScenes), 0) << "no cut-scene on the way back";
+        EXPECT_EQ(peek(ctx, kPasswordDisplays), 2) << "the display is called; it returns at once for a scene already entered";
+        EXPECT_EQ(peek(ctx, kEntries), 3);
+    }
+    {
+        SCOPED_TRACE("ordinary change to the scene itself, which has start work");
+        start(with_intros({{2, 0x04}}), 2);
+        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x02); });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(hram(ctx, kSceneNumber), 2);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 2);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 2);
+        EXPECT_EQ(peek(ctx, kCutScenes), 0) << "restarted without its start work";
+    }
+    {
+        SCOPED_TRACE("a change request and a lost life after the same pass");
+        start(image(), 1);
+        act_and_settle([](gb_context* c) {
+            poke(c, kLives, 3);
+            poke(c, kRequest, 0x03);
+            poke(c, kFailure, 1);
+        });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(hram(ctx, kSceneNumber), 3) << "the change wins";
+        EXPECT_EQ(peek(ctx, kLives), 3) << "no life taken";
+        EXPECT_EQ(peek(ctx, kLifeLostRestart), 0);
+        EXPECT_EQ(peek(ctx, kFailure), 0) << "cleared by the next scene-entry reset";
+    }
+}
+
+// Lost lives set between passes, through the host API: a restart group
+// (scene 8 restarts scene 6 without its start work), the level timer's run
+// out (failure_flag with the message flag: the message screen, health
+// refilled, scene 0x0C kept), and game over (lives 0: the game-over screen,
+// then a new game from 0x0A3A at scene 0 with the hook sites run again).
+TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
+    {
+        SCOPED_TRACE("scene 8, three lives");
+        start(with_intros({{6, 0x07}}), 8);
+        const kit::CountMark from = kit::mark(dv_current());
+        act_and_settle([](gb_context* c) {
+            poke(c, kLives, 3);
+            poke(c, kHealth, 1);
+            poke(c, kFailure, 1);
+        });
+        const gb_context* ctx = dv_current();
+        EXPECT_GT(native_since(from, "life_lost"), 0u);
+        EXPECT_EQ(peek(ctx, kLives), 2);
+        EXPECT_EQ(hram(ctx, kSceneNumber), 6);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 6);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 5);
+        EXPECT_EQ(peek(ctx, kHealth), peek(ctx, kHealthMax));
+        EXPECT_EQ(peek(ctx, kLifeLostRestart), 1);
+        EXPECT_EQ(peek(ctx, kMessageScreens), 0);
+        EXPECT_EQ(peek(ctx, kCutScenes), 0) << "the restart shows no cut-scene";
+        EXPECT_EQ(peek(ctx, kGameOvers), 0);
+    }
+    {
+        SCOPED_TRACE("timer run out in scene 0x0C");
+        start(image(), 0x0C);
+        act_and_settle([](gb_context* c) {
+            poke(c, kLives, 3);
+            poke(c, kHealth, 0);
+            poke(c, kFailure, 1);
+            poke(c, kFailureMessage, 1);
+        });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(peek(ctx, kMessageScreens), 1);
+        EXPECT_EQ(peek(ctx, kHealth), peek(ctx, kHealthMax));
+        EXPECT_EQ(peek(ctx, kLives), 2);
+        EXPECT_EQ(hram(ctx, kSceneNumber), 0x0C);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 0x0C);
+        EXPECT_EQ(peek(ctx, kFailureMessage), 0) << "cleared by the scene-entry reset";
+    }
+    {
+        SCOPED_TRACE("game over");
+        start(image(), 1);
+        ASSERT_EQ(dorvex_set_initial_lives(5), 1);
+        act_and_settle([](gb_context* c) {
+            poke(c, kLives, 0);
+            poke(c, kFailure, 1);
+        });
+        const gb_context* ctx = dv_current();
+        EXPECT_EQ(peek(ctx, kGameOvers), 1);
+        EXPECT_EQ(hram(ctx, kSceneNumber), 0) << "a new game at scene 0";
+        EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), 0xFF);
+        EXPECT_EQ(peek(ctx, kLives), 5) << "the starting-lives hook ran again";
+        EXPECT_EQ(peek(ctx, kBootFirstPass), 0);
+        EXPECT_EQ(peek(ctx, kPasswordDisplays), 0) << "the new game's first entry shows no password";
+        EXPECT_EQ(peek(ctx, kGameMode), 1);
+    }
+}
+
+// The special scenes through the host API: their set-ups in bank 2 (with
+// the scene-entry resets and the LCD on), their music, their per-scene
+// routines in bank 2 called once per tick; no level set-up. Then a request
+// for scene 0x1F from a level: the end-of-game sequence with bank 3 and the
+// warm start at 0x09D8 with the previous bank mapped again.
+TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
+    struct Special {
+        u8 scene;
+        u16 routine;
+        u16 music;
+        u8 mode;
+    };
+    const Special specials[] = {{0x1D, 0x6126, 0x406B, 2}, {0x0B, 0x6933, 0x4080, 3}, {0x16, 0x40BE, 0x4074, 4}};
+    constexpr u16 kSpecialPasses = 0xDAEF;
+    for (const Special& sp : specials) {
+        SCOPED_TRACE("scene " + std::to_string(sp.scene));
+        ASSERT_EQ(dv_load(image().data(), image().size()), 1);
+        const kit::CountMark from = kit::mark(dv_current());
+        ASSERT_EQ(dv_start_level(sp.scene), 1);
+        gb_context* ctx = dv_current();
+        EXPECT_GT(native_since(from, "scene_loop"), 0u);
+        EXPECT_EQ(native_since(from, "level_setup"), 0u) << "no level set-up";
+        EXPECT_EQ(peek(ctx, kSetUps), 0);
+        EXPECT_EQ(word(ctx, kPerScene), sp.routine);
+        EXPECT_EQ(peek(ctx, kPerScene + 2), 2);
+        EXPECT_EQ(word(ctx, kLastCall), sp.music);
+        EXPECT_EQ(peek(ctx, kGameMode), sp.mode);
+        EXPECT_EQ(peek(ctx, kRequest), 0xFF);
+        const u8 passes = peek(ctx, kSpecialPasses);
+        ticks(10);
+        ctx = dv_current();
+        EXPECT_EQ(static_cast<u8>(peek(ctx, kSpecialPasses) - passes), 10);
+        EXPECT_EQ(hram(ctx, kSceneNumber), sp.scene);
+    }
+    {
+        SCOPED_TRACE("scene 0x1F");
+        start(image(), 1);
+        gb_context* ctx = dv_current();
+        const kit::CountMark from = kit::mark(ctx);
+        poke(ctx, kRequest, 0x1F);
+        ASSERT_TRUE(run_to(ctx, 0x09D8, 2000000)) << "the warm start";
+        EXPECT_GT(native_since(from, "scene_loop"), 0u);
+        EXPECT_EQ(peek(ctx, 0xDAE8), 1) << "the end-of-game sequence ran once";
+        EXPECT_EQ(hram(ctx, kSceneNumber), 0x1F);
+        EXPECT_EQ(peek(ctx, kPreviousScene), 1);
+        EXPECT_EQ(hram(ctx, kCurrentBank), 1) << "the bank before the sequence, mapped again";
+        EXPECT_EQ(ctx->rom_bank, 1);
+        EXPECT_EQ(peek(ctx, kGameMode), 0) << "left through 0x2AA5";
+    }
+}
+
+// 0x2AB2 and 0x2AA5 through the routine harness (LCD off, so the fade-out
+// does nothing and the hardware re-initialisation waits for no line): the
+// restart groups, scene 0x10 restarting itself, cheat_level 1 and 2, lives
+// 0; health refilled and game_mode kept by a lost life, game_mode 0 and
+// nothing else changed by leaving a scene.
+TEST_F(HomeBankSceneLoop, LifeLostAndLeaveSceneMatchTheInterpreter) {
+    struct Case {
+        u16 entry;
+        u8 scene, lives, cheat;
+        u8 want_lives, want_scene, want_intro, want_previous, want_mode;
+    };
+    constexpr u8 kIntroMark = 0x33, kPreviousMark = 0x44, kMode = 7;
+    const Case cases[] = {
+        {0x2AB2, 0x08, 3, 0, 2, 0x06, 0x06, 0x05, kMode},
+        {0x2AB2, 0x09, 3, 0, 2, 0x06, 0x06, 0x05, kMode},
+        {0x2AB2, 0x1B, 3, 0, 2, 0x19, 0x19, 0x18, kMode},
+        {0x2AB2, 0x03, 3, 0, 2, 0x00, 0x00, 0xFF, kMode},
+        {0x2AB2, 0x05, 3, 0, 2, 0x00, 0x00, 0xFF, kMode},
+        {0x2AB2, 0x0F, 3, 0, 2, 0x0E, 0x0E, 0x0D, kMode},
+        {0x2AB2, 0x13, 3, 0, 2, 0x11, 0x11, 0x10, kMode},
+        {0x2AB2, 0x0C, 3, 0, 2, 0x0C, kIntroMark, kPreviousMark, kMode},
+        {0x2AB2, 0x10, 3, 0, 2, 0x10, kIntroMark, kPreviousMark, kMode},
+        {0x2AB2, 0x1D, 3, 0, 2, 0x1D, kIntroMark, kPreviousMark, kMode},
+        {0x2AB2, 0x08, 0, 0, 0xFF, 0x06, 0x06, 0x05, kMode},
+        {0x2AB2, 0x08, 0, 2, 0, 0x06, 0x06, 0x05, kMode},
+        {0x2AB2, 0x08, 4, 1, 3, 0x06, 0x06, 0x05, kMode},
+        {0x2AB2, 0x08, 4, 0xFF, 4, 0x06, 0x06, 0x05, kMode},
+        {0x2AA5, 0x08, 3, 0, 3, 0x08, kIntroMark, kPreviousMark, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("entry " + std::to_string(c.entry) + ", scene " + std::to_string(c.scene) + ", lives " +
+                     std::to_string(c.lives) + ", cheat_level " + std::to_string(c.cheat));
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.setup = [&c](gb_context* ctx) {
+            gb_write8(ctx, 0xFF40, 0x00);
+            ctx->hram[kLcdcShadow - 0xFF80] = 0x00;
+            ctx->hram[kSceneNumber - 0xFF80] = c.scene;
+            poke(ctx, kLives, c.lives);
+            poke(ctx, kCheat, c.cheat);
+            poke(ctx, kIntroPrevious, kIntroMark);
+            poke(ctx, kPreviousScene, kPreviousMark);
+            poke(ctx, kHealth, 1);
+            poke(ctx, kHealthMax, 4);
+            poke(ctx, kGameMode, kMode);
+        };
+        call.spans = {c.entry == 0x2AB2 ? "life_lost" : "leave_scene", "hw_init", "far_call", "lcd_off"};
+        call.max_interpreted_share = 0.05;
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        const gb_context* ctx = run.translated.get();
+        EXPECT_EQ(peek(ctx, kLives), c.want_lives);
+        EXPECT_EQ(hram(ctx, kSceneNumber), c.want_scene);
+        EXPECT_EQ(peek(ctx, kIntroPrevious), c.want_intro);
+        EXPECT_EQ(peek(ctx, kPreviousScene), c.want_previous);
+        EXPECT_EQ(peek(ctx, kGameMode), c.want_mode);
+        EXPECT_EQ(peek(ctx, kHealth), c.entry == 0x2AB2 ? 4 : 1);
+        EXPECT_EQ(hram(ctx, kCurrentBank), 1) << "ROM bank 1, as the re-initialisation leaves it";
+        EXPECT_EQ(ctx->ime, 1);
+    }
+}
+
+// The level set-up through the routine harness, from the state the loop
+// leaves (interrupts and LCD off, ROM bank 1, scene 1), with the object
+// records and spawn slots full of other bytes and two ends of the sprite
+// patterns: both tables cleared before the init routine runs, the patterns'
+// end and its tile number, the start-up routine 01:2661, eight start-up
+// frames and 32 fade-in frames, display and interrupts on at the return.
+TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
+    struct Case {
+        u16 patterns_end;
+        u8 tile;
+    };
+    const Case cases[] = {{0x8010, 0x01}, {0x8350, 0x35}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sprite patterns end at " + std::to_string(c.patterns_end));
+        kit::BuiltImage img = built();
+        img.bytes[0x2273] = static_cast<u8>(c.patterns_end & 0xFF);  // the pattern loader stand-in's immediates
+        img.bytes[0x2277] = static_cast<u8>(c.patterns_end >> 8);
+        kit::RoutineCall call;
+        call.entry = 0x27DB;
+        call.setup = [](gb_context* ctx) {
+            gb_write8(ctx, 0xFF40, 0x00);
+            ctx->hram[kLcdcShadow - 0xFF80] = 0x03;
+            ctx->hram[kCurrentBank - 0xFF80] = 1;
+            gb_write8(ctx, 0x2000, 1);
+            ctx->hram[kSceneNumber - 0xFF80] = 1;
+            ctx->io[0x80] = 0x03;
+            ctx->ime = 0;
+            std::fill(ctx->wram + 0x1000 + (kRecords - 0xD000), ctx->wram + 0x1000 + (kRecords - 0xD000) + 0x80, 0x12);
+            std::fill(ctx->wram + (kSpawnSlots - 0xC000), ctx->wram + (kSpawnSlots - 0xC000) + 0x80, 0x34);
+        };
+        call.spans = {"level_setup", "vblank_handler", "fade_in_level", "frame_wait", "lcd_on", "jump_bc", "wrap_225e"};
+        call.max_interpreted_share = 0.9;
+        const kit::RoutineRun run = kit::run_routine(img, call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        const gb_context* ctx = run.translated.get();
+        EXPECT_EQ(run.counted.native_in("level_setup"), 65u) << "every instruction of the set-up, natively";
+        EXPECT_EQ(peek(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
+        for (u16 k = 0; k < 0x80; k++) {
+            EXPECT_EQ(peek(ctx, kRecords + k), 0xFD);
+            EXPECT_EQ(peek(ctx, kSpawnSlots + k), 0);
+        }
+        EXPECT_EQ(word(ctx, kPatternsEnd), c.patterns_end);
+        EXPECT_EQ(peek(ctx, kPatternsEnd + 2), c.tile);
+        EXPECT_EQ(peek(ctx, kGameMode), 1);
+        EXPECT_EQ(peek(ctx, kStartup), 0x61);
+        EXPECT_EQ(peek(ctx, kStartup + 1), 0x26);
+        EXPECT_EQ(peek(ctx, kStartup + 2), 0x01);
+        EXPECT_EQ(peek(ctx, kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
+        EXPECT_EQ(word(ctx, 0xC49B), 0x7E00) << "the type list pointer the scene set-up stored";
+        EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
+        EXPECT_EQ(ctx->ime, 1);
+        for (int k = 0; k < 16; k++) EXPECT_EQ(ctx->vram[k], 0) << "tile 0 byte " << k;
+        std::printf("[ share    ] level set-up: %llu native, %llu interpreted\n",
+                    static_cast<unsigned long long>(run.counted.native_total),
+                    static_cast<unsigned long long>(run.counted.interpreted));
+    }
+}
+
+}  // namespace

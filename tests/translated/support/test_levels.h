@@ -1,0 +1,77 @@
+// The test levels of the home-bank images: a scene table and one level
+// header for the scene loop's stand-in scene set-up, in the form the scene
+// set-up reads, shared by the tests and the benchmark.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "image_builder.h"
+
+namespace test_levels {
+
+// The test levels: scene_table at 06:471C, one 10-byte record per scene
+// 0x00-0x1F, each naming the one 65-byte level header at 06:6000 and with
+// intro byte 0xFF (no start work; tests change it in the image); the header
+// names a plain map, tiles and palettes, an empty object type list, a spawn
+// table of one end entry, the init routine 01:7F00 (a stand-in that notes
+// what it sees, then returns), the frame handler 0x065F and music 0x406B,
+// all data in bank 1.
+constexpr int kScenes = 0x20;
+constexpr uint16_t kLevelHeader = 0x6000;
+constexpr uint16_t kSceneInit = 0x7F00;
+constexpr uint16_t kLevelMusic = 0x406B;
+inline std::vector<uint8_t> scene_table_records() {
+    std::vector<uint8_t> t(kScenes * 10, 0);
+    for (int s = 0; s < kScenes; s++) {
+        t[static_cast<size_t>(s * 10)] = static_cast<uint8_t>(kLevelHeader & 0xFF);
+        t[static_cast<size_t>(s * 10 + 1)] = static_cast<uint8_t>(kLevelHeader >> 8);
+        t[static_cast<size_t>(s * 10 + 6)] = 0xFF;
+    }
+    return t;
+}
+// Image offset of scene s's intro byte (record byte 6, bank 6).
+inline size_t intro_byte_offset(int scene) { return 6u * 0x4000u + (0x4722u - 0x4000u) + 10u * static_cast<unsigned>(scene); }
+inline std::vector<uint8_t> level_header() {
+    std::vector<uint8_t> h(65, 0);
+    auto word = [&h](size_t at, uint16_t v) {
+        h[at] = static_cast<uint8_t>(v & 0xFF);
+        h[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    h[0] = 0x20;                    // map width
+    word(1, 0x0050);                // start x
+    word(3, 0x0060);                // start y
+    word(18, 0x7E00);               // object type list (bank 1): empty
+    word(20, 0x7E10);               // spawn table (bank 1): one end entry
+    h[22] = 1;
+    h[23] = 1;
+    word(24, 0x7C00);               // tiles, map and blocks: plain bytes in bank 1
+    h[26] = 1;
+    word(27, 0x7C00);
+    h[29] = 1;
+    word(30, 0x7C00);
+    h[32] = 1;
+    word(33, 0x7C00);
+    h[35] = 1;
+    word(50, 0x065F);               // frame handler
+    word(54, kSceneInit);           // init routine
+    h[57] = 1;                      // palettes (bank 1)
+    word(58, 0x7D00);
+    h[60] = 1;
+    word(61, 0x7D40);
+    word(63, kLevelMusic);          // music
+    return h;
+}
+
+// Adds the scene table, the header and the bank-1 data it names.
+inline void add_to(kit::ImageBuilder& b) {
+    std::vector<uint8_t> spawn_end(8, 0);
+    spawn_end[4] = 0xFF;
+    b.patch("scene_table", scene_table_records())
+        .patch_at(6, kLevelHeader, level_header(), "the test levels' header")
+        .patch_at(1, 0x7E00, {0xFF}, "the empty object type list")
+        .patch_at(1, 0x7E10, spawn_end, "the spawn table's end entry");
+}
+
+}  // namespace test_levels
