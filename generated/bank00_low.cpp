@@ -16,16 +16,28 @@ static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);
 static inline void gb_pack_flags(gb_context* ctx);
 static void horizontal_clamp_region(gb_context* ctx);
 static void object_place_region(gb_context* ctx);
+static void actor_tile_uploader(gb_context* ctx);
 static void farcall_return_region(gb_context* ctx);
 static void vblank_wait_region(gb_context* ctx);
 static void joypad_stat_region(gb_context* ctx);
 static void lcd_control_region(gb_context* ctx);
+static void mode_vblank_region(gb_context* ctx);
 static void map_buffer_setup_region(gb_context* ctx);
 static void metasprite_setup_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
 static void player_box_region(gb_context* ctx);
 static void sprite_step_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
+static void stat_handler_region_a(gb_context* ctx);
+static void stat_handler_region_c(gb_context* ctx);
+static void stat_handler_region_d(gb_context* ctx);
+void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0b1f(gb_context* ctx);
+void func_0b37(gb_context* ctx);
+void func_13b0(gb_context* ctx);
+void func_1402(gb_context* ctx);
+void func_1413(gb_context* ctx);
+void func_1497(gb_context* ctx);
 void func_19fa(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
@@ -1334,7 +1346,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[47] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[59] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
@@ -1354,7 +1366,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[47] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[59] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
@@ -1408,6 +1420,9263 @@ void func_27c5(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region actor_tile_uploader: bank 0x00, 994 instruction(s) in 5 routine(s):
+//   dorvex_upload_actor_tiles_0_to_3 0x0EE0-0x0FEC  reconstructed
+//   dorvex_upload_actor_tiles_4_to_7 0x0FED-0x10F9  reconstructed
+//   dorvex_upload_actor_tiles_8_to_11 0x10FA-0x1206  reconstructed
+//   dorvex_upload_actor_tiles_12_to_15 0x1207-0x1313  reconstructed
+//   dorvex_upload_actor_tile_quarter 0x1314-0x1330  reconstructed
+// ---------------------------------------------------------------------------
+void dorvex_upload_actor_tiles_0_to_3(gb_context* ctx) { actor_tile_uploader(ctx); }
+static void actor_tile_uploader(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0EE0: L_0EE0: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE3: L_0EE3: {
+        // AND A
+        GBRT_COUNT_NATIVE(3);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0EE4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE4: L_0EE4: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(3);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0EEB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[3] && gb_rom_bank_of(ctx, 0x0EEB) == 0x00) goto L_0EEB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0EE6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE6: L_0EE6: {
+        // LD BC,0x8110
+        GBRT_COUNT_NATIVE(3);
+        ctx->bc = 0x8110;
+        ctx->pc = 0x0EE9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EE9: L_0EE9: {
+        // JR 3
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_jump(ctx, 0x0EEE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[3] && gb_rom_bank_of(ctx, 0x0EEE) == 0x00) goto L_0EEE;
+        return;
+    }
+    case 0x0EEB: L_0EEB: {
+        // LD BC,0x8010
+        GBRT_COUNT_NATIVE(3);
+        ctx->bc = 0x8010;
+        ctx->pc = 0x0EEE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EEE: L_0EEE: {
+        // LD DE,0xDE42
+        GBRT_COUNT_NATIVE(3);
+        ctx->de = 0xDE42;
+        ctx->pc = 0x0EF1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF1: L_0EF1: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF2: L_0EF2: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0EF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF3: L_0EF3: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0EF4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF4: L_0EF4: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EF6: L_0EF6: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0EF9) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0EF9: L_0EF9: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFA: L_0EFA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0EFB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFB: L_0EFB: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0EFC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFC: L_0EFC: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFD: L_0EFD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0EFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFE: L_0EFE: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0EFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EFF: L_0EFF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F00: L_0F00: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F01: L_0F01: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F02: L_0F02: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F03: L_0F03: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F04: L_0F04: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F05;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F05: L_0F05: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F06: L_0F06: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F07;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F07: L_0F07: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F08: L_0F08: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F09: L_0F09: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0A: L_0F0A: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0B: L_0F0B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0C: L_0F0C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0D: L_0F0D: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F0E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0E: L_0F0E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F0F: L_0F0F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F10: L_0F10: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F11;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F11: L_0F11: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F12: L_0F12: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F13: L_0F13: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F14: L_0F14: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F15: L_0F15: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F16: L_0F16: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F17;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F17: L_0F17: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F18: L_0F18: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F19: L_0F19: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F1A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1A: L_0F1A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F1B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1B: L_0F1B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1C: L_0F1C: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F1D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1D: L_0F1D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1E: L_0F1E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F1F: L_0F1F: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F20;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F20: L_0F20: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F21: L_0F21: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F22: L_0F22: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F23: L_0F23: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F24: L_0F24: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F25: L_0F25: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F26: L_0F26: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F27: L_0F27: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F28: L_0F28: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F29;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F29: L_0F29: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2A: L_0F2A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2B: L_0F2B: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2C: L_0F2C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2D: L_0F2D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2E: L_0F2E: {
+        // INC BC
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0F2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F2F: L_0F2F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F30: L_0F30: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0F31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F31: L_0F31: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F32;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F32: L_0F32: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F34: L_0F34: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0F37) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0F37: L_0F37: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F38: L_0F38: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0F39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F39: L_0F39: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F3A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3A: L_0F3A: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3B: L_0F3B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0F3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3C: L_0F3C: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3D: L_0F3D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3E: L_0F3E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F3F: L_0F3F: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F40;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F40: L_0F40: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F41: L_0F41: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F42: L_0F42: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F43: L_0F43: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F44: L_0F44: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F45: L_0F45: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F46: L_0F46: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F47: L_0F47: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F48: L_0F48: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F49: L_0F49: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4A: L_0F4A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4B: L_0F4B: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4C: L_0F4C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4D: L_0F4D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4E: L_0F4E: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F4F: L_0F4F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F50: L_0F50: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F51: L_0F51: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F52;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F52: L_0F52: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F53: L_0F53: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F54: L_0F54: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F55;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F55: L_0F55: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F56: L_0F56: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F57: L_0F57: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F58;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F58: L_0F58: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F59: L_0F59: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5A: L_0F5A: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F5B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5B: L_0F5B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5C: L_0F5C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5D: L_0F5D: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5E: L_0F5E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F5F: L_0F5F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F60: L_0F60: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F61: L_0F61: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F62: L_0F62: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F63: L_0F63: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F64;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F64: L_0F64: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F65: L_0F65: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F66: L_0F66: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F67;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F67: L_0F67: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F68: L_0F68: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F69: L_0F69: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F6A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6A: L_0F6A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6B: L_0F6B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6C: L_0F6C: {
+        // INC BC
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0F6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6D: L_0F6D: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6E: L_0F6E: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0F6F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F6F: L_0F6F: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F70: L_0F70: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F72: L_0F72: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0F75) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0F75: L_0F75: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F76: L_0F76: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0F77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F77: L_0F77: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F78: L_0F78: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F79: L_0F79: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0F7A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7A: L_0F7A: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0F7B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7B: L_0F7B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7C: L_0F7C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7D: L_0F7D: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F7E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7E: L_0F7E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F7F: L_0F7F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F80: L_0F80: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F81: L_0F81: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F82: L_0F82: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F83: L_0F83: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F84;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F84: L_0F84: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F85: L_0F85: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F86: L_0F86: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F87: L_0F87: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F88: L_0F88: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F89: L_0F89: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F8A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8A: L_0F8A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8B: L_0F8B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8C: L_0F8C: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F8D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8D: L_0F8D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8E: L_0F8E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F8F: L_0F8F: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F90: L_0F90: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F91: L_0F91: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F92: L_0F92: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F93: L_0F93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F94: L_0F94: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F95: L_0F95: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F96;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F96: L_0F96: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F97: L_0F97: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F98: L_0F98: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F99;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F99: L_0F99: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9A: L_0F9A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9B: L_0F9B: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F9C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9C: L_0F9C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0F9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9D: L_0F9D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0F9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9E: L_0F9E: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0F9F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0F9F: L_0F9F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA0: L_0FA0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA1: L_0FA1: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FA2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA2: L_0FA2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA3: L_0FA3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA4: L_0FA4: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FA5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA5: L_0FA5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA6: L_0FA6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA7: L_0FA7: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FA8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA8: L_0FA8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FA9: L_0FA9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAA: L_0FAA: {
+        // INC BC
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0FAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAB: L_0FAB: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAC: L_0FAC: {
+        // INC A
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0FAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAD: L_0FAD: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0FAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FAE: L_0FAE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB0: L_0FB0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0FB3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0FB3: L_0FB3: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB4: L_0FB4: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0FB5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB5: L_0FB5: {
+        // INC E
+        GBRT_COUNT_NATIVE(3);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0FB6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB6: L_0FB6: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB7: L_0FB7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(3);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0FB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB8: L_0FB8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FB9: L_0FB9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBA: L_0FBA: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBB: L_0FBB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBC: L_0FBC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBD: L_0FBD: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBE: L_0FBE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FBF: L_0FBF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC0: L_0FC0: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FC1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC1: L_0FC1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC2: L_0FC2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC3: L_0FC3: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC4: L_0FC4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC5: L_0FC5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC6: L_0FC6: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FC7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC7: L_0FC7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC8: L_0FC8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FC9: L_0FC9: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FCA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCA: L_0FCA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCB: L_0FCB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCC: L_0FCC: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FCD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCD: L_0FCD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCE: L_0FCE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FCF: L_0FCF: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD0: L_0FD0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD1: L_0FD1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD2: L_0FD2: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD3: L_0FD3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD4: L_0FD4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD5: L_0FD5: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD6: L_0FD6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD7: L_0FD7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD8: L_0FD8: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FD9: L_0FD9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDA: L_0FDA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDB: L_0FDB: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDC: L_0FDC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDD: L_0FDD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDE: L_0FDE: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FDF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FDF: L_0FDF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE0: L_0FE0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE1: L_0FE1: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FE2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE2: L_0FE2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(3);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0FE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE3: L_0FE3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE4: L_0FE4: {
+        // INC C
+        GBRT_COUNT_NATIVE(3);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0FE5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE5: L_0FE5: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE6: L_0FE6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE7: L_0FE7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(3);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0FE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FE8: L_0FE8: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FEA: L_0FEA: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(3);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FEC: L_0FEC: {
+        // RET
+        GBRT_COUNT_NATIVE(3);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0FED: L_0FED: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF0: L_0FF0: {
+        // AND A
+        GBRT_COUNT_NATIVE(4);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0FF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF1: L_0FF1: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(4);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0FF8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[4] && gb_rom_bank_of(ctx, 0x0FF8) == 0x00) goto L_0FF8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0FF3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF3: L_0FF3: {
+        // LD BC,0x8150
+        GBRT_COUNT_NATIVE(4);
+        ctx->bc = 0x8150;
+        ctx->pc = 0x0FF6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FF6: L_0FF6: {
+        // JR 3
+        GBRT_COUNT_NATIVE(4);
+        gbrt_timed_jump(ctx, 0x0FFB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[4] && gb_rom_bank_of(ctx, 0x0FFB) == 0x00) goto L_0FFB;
+        return;
+    }
+    case 0x0FF8: L_0FF8: {
+        // LD BC,0x8050
+        GBRT_COUNT_NATIVE(4);
+        ctx->bc = 0x8050;
+        ctx->pc = 0x0FFB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FFB: L_0FFB: {
+        // LD DE,0xDE4E
+        GBRT_COUNT_NATIVE(4);
+        ctx->de = 0xDE4E;
+        ctx->pc = 0x0FFE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FFE: L_0FFE: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0FFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0FFF: L_0FFF: {
+        // INC A
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1000;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1000: L_1000: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1001;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1001: L_1001: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1003;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1003: L_1003: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1006;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1006) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1006: L_1006: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1007;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1007: L_1007: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1008;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1008: L_1008: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1009;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1009: L_1009: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x100A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100A: L_100A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->h = ctx->a;
+        ctx->pc = 0x100B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100B: L_100B: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x100C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100C: L_100C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x100D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100D: L_100D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x100E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100E: L_100E: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x100F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x100F: L_100F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1010;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1010: L_1010: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1011;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1011: L_1011: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1012;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1012: L_1012: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1013;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1013: L_1013: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1014;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1014: L_1014: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1015;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1015: L_1015: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1016;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1016: L_1016: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1017;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1017: L_1017: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1018;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1018: L_1018: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1019;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1019: L_1019: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x101A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101A: L_101A: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x101B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101B: L_101B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x101C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101C: L_101C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x101D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101D: L_101D: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x101E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101E: L_101E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x101F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x101F: L_101F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1020;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1020: L_1020: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1021;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1021: L_1021: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1022;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1022: L_1022: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1023;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1023: L_1023: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1024;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1024: L_1024: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1025;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1025: L_1025: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1026;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1026: L_1026: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1027;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1027: L_1027: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1028;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1028: L_1028: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1029;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1029: L_1029: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x102A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102A: L_102A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x102B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102B: L_102B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x102C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102C: L_102C: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x102D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102D: L_102D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x102E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102E: L_102E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x102F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x102F: L_102F: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1030;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1030: L_1030: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1031;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1031: L_1031: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1032;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1032: L_1032: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1033;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1033: L_1033: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1034;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1034: L_1034: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1035;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1035: L_1035: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1036;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1036: L_1036: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1037;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1037: L_1037: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1038;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1038: L_1038: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1039;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1039: L_1039: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x103A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103A: L_103A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x103B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103B: L_103B: {
+        // INC BC
+        GBRT_COUNT_NATIVE(4);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x103C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103C: L_103C: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x103D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103D: L_103D: {
+        // INC A
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x103E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103E: L_103E: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x103F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x103F: L_103F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1041;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1041: L_1041: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1044;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1044) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1044: L_1044: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1045;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1045: L_1045: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1046;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1046: L_1046: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1047;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1047: L_1047: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1048;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1048: L_1048: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1049;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1049: L_1049: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x104A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104A: L_104A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x104B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104B: L_104B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x104C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104C: L_104C: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x104D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104D: L_104D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x104E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104E: L_104E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x104F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x104F: L_104F: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1050;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1050: L_1050: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1051;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1051: L_1051: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1052;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1052: L_1052: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1053;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1053: L_1053: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1054;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1054: L_1054: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1055;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1055: L_1055: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1056;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1056: L_1056: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1057;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1057: L_1057: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1058;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1058: L_1058: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1059;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1059: L_1059: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x105A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105A: L_105A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x105B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105B: L_105B: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x105C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105C: L_105C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x105D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105D: L_105D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x105E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105E: L_105E: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x105F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x105F: L_105F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1060;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1060: L_1060: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1061;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1061: L_1061: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1062;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1062: L_1062: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1063;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1063: L_1063: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1064;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1064: L_1064: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1065;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1065: L_1065: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1066;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1066: L_1066: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1067;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1067: L_1067: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1068;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1068: L_1068: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1069;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1069: L_1069: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x106A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106A: L_106A: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x106B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106B: L_106B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x106C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106C: L_106C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x106D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106D: L_106D: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x106E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106E: L_106E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x106F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x106F: L_106F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1070;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1070: L_1070: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1071;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1071: L_1071: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1072;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1072: L_1072: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1073;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1073: L_1073: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1074;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1074: L_1074: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1075;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1075: L_1075: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1076;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1076: L_1076: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1077;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1077: L_1077: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1078;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1078: L_1078: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1079;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1079: L_1079: {
+        // INC BC
+        GBRT_COUNT_NATIVE(4);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x107A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107A: L_107A: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x107B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107B: L_107B: {
+        // INC A
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x107C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107C: L_107C: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x107D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107D: L_107D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x107F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x107F: L_107F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1082;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1082) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1082: L_1082: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1083;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1083: L_1083: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1084;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1084: L_1084: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1085;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1085: L_1085: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1086;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1086: L_1086: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1087;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1087: L_1087: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1088;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1088: L_1088: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1089;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1089: L_1089: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x108A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108A: L_108A: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x108B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108B: L_108B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x108C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108C: L_108C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x108D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108D: L_108D: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x108E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108E: L_108E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x108F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x108F: L_108F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1090;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1090: L_1090: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1091;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1091: L_1091: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1092;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1092: L_1092: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1093;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1093: L_1093: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1094;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1094: L_1094: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1095;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1095: L_1095: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1096;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1096: L_1096: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1097;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1097: L_1097: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1098;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1098: L_1098: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1099;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1099: L_1099: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x109A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109A: L_109A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x109B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109B: L_109B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x109C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109C: L_109C: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x109D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109D: L_109D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x109E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109E: L_109E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x109F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x109F: L_109F: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A0: L_10A0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A1: L_10A1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A2: L_10A2: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A3: L_10A3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A4: L_10A4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A5: L_10A5: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A6: L_10A6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A7: L_10A7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A8: L_10A8: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10A9: L_10A9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AA: L_10AA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AB: L_10AB: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AC: L_10AC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AD: L_10AD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AE: L_10AE: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10AF: L_10AF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B0: L_10B0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B1: L_10B1: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B2: L_10B2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B3: L_10B3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B4: L_10B4: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10B5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B5: L_10B5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B6: L_10B6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B7: L_10B7: {
+        // INC BC
+        GBRT_COUNT_NATIVE(4);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x10B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B8: L_10B8: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10B9: L_10B9: {
+        // INC A
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x10BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10BA: L_10BA: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x10BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10BB: L_10BB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10BD: L_10BD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x10C0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x10C0: L_10C0: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C1: L_10C1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->l = ctx->a;
+        ctx->pc = 0x10C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C2: L_10C2: {
+        // INC E
+        GBRT_COUNT_NATIVE(4);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x10C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C3: L_10C3: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C4: L_10C4: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(4);
+        ctx->h = ctx->a;
+        ctx->pc = 0x10C5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C5: L_10C5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C6: L_10C6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C7: L_10C7: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C8: L_10C8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10C9: L_10C9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CA: L_10CA: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CB: L_10CB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CC: L_10CC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CD: L_10CD: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CE: L_10CE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10CF: L_10CF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D0: L_10D0: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D1: L_10D1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D2: L_10D2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D3: L_10D3: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D4: L_10D4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D5: L_10D5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D6: L_10D6: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D7: L_10D7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D8: L_10D8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10D9: L_10D9: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DA: L_10DA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DB: L_10DB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DC: L_10DC: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DD: L_10DD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DE: L_10DE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10DF: L_10DF: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E0: L_10E0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E1: L_10E1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E2: L_10E2: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E3: L_10E3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E4: L_10E4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E5: L_10E5: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E6: L_10E6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E7: L_10E7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E8: L_10E8: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10E9: L_10E9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EA: L_10EA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EB: L_10EB: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EC: L_10EC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10ED: L_10ED: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EE: L_10EE: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10EF: L_10EF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(4);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x10F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F0: L_10F0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F1: L_10F1: {
+        // INC C
+        GBRT_COUNT_NATIVE(4);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x10F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F2: L_10F2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F3: L_10F3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F4: L_10F4: {
+        // POP AF
+        GBRT_COUNT_NATIVE(4);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x10F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F5: L_10F5: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F7: L_10F7: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(4);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10F9: L_10F9: {
+        // RET
+        GBRT_COUNT_NATIVE(4);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x10FA: L_10FA: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x10FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10FD: L_10FD: {
+        // AND A
+        GBRT_COUNT_NATIVE(5);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x10FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x10FE: L_10FE: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(5);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1105, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[5] && gb_rom_bank_of(ctx, 0x1105) == 0x00) goto L_1105;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1100, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1100: L_1100: {
+        // LD BC,0x8190
+        GBRT_COUNT_NATIVE(5);
+        ctx->bc = 0x8190;
+        ctx->pc = 0x1103;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1103: L_1103: {
+        // JR 3
+        GBRT_COUNT_NATIVE(5);
+        gbrt_timed_jump(ctx, 0x1108, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[5] && gb_rom_bank_of(ctx, 0x1108) == 0x00) goto L_1108;
+        return;
+    }
+    case 0x1105: L_1105: {
+        // LD BC,0x8090
+        GBRT_COUNT_NATIVE(5);
+        ctx->bc = 0x8090;
+        ctx->pc = 0x1108;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1108: L_1108: {
+        // LD DE,0xDE5A
+        GBRT_COUNT_NATIVE(5);
+        ctx->de = 0xDE5A;
+        ctx->pc = 0x110B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110B: L_110B: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x110C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110C: L_110C: {
+        // INC A
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x110D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110D: L_110D: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x110E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x110E: L_110E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1110;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1110: L_1110: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1113;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1113) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1113: L_1113: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1114;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1114: L_1114: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1115;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1115: L_1115: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1116;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1116: L_1116: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1117;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1117: L_1117: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1118;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1118: L_1118: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1119;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1119: L_1119: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x111A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111A: L_111A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x111B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111B: L_111B: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x111C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111C: L_111C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x111D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111D: L_111D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x111E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111E: L_111E: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x111F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x111F: L_111F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1120;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1120: L_1120: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1121;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1121: L_1121: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1122;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1122: L_1122: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1123;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1123: L_1123: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1124;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1124: L_1124: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1125;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1125: L_1125: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1126;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1126: L_1126: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1127;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1127: L_1127: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1128;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1128: L_1128: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1129;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1129: L_1129: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x112A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112A: L_112A: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x112B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112B: L_112B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x112C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112C: L_112C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x112D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112D: L_112D: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x112E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112E: L_112E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x112F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x112F: L_112F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1130;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1130: L_1130: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1131;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1131: L_1131: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1132;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1132: L_1132: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1133;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1133: L_1133: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1134;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1134: L_1134: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1135;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1135: L_1135: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1136;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1136: L_1136: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1137;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1137: L_1137: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1138;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1138: L_1138: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1139;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1139: L_1139: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x113A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113A: L_113A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x113B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113B: L_113B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x113C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113C: L_113C: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x113D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113D: L_113D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x113E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113E: L_113E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x113F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x113F: L_113F: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1140;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1140: L_1140: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1141;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1141: L_1141: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1142;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1142: L_1142: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1143;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1143: L_1143: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1144;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1144: L_1144: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1145;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1145: L_1145: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1146;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1146: L_1146: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1147;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1147: L_1147: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1148;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1148: L_1148: {
+        // INC BC
+        GBRT_COUNT_NATIVE(5);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1149;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1149: L_1149: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x114A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114A: L_114A: {
+        // INC A
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x114B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114B: L_114B: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x114C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114C: L_114C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x114E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x114E: L_114E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1151;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1151) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1151: L_1151: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1152;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1152: L_1152: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1153;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1153: L_1153: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1154;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1154: L_1154: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1155;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1155: L_1155: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1156;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1156: L_1156: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1157;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1157: L_1157: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1158;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1158: L_1158: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1159;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1159: L_1159: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x115A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115A: L_115A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x115B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115B: L_115B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x115C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115C: L_115C: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x115D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115D: L_115D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x115E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115E: L_115E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x115F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x115F: L_115F: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1160;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1160: L_1160: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1161;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1161: L_1161: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1162;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1162: L_1162: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1163;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1163: L_1163: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1164;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1164: L_1164: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1165;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1165: L_1165: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1166;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1166: L_1166: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1167;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1167: L_1167: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1168;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1168: L_1168: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1169;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1169: L_1169: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x116A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116A: L_116A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x116B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116B: L_116B: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x116C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116C: L_116C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x116D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116D: L_116D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x116E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116E: L_116E: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x116F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x116F: L_116F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1170;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1170: L_1170: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1171;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1171: L_1171: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1172;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1172: L_1172: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1173;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1173: L_1173: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1174;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1174: L_1174: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1175;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1175: L_1175: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1176;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1176: L_1176: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1177;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1177: L_1177: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1178;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1178: L_1178: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1179;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1179: L_1179: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x117A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117A: L_117A: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x117B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117B: L_117B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x117C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117C: L_117C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x117D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117D: L_117D: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x117E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117E: L_117E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x117F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x117F: L_117F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1180;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1180: L_1180: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1181;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1181: L_1181: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1182;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1182: L_1182: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1183;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1183: L_1183: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1184;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1184: L_1184: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1185;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1185: L_1185: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1186;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1186: L_1186: {
+        // INC BC
+        GBRT_COUNT_NATIVE(5);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1187;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1187: L_1187: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1188;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1188: L_1188: {
+        // INC A
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1189;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1189: L_1189: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x118A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x118A: L_118A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x118C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x118C: L_118C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x118F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x118F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x118F: L_118F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1190;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1190: L_1190: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1191;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1191: L_1191: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1192;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1192: L_1192: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1193;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1193: L_1193: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1194;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1194: L_1194: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1195;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1195: L_1195: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1196;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1196: L_1196: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1197;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1197: L_1197: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1198;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1198: L_1198: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1199;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1199: L_1199: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x119A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119A: L_119A: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x119B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119B: L_119B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x119C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119C: L_119C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x119D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119D: L_119D: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x119E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119E: L_119E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x119F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x119F: L_119F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A0: L_11A0: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A1: L_11A1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A2: L_11A2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A3: L_11A3: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A4: L_11A4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A5: L_11A5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A6: L_11A6: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A7: L_11A7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A8: L_11A8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11A9: L_11A9: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AA: L_11AA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AB: L_11AB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AC: L_11AC: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11AD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AD: L_11AD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AE: L_11AE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11AF: L_11AF: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B0: L_11B0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B1: L_11B1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B2: L_11B2: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B3: L_11B3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B4: L_11B4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B5: L_11B5: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B6: L_11B6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B7: L_11B7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B8: L_11B8: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11B9: L_11B9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BA: L_11BA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BB: L_11BB: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BC: L_11BC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BD: L_11BD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BE: L_11BE: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11BF: L_11BF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C0: L_11C0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C1: L_11C1: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C2: L_11C2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C3: L_11C3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C4: L_11C4: {
+        // INC BC
+        GBRT_COUNT_NATIVE(5);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x11C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C5: L_11C5: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C6: L_11C6: {
+        // INC A
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x11C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C7: L_11C7: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x11C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11C8: L_11C8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11CA: L_11CA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x11CD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x11CD: L_11CD: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11CE: L_11CE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->l = ctx->a;
+        ctx->pc = 0x11CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11CF: L_11CF: {
+        // INC E
+        GBRT_COUNT_NATIVE(5);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x11D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D0: L_11D0: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D1: L_11D1: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(5);
+        ctx->h = ctx->a;
+        ctx->pc = 0x11D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D2: L_11D2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D3: L_11D3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D4: L_11D4: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D5: L_11D5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D6: L_11D6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D7: L_11D7: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D8: L_11D8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11D9: L_11D9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DA: L_11DA: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DB: L_11DB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DC: L_11DC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DD: L_11DD: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DE: L_11DE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11DF: L_11DF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E0: L_11E0: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E1: L_11E1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E2: L_11E2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E3: L_11E3: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E4: L_11E4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E5: L_11E5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E6: L_11E6: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E7: L_11E7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E8: L_11E8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11E9: L_11E9: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EA: L_11EA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EB: L_11EB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EC: L_11EC: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11ED: L_11ED: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EE: L_11EE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11EF: L_11EF: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F0: L_11F0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F1: L_11F1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F2: L_11F2: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F3: L_11F3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F4: L_11F4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F5: L_11F5: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F6: L_11F6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F7: L_11F7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F8: L_11F8: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11F9: L_11F9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FA: L_11FA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FB: L_11FB: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FC: L_11FC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(5);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x11FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FD: L_11FD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x11FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FE: L_11FE: {
+        // INC C
+        GBRT_COUNT_NATIVE(5);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x11FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x11FF: L_11FF: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1200;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1200: L_1200: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1201;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1201: L_1201: {
+        // POP AF
+        GBRT_COUNT_NATIVE(5);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1202;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1202: L_1202: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1204;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1204: L_1204: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(5);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1206;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1206: L_1206: {
+        // RET
+        GBRT_COUNT_NATIVE(5);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1207: L_1207: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x120A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x120A: L_120A: {
+        // AND A
+        GBRT_COUNT_NATIVE(6);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x120B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x120B: L_120B: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(6);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1212, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[6] && gb_rom_bank_of(ctx, 0x1212) == 0x00) goto L_1212;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x120D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x120D: L_120D: {
+        // LD BC,0x81D0
+        GBRT_COUNT_NATIVE(6);
+        ctx->bc = 0x81D0;
+        ctx->pc = 0x1210;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1210: L_1210: {
+        // JR 3
+        GBRT_COUNT_NATIVE(6);
+        gbrt_timed_jump(ctx, 0x1215, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[6] && gb_rom_bank_of(ctx, 0x1215) == 0x00) goto L_1215;
+        return;
+    }
+    case 0x1212: L_1212: {
+        // LD BC,0x80D0
+        GBRT_COUNT_NATIVE(6);
+        ctx->bc = 0x80D0;
+        ctx->pc = 0x1215;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1215: L_1215: {
+        // LD DE,0xDE66
+        GBRT_COUNT_NATIVE(6);
+        ctx->de = 0xDE66;
+        ctx->pc = 0x1218;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1218: L_1218: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1219;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1219: L_1219: {
+        // INC A
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x121A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x121A: L_121A: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x121B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x121B: L_121B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x121D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x121D: L_121D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1220;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1220) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1220: L_1220: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1221;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1221: L_1221: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1222;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1222: L_1222: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1223;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1223: L_1223: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1224;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1224: L_1224: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1225;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1225: L_1225: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1226;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1226: L_1226: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1227;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1227: L_1227: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1228;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1228: L_1228: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1229;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1229: L_1229: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x122A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122A: L_122A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x122B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122B: L_122B: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x122C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122C: L_122C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x122D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122D: L_122D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x122E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122E: L_122E: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x122F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x122F: L_122F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1230;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1230: L_1230: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1231;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1231: L_1231: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1232;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1232: L_1232: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1233;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1233: L_1233: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1234;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1234: L_1234: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1235;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1235: L_1235: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1236;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1236: L_1236: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1237;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1237: L_1237: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1238;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1238: L_1238: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1239;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1239: L_1239: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x123A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123A: L_123A: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x123B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123B: L_123B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x123C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123C: L_123C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x123D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123D: L_123D: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x123E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123E: L_123E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x123F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x123F: L_123F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1240;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1240: L_1240: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1241;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1241: L_1241: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1242;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1242: L_1242: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1243;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1243: L_1243: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1244;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1244: L_1244: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1245;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1245: L_1245: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1246;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1246: L_1246: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1247;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1247: L_1247: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1248;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1248: L_1248: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1249;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1249: L_1249: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x124A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124A: L_124A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x124B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124B: L_124B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x124C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124C: L_124C: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x124D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124D: L_124D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x124E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124E: L_124E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x124F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x124F: L_124F: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1250;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1250: L_1250: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1251;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1251: L_1251: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1252;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1252: L_1252: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1253;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1253: L_1253: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1254;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1254: L_1254: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1255;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1255: L_1255: {
+        // INC BC
+        GBRT_COUNT_NATIVE(6);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1256;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1256: L_1256: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1257;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1257: L_1257: {
+        // INC A
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1258;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1258: L_1258: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1259;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1259: L_1259: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x125B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x125B: L_125B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x125E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x125E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x125E: L_125E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x125F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x125F: L_125F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1260;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1260: L_1260: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1261;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1261: L_1261: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1262;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1262: L_1262: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1263;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1263: L_1263: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1264;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1264: L_1264: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1265;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1265: L_1265: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1266;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1266: L_1266: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1267;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1267: L_1267: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1268;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1268: L_1268: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1269;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1269: L_1269: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x126A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126A: L_126A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x126B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126B: L_126B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x126C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126C: L_126C: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x126D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126D: L_126D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x126E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126E: L_126E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x126F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x126F: L_126F: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1270;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1270: L_1270: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1271;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1271: L_1271: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1272;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1272: L_1272: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1273;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1273: L_1273: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1274;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1274: L_1274: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1275;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1275: L_1275: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1276: L_1276: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1277;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1277: L_1277: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1278: L_1278: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1279: L_1279: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x127A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127A: L_127A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x127B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127B: L_127B: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x127C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127C: L_127C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x127D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127D: L_127D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x127E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127E: L_127E: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x127F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x127F: L_127F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1280;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1280: L_1280: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1281;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1281: L_1281: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1282;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1282: L_1282: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1283: L_1283: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1284: L_1284: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1285;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1285: L_1285: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1286: L_1286: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1287;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1287: L_1287: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1288;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1288: L_1288: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1289;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1289: L_1289: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x128A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128A: L_128A: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x128B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128B: L_128B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x128C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128C: L_128C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x128D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128D: L_128D: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x128E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128E: L_128E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x128F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x128F: L_128F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1290;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1290: L_1290: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1291;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1291: L_1291: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1292;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1292: L_1292: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1293;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1293: L_1293: {
+        // INC BC
+        GBRT_COUNT_NATIVE(6);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1294;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1294: L_1294: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1295;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1295: L_1295: {
+        // INC A
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1296;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1296: L_1296: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1297;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1297: L_1297: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1299;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1299: L_1299: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x129C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x129C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x129C: L_129C: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x129D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x129D: L_129D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->l = ctx->a;
+        ctx->pc = 0x129E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x129E: L_129E: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x129F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x129F: L_129F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A0: L_12A0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->h = ctx->a;
+        ctx->pc = 0x12A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A1: L_12A1: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x12A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A2: L_12A2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A3: L_12A3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A4: L_12A4: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A5: L_12A5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A6: L_12A6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A7: L_12A7: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A8: L_12A8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12A9: L_12A9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AA: L_12AA: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AB: L_12AB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AC: L_12AC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AD: L_12AD: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AE: L_12AE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12AF: L_12AF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B0: L_12B0: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B1: L_12B1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B2: L_12B2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B3: L_12B3: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B4: L_12B4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B5: L_12B5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B6: L_12B6: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B7: L_12B7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B8: L_12B8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12B9: L_12B9: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BA: L_12BA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BB: L_12BB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BC: L_12BC: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BD: L_12BD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BE: L_12BE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12BF: L_12BF: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C0: L_12C0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C1: L_12C1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C2: L_12C2: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C3: L_12C3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C4: L_12C4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C5: L_12C5: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C6: L_12C6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C7: L_12C7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C8: L_12C8: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12C9: L_12C9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CA: L_12CA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CB: L_12CB: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CC: L_12CC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CD: L_12CD: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CE: L_12CE: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12CF: L_12CF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D0: L_12D0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D1: L_12D1: {
+        // INC BC
+        GBRT_COUNT_NATIVE(6);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x12D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D2: L_12D2: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D3: L_12D3: {
+        // INC A
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x12D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D4: L_12D4: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x12D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D5: L_12D5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12D7: L_12D7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x12DA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x12DA: L_12DA: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DB: L_12DB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->l = ctx->a;
+        ctx->pc = 0x12DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DC: L_12DC: {
+        // INC E
+        GBRT_COUNT_NATIVE(6);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x12DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DD: L_12DD: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DE: L_12DE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(6);
+        ctx->h = ctx->a;
+        ctx->pc = 0x12DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12DF: L_12DF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E0: L_12E0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E1: L_12E1: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E2: L_12E2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E3: L_12E3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E4: L_12E4: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E5: L_12E5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E6: L_12E6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E7: L_12E7: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E8: L_12E8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12E9: L_12E9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EA: L_12EA: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EB: L_12EB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EC: L_12EC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12ED: L_12ED: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EE: L_12EE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12EF: L_12EF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F0: L_12F0: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F1: L_12F1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F2: L_12F2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F3: L_12F3: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F4: L_12F4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F5: L_12F5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F6: L_12F6: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F7: L_12F7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F8: L_12F8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12F9: L_12F9: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FA: L_12FA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FB: L_12FB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FC: L_12FC: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x12FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FD: L_12FD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x12FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FE: L_12FE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x12FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x12FF: L_12FF: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1300;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1300: L_1300: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1301;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1301: L_1301: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1302;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1302: L_1302: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1303;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1303: L_1303: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1304: L_1304: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1305;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1305: L_1305: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1306;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1306: L_1306: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1307;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1307: L_1307: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1308;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1308: L_1308: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x1309;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1309: L_1309: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(6);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x130A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130A: L_130A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x130B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130B: L_130B: {
+        // INC C
+        GBRT_COUNT_NATIVE(6);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x130C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130C: L_130C: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x130D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130D: L_130D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x130E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130E: L_130E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(6);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x130F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x130F: L_130F: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1311;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1311: L_1311: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(6);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1313;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1313: L_1313: {
+        // RET
+        GBRT_COUNT_NATIVE(6);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1314: L_1314: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(7);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1316;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1316: L_1316: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(7);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1317;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1317: L_1317: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(7);
+        ctx->a = 0x01;
+        ctx->pc = 0x1319;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1319: L_1319: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(7);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x131B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x131B: L_131B: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(7);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x131D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x131D: L_131D: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(7);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1320;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1320: L_1320: {
+        // RES 7,A
+        GBRT_COUNT_NATIVE(7);
+        ctx->a &= static_cast<u8>(~0x80);
+        ctx->pc = 0x1322;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1322: L_1322: {
+        // AND A
+        GBRT_COUNT_NATIVE(7);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x1323;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1323: L_1323: {
+        // JP Z,0x1207
+        GBRT_COUNT_NATIVE(7);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1207, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[6] && gb_rom_bank_of(ctx, 0x1207) == 0x00) goto L_1207;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1326, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1326: L_1326: {
+        // DEC A
+        GBRT_COUNT_NATIVE(7);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x1327;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1327: L_1327: {
+        // JP Z,0x0EE0
+        GBRT_COUNT_NATIVE(7);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0EE0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[3] && gb_rom_bank_of(ctx, 0x0EE0) == 0x00) goto L_0EE0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x132A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x132A: L_132A: {
+        // DEC A
+        GBRT_COUNT_NATIVE(7);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x132B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x132B: L_132B: {
+        // JP Z,0x0FED
+        GBRT_COUNT_NATIVE(7);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0FED, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[4] && gb_rom_bank_of(ctx, 0x0FED) == 0x00) goto L_0FED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x132E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x132E: L_132E: {
+        // JP 0x10FA
+        GBRT_COUNT_NATIVE(7);
+        gbrt_timed_jump(ctx, 0x10FA, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[5] && gb_rom_bank_of(ctx, 0x10FA) == 0x00) goto L_10FA;
+        return;
+    }
+    }
+}
+void func_0eeb(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_0eee(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tiles_4_to_7(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_0ff8(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_0ffb(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tiles_8_to_11(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1105(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1108(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tiles_12_to_15(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1212(gb_context* ctx) { actor_tile_uploader(ctx); }
+void func_1215(gb_context* ctx) { actor_tile_uploader(ctx); }
+void dorvex_upload_actor_tile_quarter(gb_context* ctx) { actor_tile_uploader(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region banked_byte_read_region: bank 0x00, 10 instruction(s) in 1 routine(s):
 //   banked_byte_read             0x1AEC-0x1AFD  exact
 // ---------------------------------------------------------------------------
@@ -1418,7 +10687,7 @@ void func_1aec(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1AEC: L_1AEC: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1428,7 +10697,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AEE: L_1AEE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AEF;
@@ -1437,7 +10706,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AEF: L_1AEF: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -1447,7 +10716,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AF1: L_1AF1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1463,7 +10732,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AF3: L_1AF3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1475,7 +10744,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AF6: L_1AF6: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1485,7 +10754,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AF7: L_1AF7: {
         // POP AF
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1498,7 +10767,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AF8: L_1AF8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1514,7 +10783,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AFA: L_1AFA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1526,7 +10795,7 @@ void func_1aec(gb_context* ctx) {
     }
     case 0x1AFD: L_1AFD: {
         // RET
-        GBRT_COUNT_NATIVE(3);
+        GBRT_COUNT_NATIVE(8);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1545,7 +10814,7 @@ static void farcall_return_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x146D: L_146D: {
         // POP AF
-        GBRT_COUNT_NATIVE(4);
+        GBRT_COUNT_NATIVE(9);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1558,7 +10827,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(4);
+        GBRT_COUNT_NATIVE(9);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1574,7 +10843,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1470: L_1470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(4);
+        GBRT_COUNT_NATIVE(9);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1586,7 +10855,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1473: L_1473: {
         // RET
-        GBRT_COUNT_NATIVE(4);
+        GBRT_COUNT_NATIVE(9);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1600,7 +10869,7 @@ void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_1496(gb_context* ctx) {
     // JP (HL)
-    GBRT_COUNT_NATIVE(5);
+    GBRT_COUNT_NATIVE(10);
     gbrt_timed_jump(ctx, ctx->hl, 4);
 }
 
@@ -1617,7 +10886,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(6);
+        GBRT_COUNT_NATIVE(11);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1625,15 +10894,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(6);
+        GBRT_COUNT_NATIVE(11);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78]) return rst_08(ctx);
+        if (!off[90]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(6);
+        GBRT_COUNT_NATIVE(11);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -1643,7 +10912,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(6);
+        GBRT_COUNT_NATIVE(11);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1651,13 +10920,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(6);
+        GBRT_COUNT_NATIVE(11);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(7);
+        GBRT_COUNT_NATIVE(12);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -1666,7 +10935,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(7);
+        GBRT_COUNT_NATIVE(12);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1682,7 +10951,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(7);
+        GBRT_COUNT_NATIVE(12);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -1692,7 +10961,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(7);
+        GBRT_COUNT_NATIVE(12);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -1701,11 +10970,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(7);
+        GBRT_COUNT_NATIVE(12);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[7] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[12] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -1714,7 +10983,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(7);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1737,7 +11006,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -1747,7 +11016,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -1756,7 +11025,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1772,7 +11041,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -1781,7 +11050,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1797,7 +11066,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -1806,7 +11075,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1822,7 +11091,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -1831,13 +11100,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(8);
+        GBRT_COUNT_NATIVE(13);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1845,7 +11114,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -1854,7 +11123,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -1863,7 +11132,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1873,7 +11142,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1883,7 +11152,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1893,7 +11162,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1903,7 +11172,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -1912,7 +11181,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -1921,7 +11190,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1931,7 +11200,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -1940,7 +11209,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -1949,7 +11218,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -1958,7 +11227,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -1967,7 +11236,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1977,7 +11246,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1987,7 +11256,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1997,7 +11266,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2007,7 +11276,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2017,7 +11286,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2027,7 +11296,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2037,7 +11306,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2047,7 +11316,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2057,7 +11326,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2067,7 +11336,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2077,7 +11346,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2087,7 +11356,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2097,7 +11366,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2107,7 +11376,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -2116,7 +11385,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -2125,7 +11394,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2136,7 +11405,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -2145,7 +11414,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -2154,7 +11423,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2164,7 +11433,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -2174,7 +11443,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -2183,7 +11452,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -2192,7 +11461,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2208,7 +11477,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -2217,7 +11486,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2233,7 +11502,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2241,7 +11510,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(14);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2260,7 +11529,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(10);
+        GBRT_COUNT_NATIVE(15);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -2270,7 +11539,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(10);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -2279,7 +11548,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(10);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2295,7 +11564,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(10);
+        GBRT_COUNT_NATIVE(15);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -2304,7 +11573,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(10);
+        GBRT_COUNT_NATIVE(15);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2322,7 +11591,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(16);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2330,7 +11599,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(16);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2348,7 +11617,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(17);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2356,7 +11625,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(17);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2374,7 +11643,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -2383,7 +11652,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -2393,7 +11662,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -2403,7 +11672,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -2412,7 +11681,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -2423,7 +11692,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2439,7 +11708,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -2448,7 +11717,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2464,7 +11733,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2477,7 +11746,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -2486,7 +11755,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(18);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2505,7 +11774,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -2514,7 +11783,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -2524,7 +11793,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -2534,7 +11803,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -2543,11 +11812,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[14] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -2556,7 +11825,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -2566,7 +11835,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2582,7 +11851,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -2591,7 +11860,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -2602,7 +11871,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -2612,7 +11881,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -2621,11 +11890,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[14] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -2634,7 +11903,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -2644,7 +11913,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -2653,7 +11922,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -2664,7 +11933,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2680,7 +11949,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -2690,7 +11959,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -2701,7 +11970,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -2710,7 +11979,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2726,7 +11995,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -2735,7 +12004,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -2744,7 +12013,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -2753,7 +12022,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -2762,7 +12031,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2772,15 +12041,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_00(ctx);
+        if (!off[102]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -2789,7 +12058,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2802,7 +12071,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2810,6 +12079,388 @@ static void lcd_control_region(gb_context* ctx) {
 }
 void func_0ba9(gb_context* ctx) { lcd_control_region(ctx); }
 void func_0bbf(gb_context* ctx) { lcd_control_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region mode_vblank_region: bank 0x00, 37 instruction(s) in 1 routine(s):
+//   level_vblank                 0x0E92-0x0EDF  exact
+// ---------------------------------------------------------------------------
+void func_0e92(gb_context* ctx) { mode_vblank_region(ctx); }
+static void mode_vblank_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0E92: L_0E92: {
+        // LD A,(0xC0A0)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E95: L_0E95: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E97: L_0E97: {
+        // LD A,(0xC0A1)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E9A: L_0E9A: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E9C: L_0E9C: {
+        // LD A,(0xDC94)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0E9F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0E9F: L_0E9F: {
+        // AND A
+        GBRT_COUNT_NATIVE(20);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0EA0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA0: L_0EA0: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(20);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0EB4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[20] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0EA2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA2: L_0EA2: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA4: L_0EA4: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(20);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x0EA6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA6: L_0EA6: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(20);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0EA7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA7: L_0EA7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(20);
+        ctx->a = 0x01;
+        ctx->pc = 0x0EA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EA9: L_0EA9: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EAB: L_0EAB: {
+        // LD A,(0xDC96)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EAE: L_0EAE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(20);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0EAF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EAF: L_0EAF: {
+        // LD A,(0xDC97)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EB2: L_0EB2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(20);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0EB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EB3: L_0EB3: {
+        // JP (HL)
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_jump(ctx, ctx->hl, 4);
+        return;
+    }
+    case 0x0EB4: L_0EB4: {
+        // CALL 0xFF80
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_call(ctx, 0xFF80, 0x0EB7);
+        return;
+    }
+    case 0x0EB7: L_0EB7: {
+        // CALL 0x1402
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_call(ctx, 0x1402, 0x0EBA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[55] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        return;
+    }
+    case 0x0EBA: L_0EBA: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EBC: L_0EBC: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(20);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0EBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EBD: L_0EBD: {
+        // CALL 0x1314
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_call(ctx, 0x1314, 0x0EC0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        return;
+    }
+    case 0x0EC0: L_0EC0: {
+        // POP AF
+        GBRT_COUNT_NATIVE(20);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0EC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EC1: L_0EC1: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EC3: L_0EC3: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0EC6) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0EC6: L_0EC6: {
+        // CALL 0x1413
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_call(ctx, 0x1413, 0x0EC9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[55] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        return;
+    }
+    case 0x0EC9: L_0EC9: {
+        // LD A,(0xDC96)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0ECC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ECC: L_0ECC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(20);
+        ctx->e = ctx->a;
+        ctx->pc = 0x0ECD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ECD: L_0ECD: {
+        // LD A,(0xDC97)
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0ED0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED0: L_0ED0: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(20);
+        ctx->d = ctx->a;
+        ctx->pc = 0x0ED1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED1: L_0ED1: {
+        // CALL 0x0B37
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_call(ctx, 0x0B37, 0x0ED4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[16] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        return;
+    }
+    case 0x0ED4: L_0ED4: {
+        // LD HL,0xFF91
+        GBRT_COUNT_NATIVE(20);
+        ctx->hl = 0xFF91;
+        ctx->pc = 0x0ED7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED7: L_0ED7: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(20);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x0ED8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED8: L_0ED8: {
+        // SUB A
+        GBRT_COUNT_NATIVE(20);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x0ED9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0ED9: L_0ED9: {
+        // LD (0xDC94),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC94, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0EDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0EDC: L_0EDC: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_call(ctx, 0x1497, 0x0EDF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[11] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x0EDF: L_0EDF: {
+        // RET
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0eb4(gb_context* ctx) { mode_vblank_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region map_buffer_setup_region: bank 0x00, 51 instruction(s) in 2 routine(s):
@@ -2824,7 +12475,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C81: L_1C81: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x1C84;
         gb_tick(ctx, 12);
@@ -2833,7 +12484,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -2843,7 +12494,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C86: L_1C86: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x1C88;
         gb_tick(ctx, 8);
@@ -2852,11 +12503,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C88: L_1C88: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[15] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8A, 8);
@@ -2865,7 +12516,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8A: L_1C8A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x1C8C;
         gb_tick(ctx, 8);
@@ -2874,11 +12525,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8C: L_1C8C: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[15] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8E, 8);
@@ -2887,7 +12538,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8E: L_1C8E: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x1C90;
         gb_tick(ctx, 8);
@@ -2896,11 +12547,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C90: L_1C90: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[15] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C92, 8);
@@ -2909,7 +12560,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C92: L_1C92: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x1C94;
         gb_tick(ctx, 8);
@@ -2918,11 +12569,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C94: L_1C94: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[15] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C96, 8);
@@ -2931,7 +12582,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C96: L_1C96: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x1C99;
         gb_tick(ctx, 12);
@@ -2940,7 +12591,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C99: L_1C99: {
         // LD A,L
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = ctx->l;
         ctx->pc = 0x1C9A;
         gb_tick(ctx, 4);
@@ -2949,7 +12600,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9A: L_1C9A: {
         // SUB E
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C9B;
         gb_tick(ctx, 4);
@@ -2958,7 +12609,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9B: L_1C9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->c = ctx->a;
         ctx->pc = 0x1C9C;
         gb_tick(ctx, 4);
@@ -2967,7 +12618,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9C: L_1C9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = ctx->h;
         ctx->pc = 0x1C9D;
         gb_tick(ctx, 4);
@@ -2976,7 +12627,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9D: L_1C9D: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x1C9E;
         gb_tick(ctx, 4);
@@ -2985,7 +12636,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9E: L_1C9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->b = ctx->a;
         ctx->pc = 0x1C9F;
         gb_tick(ctx, 4);
@@ -2994,7 +12645,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9F: L_1C9F: {
         // LD H,D
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->h = ctx->d;
         ctx->pc = 0x1CA0;
         gb_tick(ctx, 4);
@@ -3003,7 +12654,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA0: L_1CA0: {
         // LD L,E
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->l = ctx->e;
         ctx->pc = 0x1CA1;
         gb_tick(ctx, 4);
@@ -3012,7 +12663,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA1: L_1CA1: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = 0xFF;
         ctx->pc = 0x1CA3;
         gb_tick(ctx, 8);
@@ -3021,7 +12672,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA3: L_1CA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3029,7 +12680,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA4: L_1CA4: {
         // DEC BC
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x1CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3037,7 +12688,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA5: L_1CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = ctx->b;
         ctx->pc = 0x1CA6;
         gb_tick(ctx, 4);
@@ -3046,7 +12697,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA6: L_1CA6: {
         // OR C
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x1CA7;
         gb_tick(ctx, 4);
@@ -3055,11 +12706,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA7: L_1CA7: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[15] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CA9, 8);
@@ -3068,7 +12719,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA9: L_1CA9: {
         // LD HL,0xC76D
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->hl = 0xC76D;
         ctx->pc = 0x1CAC;
         gb_tick(ctx, 12);
@@ -3077,7 +12728,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAC: L_1CAC: {
         // LD B,0xC8
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->b = 0xC8;
         ctx->pc = 0x1CAE;
         gb_tick(ctx, 8);
@@ -3086,7 +12737,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAE: L_1CAE: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = 0xFF;
         ctx->pc = 0x1CB0;
         gb_tick(ctx, 8);
@@ -3095,7 +12746,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB0: L_1CB0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3103,7 +12754,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB1: L_1CB1: {
         // DEC B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1CB2;
         gb_tick(ctx, 4);
@@ -3112,11 +12763,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB2: L_1CB2: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[15] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CB4, 8);
@@ -3125,21 +12776,21 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB4: L_1CB4: {
         // RET
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1CB5: L_1CB5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78]) return rst_08(ctx);
+        if (!off[90]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3149,7 +12800,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBB: L_1CBB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1CBC;
@@ -3158,7 +12809,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBC: L_1CBC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = 0x06;
         ctx->pc = 0x1CBE;
         gb_tick(ctx, 8);
@@ -3167,7 +12818,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3183,7 +12834,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC0: L_1CC0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3195,15 +12846,15 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC3: L_1CC3: {
         // CALL 0x1CF2
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[67] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
         // POP AF
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3216,7 +12867,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3232,7 +12883,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC9: L_1CC9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3244,7 +12895,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -3254,7 +12905,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3270,7 +12921,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -3280,7 +12931,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3296,7 +12947,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
         gb_tick(ctx, 1);
@@ -3306,7 +12957,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3322,7 +12973,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -3332,7 +12983,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3348,7 +12999,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE4: L_1CE4: {
         // RET
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3372,7 +13023,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1BC3: L_1BC3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = ctx->l;
         ctx->pc = 0x1BC4;
         gb_tick(ctx, 4);
@@ -3381,7 +13032,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3397,7 +13048,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC6: L_1BC6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = ctx->h;
         ctx->pc = 0x1BC7;
         gb_tick(ctx, 4);
@@ -3406,7 +13057,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3422,13 +13073,13 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC9: L_1BC9: {
         // RET
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(23);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1BCA: L_1BCA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BCB;
@@ -3437,7 +13088,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCB: L_1BCB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BCC;
         gb_tick(ctx, 4);
@@ -3446,7 +13097,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3462,7 +13113,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3472,7 +13123,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD0: L_1BD0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BD1;
@@ -3481,7 +13132,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD1: L_1BD1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->a = 0x01;
         ctx->pc = 0x1BD3;
         gb_tick(ctx, 8);
@@ -3490,7 +13141,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3506,7 +13157,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD5: L_1BD5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3518,7 +13169,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -3528,7 +13179,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDA: L_1BDA: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BDC;
         gb_tick(ctx, 8);
@@ -3537,7 +13188,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDC: L_1BDC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->e = ctx->a;
         ctx->pc = 0x1BDD;
         gb_tick(ctx, 4);
@@ -3546,7 +13197,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDD: L_1BDD: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BDF;
         gb_tick(ctx, 8);
@@ -3555,7 +13206,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDF: L_1BDF: {
         // SUB E
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1BE0;
         gb_tick(ctx, 4);
@@ -3564,7 +13215,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE0: L_1BE0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->d = ctx->a;
         ctx->pc = 0x1BE1;
         gb_tick(ctx, 4);
@@ -3573,7 +13224,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3583,7 +13234,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE2: L_1BE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->c = ctx->a;
         ctx->pc = 0x1BE3;
         gb_tick(ctx, 4);
@@ -3592,7 +13243,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE3: L_1BE3: {
         // INC DE
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3600,7 +13251,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3610,7 +13261,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE5: L_1BE5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->b = ctx->a;
         ctx->pc = 0x1BE6;
         gb_tick(ctx, 4);
@@ -3619,7 +13270,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE6: L_1BE6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3627,7 +13278,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -3637,7 +13288,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE9: L_1BE9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->d = ctx->a;
         ctx->pc = 0x1BEA;
         gb_tick(ctx, 4);
@@ -3646,7 +13297,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEA: L_1BEA: {
         // SLA D
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEC;
         gb_tick(ctx, 8);
@@ -3655,7 +13306,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEC: L_1BEC: {
         // SLA D
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEE;
         gb_tick(ctx, 8);
@@ -3664,7 +13315,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEE: L_1BEE: {
         // LD HL,0x000A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->hl = 0x000A;
         ctx->pc = 0x1BF1;
         gb_tick(ctx, 12);
@@ -3673,7 +13324,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF1: L_1BF1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x1BF2;
         gb_tick(ctx, 8);
@@ -3682,7 +13333,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF2: L_1BF2: {
         // LD C,L
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->c = ctx->l;
         ctx->pc = 0x1BF3;
         gb_tick(ctx, 4);
@@ -3691,7 +13342,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF3: L_1BF3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->b = ctx->h;
         ctx->pc = 0x1BF4;
         gb_tick(ctx, 4);
@@ -3700,7 +13351,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3710,7 +13361,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF5: L_1BF5: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1BF6;
         gb_tick(ctx, 4);
@@ -3719,7 +13370,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF6: L_1BF6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->l = ctx->a;
         ctx->pc = 0x1BF7;
         gb_tick(ctx, 4);
@@ -3728,7 +13379,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF7: L_1BF7: {
         // INC BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3736,7 +13387,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3746,7 +13397,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF9: L_1BF9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BFB;
         gb_tick(ctx, 8);
@@ -3755,7 +13406,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFB: L_1BFB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->b = ctx->a;
         ctx->pc = 0x1BFC;
         gb_tick(ctx, 4);
@@ -3764,7 +13415,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFC: L_1BFC: {
         // LD C,L
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->c = ctx->l;
         ctx->pc = 0x1BFD;
         gb_tick(ctx, 4);
@@ -3773,7 +13424,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -3783,7 +13434,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFF: L_1BFF: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x1C01;
         gb_tick(ctx, 8);
@@ -3792,7 +13443,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C01: L_1C01: {
         // LD E,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->e = ctx->a;
         ctx->pc = 0x1C02;
         gb_tick(ctx, 4);
@@ -3801,7 +13452,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C02: L_1C02: {
         // ADC A,0xC1
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_adc8(ctx, 0xC1);
         ctx->pc = 0x1C04;
         gb_tick(ctx, 8);
@@ -3810,7 +13461,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C04: L_1C04: {
         // SUB E
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C05;
         gb_tick(ctx, 4);
@@ -3819,7 +13470,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C05: L_1C05: {
         // LD D,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->d = ctx->a;
         ctx->pc = 0x1C06;
         gb_tick(ctx, 4);
@@ -3828,7 +13479,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C06: L_1C06: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3838,7 +13489,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C07: L_1C07: {
         // LD L,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->l = ctx->a;
         ctx->pc = 0x1C08;
         gb_tick(ctx, 4);
@@ -3847,7 +13498,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C08: L_1C08: {
         // INC E
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1C09;
         gb_tick(ctx, 4);
@@ -3856,7 +13507,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C09: L_1C09: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3866,7 +13517,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0A: L_1C0A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->h = ctx->a;
         ctx->pc = 0x1C0B;
         gb_tick(ctx, 4);
@@ -3875,7 +13526,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3885,7 +13536,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0C: L_1C0C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1C0D;
         gb_tick(ctx, 4);
@@ -3894,7 +13545,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0D: L_1C0D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->l = ctx->a;
         ctx->pc = 0x1C0E;
         gb_tick(ctx, 4);
@@ -3903,7 +13554,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0E: L_1C0E: {
         // INC BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3911,7 +13562,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3921,7 +13572,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C10: L_1C10: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x1C11;
         gb_tick(ctx, 4);
@@ -3930,7 +13581,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C11: L_1C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->h = ctx->a;
         ctx->pc = 0x1C12;
         gb_tick(ctx, 4);
@@ -3939,7 +13590,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C12: L_1C12: {
         // INC BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3947,7 +13598,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C13: L_1C13: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3957,7 +13608,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C14: L_1C14: {
         // LD D,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->d = ctx->a;
         ctx->pc = 0x1C15;
         gb_tick(ctx, 4);
@@ -3966,7 +13617,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -3976,7 +13627,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C17: L_1C17: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x1C19;
         gb_tick(ctx, 8);
@@ -3985,7 +13636,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C19: L_1C19: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C1A;
         gb_tick(ctx, 4);
@@ -3994,7 +13645,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4010,7 +13661,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1C: L_1C1C: {
         // INC BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4018,7 +13669,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -4028,7 +13679,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1E: L_1C1E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->d = ctx->a;
         ctx->pc = 0x1C1F;
         gb_tick(ctx, 4);
@@ -4037,7 +13688,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -4047,7 +13698,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C21: L_1C21: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x1C23;
         gb_tick(ctx, 8);
@@ -4056,7 +13707,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C23: L_1C23: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C24;
         gb_tick(ctx, 4);
@@ -4065,7 +13716,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4081,7 +13732,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C26: L_1C26: {
         // POP BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4089,7 +13740,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C27: L_1C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4102,7 +13753,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4118,7 +13769,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2A: L_1C2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4130,7 +13781,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2D: L_1C2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4143,7 +13794,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2E: L_1C2E: {
         // RET
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4163,7 +13814,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -4172,7 +13823,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -4181,7 +13832,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -4190,7 +13841,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4198,7 +13849,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -4208,7 +13859,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -4217,7 +13868,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -4226,11 +13877,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[19] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[25] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -4239,7 +13890,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4259,7 +13910,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -4269,7 +13920,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -4278,7 +13929,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -4287,7 +13938,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -4297,7 +13948,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -4306,11 +13957,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[26] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -4319,7 +13970,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -4328,7 +13979,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -4338,7 +13989,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -4347,11 +13998,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[26] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -4360,7 +14011,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -4369,7 +14020,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -4379,7 +14030,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -4388,7 +14039,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -4397,7 +14048,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -4406,7 +14057,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4422,7 +14073,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -4432,7 +14083,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -4441,7 +14092,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -4450,7 +14101,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4466,7 +14117,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -4476,7 +14127,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -4485,7 +14136,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -4494,7 +14145,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -4504,7 +14155,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -4513,11 +14164,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[26] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -4526,7 +14177,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -4535,7 +14186,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -4545,7 +14196,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -4554,7 +14205,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -4563,7 +14214,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -4572,7 +14223,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4588,7 +14239,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -4597,7 +14248,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -4607,7 +14258,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -4616,11 +14267,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[26] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -4629,7 +14280,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -4638,7 +14289,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -4648,7 +14299,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -4657,7 +14308,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -4666,7 +14317,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -4675,7 +14326,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4691,7 +14342,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(26);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4713,7 +14364,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -4722,7 +14373,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -4731,7 +14382,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -4740,7 +14391,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -4749,7 +14400,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4765,7 +14416,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -4774,7 +14425,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4790,7 +14441,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -4799,7 +14450,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4815,7 +14466,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -4824,7 +14475,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4840,7 +14491,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -4849,7 +14500,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4865,7 +14516,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -4874,7 +14525,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4890,7 +14541,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -4899,7 +14550,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4915,7 +14566,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -4924,7 +14575,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4940,7 +14591,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -4949,7 +14600,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4965,7 +14616,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -4974,7 +14625,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4990,7 +14641,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -4999,7 +14650,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5015,7 +14666,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -5024,7 +14675,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5040,7 +14691,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5056,7 +14707,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5072,7 +14723,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5088,7 +14739,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5104,7 +14755,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5120,7 +14771,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5136,7 +14787,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5152,7 +14803,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5168,7 +14819,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5184,7 +14835,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5200,7 +14851,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5216,7 +14867,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5232,7 +14883,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5248,7 +14899,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5264,7 +14915,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5280,7 +14931,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5296,7 +14947,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5312,7 +14963,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5328,7 +14979,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5344,7 +14995,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5360,7 +15011,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5376,7 +15027,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5392,7 +15043,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5408,7 +15059,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5424,7 +15075,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -5435,7 +15086,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -5446,7 +15097,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5462,7 +15113,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5478,7 +15129,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5494,7 +15145,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5510,7 +15161,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5526,7 +15177,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5542,7 +15193,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5558,7 +15209,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5574,7 +15225,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5590,7 +15241,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5606,7 +15257,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5622,7 +15273,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5638,7 +15289,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5654,7 +15305,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5670,7 +15321,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5686,7 +15337,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5702,7 +15353,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(27);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5720,7 +15371,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -5730,7 +15381,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -5741,7 +15392,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -5751,7 +15402,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -5762,7 +15413,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5781,7 +15432,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5789,7 +15440,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5797,7 +15448,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5805,7 +15456,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5813,7 +15464,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5824,7 +15475,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -5833,7 +15484,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5841,7 +15492,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5849,7 +15500,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5857,7 +15508,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -5866,11 +15517,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[23] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -5879,7 +15530,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -5888,7 +15539,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -5897,7 +15548,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5905,7 +15556,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5915,7 +15566,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -5924,7 +15575,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5934,7 +15585,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -5943,7 +15594,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -5952,7 +15603,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -5961,15 +15612,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[23] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[29] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -5978,7 +15629,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -5987,7 +15638,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5995,7 +15646,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6005,7 +15656,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -6014,7 +15665,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6024,7 +15675,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -6033,11 +15684,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[23] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -6046,7 +15697,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -6055,7 +15706,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6065,7 +15716,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6073,7 +15724,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6081,15 +15732,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[23] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[29] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -6098,7 +15749,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -6107,7 +15758,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -6116,7 +15767,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6127,7 +15778,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -6136,7 +15787,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6144,7 +15795,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6155,7 +15806,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6165,7 +15816,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -6174,11 +15825,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[23] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -6187,7 +15838,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -6197,7 +15848,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6205,7 +15856,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6213,7 +15864,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6221,7 +15872,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6229,13 +15880,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -6246,10 +15897,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[23] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -6273,7 +15924,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -6282,7 +15933,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6290,7 +15941,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6298,7 +15949,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6306,7 +15957,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -6316,7 +15967,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -6325,11 +15976,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[24] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -6338,13 +15989,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6352,7 +16005,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6360,7 +16013,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6368,7 +16021,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6381,13 +16034,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -6396,7 +16049,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6412,7 +16065,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -6422,7 +16075,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -6431,11 +16084,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[24] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -6444,7 +16097,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -6453,7 +16106,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -6464,7 +16117,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -6475,7 +16128,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -6485,7 +16138,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -6494,7 +16147,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6505,7 +16158,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -6514,7 +16167,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -6525,7 +16178,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6533,7 +16186,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6541,7 +16194,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6549,7 +16202,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6562,7 +16215,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -6570,6 +16223,973 @@ static void stat_window_split_region(gb_context* ctx) {
 }
 void func_13e3(gb_context* ctx) { stat_window_split_region(ctx); }
 void func_13e7(gb_context* ctx) { stat_window_split_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_a: bank 0x00, 19 instruction(s) in 1 routine(s):
+//   stat_sprite_cut              0x1331-0x134F  reconstructed
+// ---------------------------------------------------------------------------
+void func_1331(gb_context* ctx) { stat_handler_region_a(ctx); }
+static void stat_handler_region_a(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1331: L_1331: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(31);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1332;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1332: L_1332: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1333;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1333: L_1333: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1334;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1334: L_1334: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1335;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1335: L_1335: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1337;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1337: L_1337: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x1339;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1339: L_1339: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(31);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1335, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[31] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x133B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x133B: L_133B: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x133D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x133D: L_133D: {
+        // AND 0xFD
+        GBRT_COUNT_NATIVE(31);
+        gb_and8(ctx, 0xFD);
+        ctx->pc = 0x133F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x133F: L_133F: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1341;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1341: L_1341: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(31);
+        ctx->a = 0x7F;
+        ctx->pc = 0x1343;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1343: L_1343: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(31);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1345;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1345: L_1345: {
+        // LD HL,0x1350
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = 0x1350;
+        ctx->pc = 0x1348;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1348: L_1348: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x0B1F, 0x134B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x134B: L_134B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x134C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134C: L_134C: {
+        // POP BC
+        GBRT_COUNT_NATIVE(31);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x134D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134D: L_134D: {
+        // POP DE
+        GBRT_COUNT_NATIVE(31);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x134E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134E: L_134E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(31);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x134F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x134F: L_134F: {
+        // RETI
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+void func_1335(gb_context* ctx) { stat_handler_region_a(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_b: bank 0x00, 14 instruction(s) in 1 routine(s):
+//   stat_bar_then_cut            0x1350-0x1365  reconstructed
+// ---------------------------------------------------------------------------
+void func_1350(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1350: L_1350: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(32);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1351: L_1351: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1352;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1352: L_1352: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1353;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1353: L_1353: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1354;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1354: L_1354: {
+        // CALL 0x13B0
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_call(ctx, 0x13B0, 0x1357);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        return;
+    }
+    case 0x1357: L_1357: {
+        // LD A,0x73
+        GBRT_COUNT_NATIVE(32);
+        ctx->a = 0x73;
+        ctx->pc = 0x1359;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1359: L_1359: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(32);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x135B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x135B: L_135B: {
+        // LD HL,0x1331
+        GBRT_COUNT_NATIVE(32);
+        ctx->hl = 0x1331;
+        ctx->pc = 0x135E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x135E: L_135E: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_call(ctx, 0x0B1F, 0x1361);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x1361: L_1361: {
+        // POP HL
+        GBRT_COUNT_NATIVE(32);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1362;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1362: L_1362: {
+        // POP BC
+        GBRT_COUNT_NATIVE(32);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1363;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1363: L_1363: {
+        // POP DE
+        GBRT_COUNT_NATIVE(32);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1364: L_1364: {
+        // POP AF
+        GBRT_COUNT_NATIVE(32);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1365;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1365: L_1365: {
+        // RETI
+        GBRT_COUNT_NATIVE(32);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_c: bank 0x00, 24 instruction(s) in 1 routine(s):
+//   stat_playfield               0x1366-0x1390  reconstructed
+// ---------------------------------------------------------------------------
+void func_1366(gb_context* ctx) { stat_handler_region_c(ctx); }
+static void stat_handler_region_c(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1366: L_1366: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(33);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1367;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1367: L_1367: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1368;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1368: L_1368: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1369;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1369: L_1369: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x136A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x136A: L_136A: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x136C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x136C: L_136C: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(33);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x136E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x136E: L_136E: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(33);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x136A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1370, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1370: L_1370: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1372: L_1372: {
+        // AND 0xF7
+        GBRT_COUNT_NATIVE(33);
+        gb_and8(ctx, 0xF7);
+        ctx->pc = 0x1374;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1374: L_1374: {
+        // OR 0x02
+        GBRT_COUNT_NATIVE(33);
+        gb_or8(ctx, 0x02);
+        ctx->pc = 0x1376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1376: L_1376: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1378;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1378: L_1378: {
+        // LD A,(0xC0A0)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x137B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x137B: L_137B: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x137D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x137D: L_137D: {
+        // LD A,(0xC0A1)
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1380;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1380: L_1380: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1382: L_1382: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(33);
+        ctx->a = 0x7F;
+        ctx->pc = 0x1384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1384: L_1384: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1386;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1386: L_1386: {
+        // LD HL,0x13C5
+        GBRT_COUNT_NATIVE(33);
+        ctx->hl = 0x13C5;
+        ctx->pc = 0x1389;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1389: L_1389: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_call(ctx, 0x0B1F, 0x138C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x138C: L_138C: {
+        // POP HL
+        GBRT_COUNT_NATIVE(33);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x138D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x138D: L_138D: {
+        // POP BC
+        GBRT_COUNT_NATIVE(33);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x138E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x138E: L_138E: {
+        // POP DE
+        GBRT_COUNT_NATIVE(33);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x138F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x138F: L_138F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(33);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1390;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1390: L_1390: {
+        // RETI
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+void func_136a(gb_context* ctx) { stat_handler_region_c(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_d: bank 0x00, 19 instruction(s) in 1 routine(s):
+//   stat_sprite_cut_then_bar     0x1391-0x13AF  reconstructed
+// ---------------------------------------------------------------------------
+void func_1391(gb_context* ctx) { stat_handler_region_d(ctx); }
+static void stat_handler_region_d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1391: L_1391: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(34);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1392: L_1392: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1393;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1393: L_1393: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1394;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1394: L_1394: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1395;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1395: L_1395: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1397;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1397: L_1397: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(34);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x1399;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1399: L_1399: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(34);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1395, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[34] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x139B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x139B: L_139B: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x139D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x139D: L_139D: {
+        // AND 0xFD
+        GBRT_COUNT_NATIVE(34);
+        gb_and8(ctx, 0xFD);
+        ctx->pc = 0x139F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x139F: L_139F: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A1: L_13A1: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(34);
+        ctx->a = 0x7F;
+        ctx->pc = 0x13A3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A3: L_13A3: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(34);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A5: L_13A5: {
+        // LD HL,0x13C5
+        GBRT_COUNT_NATIVE(34);
+        ctx->hl = 0x13C5;
+        ctx->pc = 0x13A8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13A8: L_13A8: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x13AB: L_13AB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(34);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AC: L_13AC: {
+        // POP BC
+        GBRT_COUNT_NATIVE(34);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AD: L_13AD: {
+        // POP DE
+        GBRT_COUNT_NATIVE(34);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AE: L_13AE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(34);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x13AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13AF: L_13AF: {
+        // RETI
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+void func_1395(gb_context* ctx) { stat_handler_region_d(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hblank_wait_region: bank 0x00, 11 instruction(s) in 1 routine(s):
+//   status_bar_on                0x13B0-0x13C4  reconstructed
+// ---------------------------------------------------------------------------
+void func_13b0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x13B0: L_13B0: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B2: L_13B2: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(35);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x13B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B4: L_13B4: {
+        // JP NZ,0x13B0
+        GBRT_COUNT_NATIVE(35);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x13B0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x13B7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B7: L_13B7: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13B9: L_13B9: {
+        // OR 0x08
+        GBRT_COUNT_NATIVE(35);
+        gb_or8(ctx, 0x08);
+        ctx->pc = 0x13BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13BB: L_13BB: {
+        // AND 0xFD
+        GBRT_COUNT_NATIVE(35);
+        gb_and8(ctx, 0xFD);
+        ctx->pc = 0x13BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13BD: L_13BD: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13BF: L_13BF: {
+        // SUB A
+        GBRT_COUNT_NATIVE(35);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x13C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C0: L_13C0: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C2: L_13C2: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x13C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C4: L_13C4: {
+        // RET
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region stat_handler_region_e: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   stat_bar                     0x13C5-0x13D0  reconstructed
+// ---------------------------------------------------------------------------
+void func_13c5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x13C5: L_13C5: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(36);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x13C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C6: L_13C6: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x13C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C7: L_13C7: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x13C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C8: L_13C8: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x13C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13C9: L_13C9: {
+        // CALL 0x13B0
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x13B0, 0x13CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        return;
+    }
+    case 0x13CC: L_13CC: {
+        // POP HL
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13CD: L_13CD: {
+        // POP BC
+        GBRT_COUNT_NATIVE(36);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13CE: L_13CE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(36);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x13CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13CF: L_13CF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(36);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x13D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x13D0: L_13D0: {
+        // RETI
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Unit helpers.

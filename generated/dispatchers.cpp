@@ -5,11 +5,20 @@
 #include "gb.h"
 #include "regions.h"
 
+void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void dorvex_upload_actor_tiles_0_to_3(gb_context* ctx);
+void dorvex_upload_actor_tiles_12_to_15(gb_context* ctx);
+void dorvex_upload_actor_tiles_4_to_7(gb_context* ctx);
+void dorvex_upload_actor_tiles_8_to_11(gb_context* ctx);
 void func_0150(gb_context* ctx);
 void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
+void func_02_4929(gb_context* ctx);
+void func_02_4c1e(gb_context* ctx);
+void func_02_4c9f(gb_context* ctx);
+void func_02_4ca8(gb_context* ctx);
 void func_040e(gb_context* ctx);
 void func_0463(gb_context* ctx);
 void func_05f8(gb_context* ctx);
@@ -33,6 +42,13 @@ void func_0c08(gb_context* ctx);
 void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
 void func_0e87(gb_context* ctx);
+void func_0e92(gb_context* ctx);
+void func_1331(gb_context* ctx);
+void func_1350(gb_context* ctx);
+void func_1366(gb_context* ctx);
+void func_1391(gb_context* ctx);
+void func_13b0(gb_context* ctx);
+void func_13c5(gb_context* ctx);
 void func_13d1(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1436(gb_context* ctx);
@@ -135,74 +151,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[90]) return rst_00(ctx);
+            if (!off[102]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[78]) return rst_08(ctx);
+            if (!off[90]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[79]) return rst_10(ctx);
+            if (!off[91]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[80]) return rst_18(ctx);
+            if (!off[92]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[81]) return rst_20(ctx);
+            if (!off[93]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[82]) return rst_28(ctx);
+            if (!off[94]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[83]) return rst_30(ctx);
+            if (!off[95]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[84]) return int_vblank(ctx);
+            if (!off[96]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[85]) return int_lcd_stat(ctx);
+            if (!off[97]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[86]) return int_timer(ctx);
+            if (!off[98]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[87]) return int_serial(ctx);
+            if (!off[99]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[88]) return int_joypad(ctx);
+            if (!off[100]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -216,20 +232,20 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0100: case 0x0101:
         if (bank == 0x00) {
-            if (!off[25]) return gb_main(ctx);
+            if (!off[37]) return gb_main(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0150:
         if (bank == 0x00) {
-            if (!off[26]) return func_0150(ctx);
+            if (!off[38]) return func_0150(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[76]) return func_0154(ctx);
+            if (!off[88]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -237,14 +253,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (!off[48]) return func_016c(ctx);
+            if (!off[60]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (!off[49]) return func_0185(ctx);
+            if (!off[61]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -258,7 +274,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x022A: case 0x022C: case 0x022F:
         if (bank == 0x00) {
-            if (!off[35]) return func_022a(ctx);
+            if (!off[47]) return func_022a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -275,14 +291,14 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
-            if (!off[36]) return func_040e(ctx);
+            if (!off[48]) return func_040e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (!off[37]) return func_0463(ctx);
+            if (!off[49]) return func_0463(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -296,7 +312,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[62]) return func_05f8(ctx);
+            if (!off[74]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -314,7 +330,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[62]) return func_05f8(ctx);
+            if (!off[74]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -322,7 +338,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[63]) return func_065f(ctx);
+            if (!off[75]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -335,7 +351,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[64]) return func_06a6(ctx);
+            if (!off[76]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -357,7 +373,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[64]) return func_06a6(ctx);
+            if (!off[76]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -368,7 +384,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[65]) return func_0777(ctx);
+            if (!off[77]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -388,7 +404,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0997: case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3:
     case 0x09A7:
         if (bank == 0x00) {
-            if (!off[30]) return func_0978(ctx);
+            if (!off[42]) return func_0978(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -396,7 +412,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09B5: case 0x09B6: case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE:
     case 0x09C0: case 0x09C3: case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (!off[42]) return func_09a8(ctx);
+            if (!off[54]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -406,7 +422,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09F0: case 0x09F1: case 0x09F2: case 0x09F3: case 0x09F4: case 0x09F5:
     case 0x09F6: case 0x09F8: case 0x09FC: case 0x09FF:
         if (bank == 0x00) {
-            if (!off[27]) return func_09ca(ctx);
+            if (!off[39]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -428,7 +444,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A69: case 0x0A6B: case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75:
     case 0x0A78: case 0x0A7A: case 0x0A7D:
         if (bank == 0x00) {
-            if (!off[27]) return func_09ca(ctx);
+            if (!off[39]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -439,7 +455,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AB5: case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3:
     case 0x0AC4: case 0x0AC5: case 0x0AC6: case 0x0AC8:
         if (bank == 0x00) {
-            if (!off[28]) return func_0a80(ctx);
+            if (!off[40]) return func_0a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -448,7 +464,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AE5: case 0x0AE8: case 0x0AEB: case 0x0AEE: case 0x0AF1: case 0x0AF3:
     case 0x0AF5: case 0x0AF7: case 0x0AF9: case 0x0AFB: case 0x0AFE: case 0x0AFF:
         if (bank == 0x00) {
-            if (!off[29]) return func_0acc(ctx);
+            if (!off[41]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -464,32 +480,32 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B0D: case 0x0B0F: case 0x0B11: case 0x0B13: case 0x0B15: case 0x0B17:
     case 0x0B1A: case 0x0B1B: case 0x0B1E:
         if (bank == 0x00) {
-            if (!off[29]) return func_0acc(ctx);
+            if (!off[41]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[8]) return func_0b1f(ctx);
+            if (!off[13]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[10]) return func_0b2f(ctx);
+            if (!off[15]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[11]) return func_0b37(ctx);
+            if (!off[16]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[12]) return func_0b39(ctx);
+            if (!off[17]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -501,21 +517,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[9]) return func_0b3b(ctx);
+            if (!off[14]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[19]) return func_0b6f(ctx);
+            if (!off[25]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[13]) return func_0b87(ctx);
+            if (!off[18]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -525,7 +541,7 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[14]) return func_0b98(ctx);
+            if (!off[19]) return func_0b98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -550,7 +566,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[21]) return func_0c08(ctx);
+            if (!off[27]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -570,7 +586,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[74]) return func_0dba(ctx);
+            if (!off[86]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -592,19 +608,40 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[74]) return func_0dba(ctx);
+            if (!off[86]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[75]) return func_0e7e(ctx);
+            if (!off[87]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[22]) return func_0e87(ctx);
+            if (!off[28]) return func_0e87(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0E92: case 0x0E95: case 0x0E97: case 0x0E9A: case 0x0E9C: case 0x0E9F:
+    case 0x0EA0: case 0x0EA2: case 0x0EA4: case 0x0EA6: case 0x0EA7: case 0x0EA9:
+    case 0x0EAB: case 0x0EAE: case 0x0EAF: case 0x0EB2: case 0x0EB3: case 0x0EB4:
+    case 0x0EB7: case 0x0EBA: case 0x0EBC: case 0x0EBD: case 0x0EC0: case 0x0EC1:
+    case 0x0EC3: case 0x0EC6: case 0x0EC9: case 0x0ECC: case 0x0ECD: case 0x0ED0:
+    case 0x0ED1: case 0x0ED4: case 0x0ED7: case 0x0ED8: case 0x0ED9: case 0x0EDC:
+    case 0x0EDF:
+        if (bank == 0x00) {
+            if (!off[20]) return func_0e92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0EE0: case 0x0EE3: case 0x0EE4: case 0x0EE6: case 0x0EE9: case 0x0EEB:
+    case 0x0EEE: case 0x0EF1: case 0x0EF2: case 0x0EF3: case 0x0EF4: case 0x0EF6:
+    case 0x0EF9: case 0x0EFA: case 0x0EFB: case 0x0EFC: case 0x0EFD: case 0x0EFE:
+    case 0x0EFF:
+        if (bank == 0x00) {
+            if (!off[3]) return dorvex_upload_actor_tiles_0_to_3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -614,27 +651,307 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_0f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x0F00: case 0x0F01: case 0x0F02: case 0x0F03: case 0x0F04: case 0x0F05:
+    case 0x0F06: case 0x0F07: case 0x0F08: case 0x0F09: case 0x0F0A: case 0x0F0B:
+    case 0x0F0C: case 0x0F0D: case 0x0F0E: case 0x0F0F: case 0x0F10: case 0x0F11:
+    case 0x0F12: case 0x0F13: case 0x0F14: case 0x0F15: case 0x0F16: case 0x0F17:
+    case 0x0F18: case 0x0F19: case 0x0F1A: case 0x0F1B: case 0x0F1C: case 0x0F1D:
+    case 0x0F1E: case 0x0F1F: case 0x0F20: case 0x0F21: case 0x0F22: case 0x0F23:
+    case 0x0F24: case 0x0F25: case 0x0F26: case 0x0F27: case 0x0F28: case 0x0F29:
+    case 0x0F2A: case 0x0F2B: case 0x0F2C: case 0x0F2D: case 0x0F2E: case 0x0F2F:
+    case 0x0F30: case 0x0F31: case 0x0F32: case 0x0F34: case 0x0F37: case 0x0F38:
+    case 0x0F39: case 0x0F3A: case 0x0F3B: case 0x0F3C: case 0x0F3D: case 0x0F3E:
+    case 0x0F3F: case 0x0F40: case 0x0F41: case 0x0F42: case 0x0F43: case 0x0F44:
+    case 0x0F45: case 0x0F46: case 0x0F47: case 0x0F48: case 0x0F49: case 0x0F4A:
+    case 0x0F4B: case 0x0F4C: case 0x0F4D: case 0x0F4E: case 0x0F4F: case 0x0F50:
+    case 0x0F51: case 0x0F52: case 0x0F53: case 0x0F54: case 0x0F55: case 0x0F56:
+    case 0x0F57: case 0x0F58: case 0x0F59: case 0x0F5A: case 0x0F5B: case 0x0F5C:
+    case 0x0F5D: case 0x0F5E: case 0x0F5F: case 0x0F60: case 0x0F61: case 0x0F62:
+    case 0x0F63: case 0x0F64: case 0x0F65: case 0x0F66: case 0x0F67: case 0x0F68:
+    case 0x0F69: case 0x0F6A: case 0x0F6B: case 0x0F6C: case 0x0F6D: case 0x0F6E:
+    case 0x0F6F: case 0x0F70: case 0x0F72: case 0x0F75: case 0x0F76: case 0x0F77:
+    case 0x0F78: case 0x0F79: case 0x0F7A: case 0x0F7B: case 0x0F7C: case 0x0F7D:
+    case 0x0F7E: case 0x0F7F: case 0x0F80: case 0x0F81: case 0x0F82: case 0x0F83:
+    case 0x0F84: case 0x0F85: case 0x0F86: case 0x0F87: case 0x0F88: case 0x0F89:
+    case 0x0F8A: case 0x0F8B: case 0x0F8C: case 0x0F8D: case 0x0F8E: case 0x0F8F:
+    case 0x0F90: case 0x0F91: case 0x0F92: case 0x0F93: case 0x0F94: case 0x0F95:
+    case 0x0F96: case 0x0F97: case 0x0F98: case 0x0F99: case 0x0F9A: case 0x0F9B:
+    case 0x0F9C: case 0x0F9D: case 0x0F9E: case 0x0F9F: case 0x0FA0: case 0x0FA1:
+    case 0x0FA2: case 0x0FA3: case 0x0FA4: case 0x0FA5: case 0x0FA6: case 0x0FA7:
+    case 0x0FA8: case 0x0FA9: case 0x0FAA: case 0x0FAB: case 0x0FAC: case 0x0FAD:
+    case 0x0FAE: case 0x0FB0: case 0x0FB3: case 0x0FB4: case 0x0FB5: case 0x0FB6:
+    case 0x0FB7: case 0x0FB8: case 0x0FB9: case 0x0FBA: case 0x0FBB: case 0x0FBC:
+    case 0x0FBD: case 0x0FBE: case 0x0FBF: case 0x0FC0: case 0x0FC1: case 0x0FC2:
+    case 0x0FC3: case 0x0FC4: case 0x0FC5: case 0x0FC6: case 0x0FC7: case 0x0FC8:
+    case 0x0FC9: case 0x0FCA: case 0x0FCB: case 0x0FCC: case 0x0FCD: case 0x0FCE:
+    case 0x0FCF: case 0x0FD0: case 0x0FD1: case 0x0FD2: case 0x0FD3: case 0x0FD4:
+    case 0x0FD5: case 0x0FD6: case 0x0FD7: case 0x0FD8: case 0x0FD9: case 0x0FDA:
+    case 0x0FDB: case 0x0FDC: case 0x0FDD: case 0x0FDE: case 0x0FDF: case 0x0FE0:
+    case 0x0FE1: case 0x0FE2: case 0x0FE3: case 0x0FE4: case 0x0FE5: case 0x0FE6:
+    case 0x0FE7: case 0x0FE8: case 0x0FEA: case 0x0FEC:
+        if (bank == 0x00) {
+            if (!off[3]) return dorvex_upload_actor_tiles_0_to_3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0FED: case 0x0FF0: case 0x0FF1: case 0x0FF3: case 0x0FF6: case 0x0FF8:
+    case 0x0FFB: case 0x0FFE: case 0x0FFF:
+        if (bank == 0x00) {
+            if (!off[4]) return dorvex_upload_actor_tiles_4_to_7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_10(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x1000: case 0x1001: case 0x1003: case 0x1006: case 0x1007: case 0x1008:
+    case 0x1009: case 0x100A: case 0x100B: case 0x100C: case 0x100D: case 0x100E:
+    case 0x100F: case 0x1010: case 0x1011: case 0x1012: case 0x1013: case 0x1014:
+    case 0x1015: case 0x1016: case 0x1017: case 0x1018: case 0x1019: case 0x101A:
+    case 0x101B: case 0x101C: case 0x101D: case 0x101E: case 0x101F: case 0x1020:
+    case 0x1021: case 0x1022: case 0x1023: case 0x1024: case 0x1025: case 0x1026:
+    case 0x1027: case 0x1028: case 0x1029: case 0x102A: case 0x102B: case 0x102C:
+    case 0x102D: case 0x102E: case 0x102F: case 0x1030: case 0x1031: case 0x1032:
+    case 0x1033: case 0x1034: case 0x1035: case 0x1036: case 0x1037: case 0x1038:
+    case 0x1039: case 0x103A: case 0x103B: case 0x103C: case 0x103D: case 0x103E:
+    case 0x103F: case 0x1041: case 0x1044: case 0x1045: case 0x1046: case 0x1047:
+    case 0x1048: case 0x1049: case 0x104A: case 0x104B: case 0x104C: case 0x104D:
+    case 0x104E: case 0x104F: case 0x1050: case 0x1051: case 0x1052: case 0x1053:
+    case 0x1054: case 0x1055: case 0x1056: case 0x1057: case 0x1058: case 0x1059:
+    case 0x105A: case 0x105B: case 0x105C: case 0x105D: case 0x105E: case 0x105F:
+    case 0x1060: case 0x1061: case 0x1062: case 0x1063: case 0x1064: case 0x1065:
+    case 0x1066: case 0x1067: case 0x1068: case 0x1069: case 0x106A: case 0x106B:
+    case 0x106C: case 0x106D: case 0x106E: case 0x106F: case 0x1070: case 0x1071:
+    case 0x1072: case 0x1073: case 0x1074: case 0x1075: case 0x1076: case 0x1077:
+    case 0x1078: case 0x1079: case 0x107A: case 0x107B: case 0x107C: case 0x107D:
+    case 0x107F: case 0x1082: case 0x1083: case 0x1084: case 0x1085: case 0x1086:
+    case 0x1087: case 0x1088: case 0x1089: case 0x108A: case 0x108B: case 0x108C:
+    case 0x108D: case 0x108E: case 0x108F: case 0x1090: case 0x1091: case 0x1092:
+    case 0x1093: case 0x1094: case 0x1095: case 0x1096: case 0x1097: case 0x1098:
+    case 0x1099: case 0x109A: case 0x109B: case 0x109C: case 0x109D: case 0x109E:
+    case 0x109F: case 0x10A0: case 0x10A1: case 0x10A2: case 0x10A3: case 0x10A4:
+    case 0x10A5: case 0x10A6: case 0x10A7: case 0x10A8: case 0x10A9: case 0x10AA:
+    case 0x10AB: case 0x10AC: case 0x10AD: case 0x10AE: case 0x10AF: case 0x10B0:
+    case 0x10B1: case 0x10B2: case 0x10B3: case 0x10B4: case 0x10B5: case 0x10B6:
+    case 0x10B7: case 0x10B8: case 0x10B9: case 0x10BA: case 0x10BB: case 0x10BD:
+    case 0x10C0: case 0x10C1: case 0x10C2: case 0x10C3: case 0x10C4: case 0x10C5:
+    case 0x10C6: case 0x10C7: case 0x10C8: case 0x10C9: case 0x10CA: case 0x10CB:
+    case 0x10CC: case 0x10CD: case 0x10CE: case 0x10CF: case 0x10D0: case 0x10D1:
+    case 0x10D2: case 0x10D3: case 0x10D4: case 0x10D5: case 0x10D6: case 0x10D7:
+    case 0x10D8: case 0x10D9: case 0x10DA: case 0x10DB: case 0x10DC: case 0x10DD:
+    case 0x10DE: case 0x10DF: case 0x10E0: case 0x10E1: case 0x10E2: case 0x10E3:
+    case 0x10E4: case 0x10E5: case 0x10E6: case 0x10E7: case 0x10E8: case 0x10E9:
+    case 0x10EA: case 0x10EB: case 0x10EC: case 0x10ED: case 0x10EE: case 0x10EF:
+    case 0x10F0: case 0x10F1: case 0x10F2: case 0x10F3: case 0x10F4: case 0x10F5:
+    case 0x10F7: case 0x10F9:
+        if (bank == 0x00) {
+            if (!off[4]) return dorvex_upload_actor_tiles_4_to_7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x10FA: case 0x10FD: case 0x10FE:
+        if (bank == 0x00) {
+            if (!off[5]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_11(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x1100: case 0x1103: case 0x1105: case 0x1108: case 0x110B: case 0x110C:
+    case 0x110D: case 0x110E: case 0x1110: case 0x1113: case 0x1114: case 0x1115:
+    case 0x1116: case 0x1117: case 0x1118: case 0x1119: case 0x111A: case 0x111B:
+    case 0x111C: case 0x111D: case 0x111E: case 0x111F: case 0x1120: case 0x1121:
+    case 0x1122: case 0x1123: case 0x1124: case 0x1125: case 0x1126: case 0x1127:
+    case 0x1128: case 0x1129: case 0x112A: case 0x112B: case 0x112C: case 0x112D:
+    case 0x112E: case 0x112F: case 0x1130: case 0x1131: case 0x1132: case 0x1133:
+    case 0x1134: case 0x1135: case 0x1136: case 0x1137: case 0x1138: case 0x1139:
+    case 0x113A: case 0x113B: case 0x113C: case 0x113D: case 0x113E: case 0x113F:
+    case 0x1140: case 0x1141: case 0x1142: case 0x1143: case 0x1144: case 0x1145:
+    case 0x1146: case 0x1147: case 0x1148: case 0x1149: case 0x114A: case 0x114B:
+    case 0x114C: case 0x114E: case 0x1151: case 0x1152: case 0x1153: case 0x1154:
+    case 0x1155: case 0x1156: case 0x1157: case 0x1158: case 0x1159: case 0x115A:
+    case 0x115B: case 0x115C: case 0x115D: case 0x115E: case 0x115F: case 0x1160:
+    case 0x1161: case 0x1162: case 0x1163: case 0x1164: case 0x1165: case 0x1166:
+    case 0x1167: case 0x1168: case 0x1169: case 0x116A: case 0x116B: case 0x116C:
+    case 0x116D: case 0x116E: case 0x116F: case 0x1170: case 0x1171: case 0x1172:
+    case 0x1173: case 0x1174: case 0x1175: case 0x1176: case 0x1177: case 0x1178:
+    case 0x1179: case 0x117A: case 0x117B: case 0x117C: case 0x117D: case 0x117E:
+    case 0x117F: case 0x1180: case 0x1181: case 0x1182: case 0x1183: case 0x1184:
+    case 0x1185: case 0x1186: case 0x1187: case 0x1188: case 0x1189: case 0x118A:
+    case 0x118C: case 0x118F: case 0x1190: case 0x1191: case 0x1192: case 0x1193:
+    case 0x1194: case 0x1195: case 0x1196: case 0x1197: case 0x1198: case 0x1199:
+    case 0x119A: case 0x119B: case 0x119C: case 0x119D: case 0x119E: case 0x119F:
+    case 0x11A0: case 0x11A1: case 0x11A2: case 0x11A3: case 0x11A4: case 0x11A5:
+    case 0x11A6: case 0x11A7: case 0x11A8: case 0x11A9: case 0x11AA: case 0x11AB:
+    case 0x11AC: case 0x11AD: case 0x11AE: case 0x11AF: case 0x11B0: case 0x11B1:
+    case 0x11B2: case 0x11B3: case 0x11B4: case 0x11B5: case 0x11B6: case 0x11B7:
+    case 0x11B8: case 0x11B9: case 0x11BA: case 0x11BB: case 0x11BC: case 0x11BD:
+    case 0x11BE: case 0x11BF: case 0x11C0: case 0x11C1: case 0x11C2: case 0x11C3:
+    case 0x11C4: case 0x11C5: case 0x11C6: case 0x11C7: case 0x11C8: case 0x11CA:
+    case 0x11CD: case 0x11CE: case 0x11CF: case 0x11D0: case 0x11D1: case 0x11D2:
+    case 0x11D3: case 0x11D4: case 0x11D5: case 0x11D6: case 0x11D7: case 0x11D8:
+    case 0x11D9: case 0x11DA: case 0x11DB: case 0x11DC: case 0x11DD: case 0x11DE:
+    case 0x11DF: case 0x11E0: case 0x11E1: case 0x11E2: case 0x11E3: case 0x11E4:
+    case 0x11E5: case 0x11E6: case 0x11E7: case 0x11E8: case 0x11E9: case 0x11EA:
+    case 0x11EB: case 0x11EC: case 0x11ED: case 0x11EE: case 0x11EF: case 0x11F0:
+    case 0x11F1: case 0x11F2: case 0x11F3: case 0x11F4: case 0x11F5: case 0x11F6:
+    case 0x11F7: case 0x11F8: case 0x11F9: case 0x11FA: case 0x11FB: case 0x11FC:
+    case 0x11FD: case 0x11FE: case 0x11FF:
+        if (bank == 0x00) {
+            if (!off[5]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_12(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x1200: case 0x1201: case 0x1202: case 0x1204: case 0x1206:
+        if (bank == 0x00) {
+            if (!off[5]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1207: case 0x120A: case 0x120B: case 0x120D: case 0x1210: case 0x1212:
+    case 0x1215: case 0x1218: case 0x1219: case 0x121A: case 0x121B: case 0x121D:
+    case 0x1220: case 0x1221: case 0x1222: case 0x1223: case 0x1224: case 0x1225:
+    case 0x1226: case 0x1227: case 0x1228: case 0x1229: case 0x122A: case 0x122B:
+    case 0x122C: case 0x122D: case 0x122E: case 0x122F: case 0x1230: case 0x1231:
+    case 0x1232: case 0x1233: case 0x1234: case 0x1235: case 0x1236: case 0x1237:
+    case 0x1238: case 0x1239: case 0x123A: case 0x123B: case 0x123C: case 0x123D:
+    case 0x123E: case 0x123F: case 0x1240: case 0x1241: case 0x1242: case 0x1243:
+    case 0x1244: case 0x1245: case 0x1246: case 0x1247: case 0x1248: case 0x1249:
+    case 0x124A: case 0x124B: case 0x124C: case 0x124D: case 0x124E: case 0x124F:
+    case 0x1250: case 0x1251: case 0x1252: case 0x1253: case 0x1254: case 0x1255:
+    case 0x1256: case 0x1257: case 0x1258: case 0x1259: case 0x125B: case 0x125E:
+    case 0x125F: case 0x1260: case 0x1261: case 0x1262: case 0x1263: case 0x1264:
+    case 0x1265: case 0x1266: case 0x1267: case 0x1268: case 0x1269: case 0x126A:
+    case 0x126B: case 0x126C: case 0x126D: case 0x126E: case 0x126F: case 0x1270:
+    case 0x1271: case 0x1272: case 0x1273: case 0x1274: case 0x1275: case 0x1276:
+    case 0x1277: case 0x1278: case 0x1279: case 0x127A: case 0x127B: case 0x127C:
+    case 0x127D: case 0x127E: case 0x127F: case 0x1280: case 0x1281: case 0x1282:
+    case 0x1283: case 0x1284: case 0x1285: case 0x1286: case 0x1287: case 0x1288:
+    case 0x1289: case 0x128A: case 0x128B: case 0x128C: case 0x128D: case 0x128E:
+    case 0x128F: case 0x1290: case 0x1291: case 0x1292: case 0x1293: case 0x1294:
+    case 0x1295: case 0x1296: case 0x1297: case 0x1299: case 0x129C: case 0x129D:
+    case 0x129E: case 0x129F: case 0x12A0: case 0x12A1: case 0x12A2: case 0x12A3:
+    case 0x12A4: case 0x12A5: case 0x12A6: case 0x12A7: case 0x12A8: case 0x12A9:
+    case 0x12AA: case 0x12AB: case 0x12AC: case 0x12AD: case 0x12AE: case 0x12AF:
+    case 0x12B0: case 0x12B1: case 0x12B2: case 0x12B3: case 0x12B4: case 0x12B5:
+    case 0x12B6: case 0x12B7: case 0x12B8: case 0x12B9: case 0x12BA: case 0x12BB:
+    case 0x12BC: case 0x12BD: case 0x12BE: case 0x12BF: case 0x12C0: case 0x12C1:
+    case 0x12C2: case 0x12C3: case 0x12C4: case 0x12C5: case 0x12C6: case 0x12C7:
+    case 0x12C8: case 0x12C9: case 0x12CA: case 0x12CB: case 0x12CC: case 0x12CD:
+    case 0x12CE: case 0x12CF: case 0x12D0: case 0x12D1: case 0x12D2: case 0x12D3:
+    case 0x12D4: case 0x12D5: case 0x12D7: case 0x12DA: case 0x12DB: case 0x12DC:
+    case 0x12DD: case 0x12DE: case 0x12DF: case 0x12E0: case 0x12E1: case 0x12E2:
+    case 0x12E3: case 0x12E4: case 0x12E5: case 0x12E6: case 0x12E7: case 0x12E8:
+    case 0x12E9: case 0x12EA: case 0x12EB: case 0x12EC: case 0x12ED: case 0x12EE:
+    case 0x12EF: case 0x12F0: case 0x12F1: case 0x12F2: case 0x12F3: case 0x12F4:
+    case 0x12F5: case 0x12F6: case 0x12F7: case 0x12F8: case 0x12F9: case 0x12FA:
+    case 0x12FB: case 0x12FC: case 0x12FD: case 0x12FE: case 0x12FF:
+        if (bank == 0x00) {
+            if (!off[6]) return dorvex_upload_actor_tiles_12_to_15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x1300: case 0x1301: case 0x1302: case 0x1303: case 0x1304: case 0x1305:
+    case 0x1306: case 0x1307: case 0x1308: case 0x1309: case 0x130A: case 0x130B:
+    case 0x130C: case 0x130D: case 0x130E: case 0x130F: case 0x1311: case 0x1313:
+        if (bank == 0x00) {
+            if (!off[6]) return dorvex_upload_actor_tiles_12_to_15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1314: case 0x1316: case 0x1317: case 0x1319: case 0x131B: case 0x131D:
+    case 0x1320: case 0x1322: case 0x1323: case 0x1326: case 0x1327: case 0x132A:
+    case 0x132B: case 0x132E:
+        if (bank == 0x00) {
+            if (!off[7]) return dorvex_upload_actor_tile_quarter(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1331: case 0x1332: case 0x1333: case 0x1334: case 0x1335: case 0x1337:
+    case 0x1339: case 0x133B: case 0x133D: case 0x133F: case 0x1341: case 0x1343:
+    case 0x1345: case 0x1348: case 0x134B: case 0x134C: case 0x134D: case 0x134E:
+    case 0x134F:
+        if (bank == 0x00) {
+            if (!off[31]) return func_1331(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1350: case 0x1351: case 0x1352: case 0x1353: case 0x1354: case 0x1357:
+    case 0x1359: case 0x135B: case 0x135E: case 0x1361: case 0x1362: case 0x1363:
+    case 0x1364: case 0x1365:
+        if (bank == 0x00) {
+            if (!off[32]) return func_1350(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1366: case 0x1367: case 0x1368: case 0x1369: case 0x136A: case 0x136C:
+    case 0x136E: case 0x1370: case 0x1372: case 0x1374: case 0x1376: case 0x1378:
+    case 0x137B: case 0x137D: case 0x1380: case 0x1382: case 0x1384: case 0x1386:
+    case 0x1389: case 0x138C: case 0x138D: case 0x138E: case 0x138F: case 0x1390:
+        if (bank == 0x00) {
+            if (!off[33]) return func_1366(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1391: case 0x1392: case 0x1393: case 0x1394: case 0x1395: case 0x1397:
+    case 0x1399: case 0x139B: case 0x139D: case 0x139F: case 0x13A1: case 0x13A3:
+    case 0x13A5: case 0x13A8: case 0x13AB: case 0x13AC: case 0x13AD: case 0x13AE:
+    case 0x13AF:
+        if (bank == 0x00) {
+            if (!off[34]) return func_1391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x13B0: case 0x13B2: case 0x13B4: case 0x13B7: case 0x13B9: case 0x13BB:
+    case 0x13BD: case 0x13BF: case 0x13C0: case 0x13C2: case 0x13C4:
+        if (bank == 0x00) {
+            if (!off[35]) return func_13b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x13C5: case 0x13C6: case 0x13C7: case 0x13C8: case 0x13C9: case 0x13CC:
+    case 0x13CD: case 0x13CE: case 0x13CF: case 0x13D0:
+        if (bank == 0x00) {
+            if (!off[36]) return func_13c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13D1: case 0x13D2: case 0x13D3: case 0x13D4: case 0x13D5: case 0x13D8:
     case 0x13D9: case 0x13DB: case 0x13DE: case 0x13DF: case 0x13E0: case 0x13E1:
     case 0x13E2: case 0x13E3: case 0x13E4: case 0x13E7: case 0x13E9: case 0x13EB:
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[24]) return func_13d1(ctx);
+            if (!off[30]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -648,7 +965,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[24]) return func_13d1(ctx);
+            if (!off[30]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -657,7 +974,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x141A: case 0x141D: case 0x1420: case 0x1421: case 0x1424: case 0x1426:
     case 0x1427: case 0x1429: case 0x142B: case 0x142E: case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (!off[43]) return func_1402(ctx);
+            if (!off[55]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -668,56 +985,56 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x145C: case 0x145F: case 0x1460: case 0x1463: case 0x1464: case 0x1467:
     case 0x1468: case 0x146B: case 0x146C:
         if (bank == 0x00) {
-            if (!off[31]) return func_1436(ctx);
+            if (!off[43]) return func_1436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[4]) return func_146d(ctx);
+            if (!off[9]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
-            if (!off[32]) return func_1474(ctx);
+            if (!off[44]) return func_1474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1481: case 0x1484: case 0x1486: case 0x1489: case 0x148D:
         if (bank == 0x00) {
-            if (!off[33]) return func_1481(ctx);
+            if (!off[45]) return func_1481(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
-            if (!off[34]) return func_148e(ctx);
+            if (!off[46]) return func_148e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[5]) return func_1496(ctx);
+            if (!off[10]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
         if (bank == 0x00) {
-            if (!off[6]) return func_1497(ctx);
+            if (!off[11]) return func_1497(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
         if (bank == 0x00) {
-            if (!off[7]) return func_14a1(ctx);
+            if (!off[12]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[89]) return func_14aa(ctx);
+            if (!off[101]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -734,14 +1051,14 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[77]) return func_151e(ctx);
+            if (!off[89]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (!off[50]) return func_1548(ctx);
+            if (!off[62]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -759,7 +1076,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (!off[51]) return func_17de(ctx);
+            if (!off[63]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -774,14 +1091,14 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
     case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (!off[41]) return func_18e0(ctx);
+            if (!off[53]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[72]) return func_18f2(ctx);
+            if (!off[84]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -801,20 +1118,20 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[72]) return func_18f2(ctx);
+            if (!off[84]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[73]) return func_194f(ctx);
+            if (!off[85]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (!off[40]) return func_1958(ctx);
+            if (!off[52]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -822,7 +1139,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7: case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (!off[47]) return func_19e0(ctx);
+            if (!off[59]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -852,14 +1169,14 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AC2: case 0x1AC3: case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB:
     case 0x1ACD: case 0x1AD0: case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (!off[47]) return func_19e0(ctx);
+            if (!off[59]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AEC: case 0x1AEE: case 0x1AEF: case 0x1AF1: case 0x1AF3: case 0x1AF6:
     case 0x1AF7: case 0x1AF8: case 0x1AFA: case 0x1AFD:
         if (bank == 0x00) {
-            if (!off[3]) return func_1aec(ctx);
+            if (!off[8]) return func_1aec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -873,7 +1190,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1BC3: case 0x1BC4: case 0x1BC6: case 0x1BC7: case 0x1BC9:
         if (bank == 0x00) {
-            if (!off[17]) return func_1bc3(ctx);
+            if (!off[23]) return func_1bc3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -885,7 +1202,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1BF6: case 0x1BF7: case 0x1BF8: case 0x1BF9: case 0x1BFB: case 0x1BFC:
     case 0x1BFD: case 0x1BFF:
         if (bank == 0x00) {
-            if (!off[18]) return func_1bca(ctx);
+            if (!off[24]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -904,7 +1221,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C1D: case 0x1C1E: case 0x1C1F: case 0x1C21: case 0x1C23: case 0x1C24:
     case 0x1C26: case 0x1C27: case 0x1C28: case 0x1C2A: case 0x1C2D: case 0x1C2E:
         if (bank == 0x00) {
-            if (!off[18]) return func_1bca(ctx);
+            if (!off[24]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -917,7 +1234,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C75: case 0x1C77: case 0x1C79: case 0x1C7A: case 0x1C7B: case 0x1C7D:
     case 0x1C80:
         if (bank == 0x00) {
-            if (!off[20]) return func_1c2f(ctx);
+            if (!off[26]) return func_1c2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -928,7 +1245,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CA7: case 0x1CA9: case 0x1CAC: case 0x1CAE: case 0x1CB0: case 0x1CB1:
     case 0x1CB2: case 0x1CB4:
         if (bank == 0x00) {
-            if (!off[15]) return func_1c81(ctx);
+            if (!off[21]) return func_1c81(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -937,14 +1254,14 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CD2: case 0x1CD5: case 0x1CD8: case 0x1CDB: case 0x1CDE: case 0x1CE1:
     case 0x1CE4:
         if (bank == 0x00) {
-            if (!off[16]) return func_1cb5(ctx);
+            if (!off[22]) return func_1cb5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[67]) return func_1cf2(ctx);
+            if (!off[79]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -975,7 +1292,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[67]) return func_1cf2(ctx);
+            if (!off[79]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1009,7 +1326,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[67]) return func_1cf2(ctx);
+            if (!off[79]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1044,7 +1361,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[67]) return func_1cf2(ctx);
+            if (!off[79]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1067,7 +1384,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[67]) return func_1cf2(ctx);
+            if (!off[79]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1085,7 +1402,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (!off[52]) return func_225e(ctx);
+            if (!off[64]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1153,7 +1470,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24A8: case 0x24AB: case 0x24AD: case 0x24AE: case 0x24B0: case 0x24B2:
     case 0x24B4: case 0x24B6:
         if (bank == 0x00) {
-            if (!off[57]) return func_245f(ctx);
+            if (!off[69]) return func_245f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1162,7 +1479,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[66]) return func_24d2(ctx);
+            if (!off[78]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1194,7 +1511,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[66]) return func_24d2(ctx);
+            if (!off[78]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1214,7 +1531,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[66]) return func_24d2(ctx);
+            if (!off[78]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1231,7 +1548,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x26F7: case 0x26F8: case 0x26F9: case 0x26FA: case 0x26FB: case 0x26FC:
     case 0x26FE:
         if (bank == 0x00) {
-            if (!off[56]) return func_2661(ctx);
+            if (!off[68]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1259,7 +1576,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27A5: case 0x27A7: case 0x27AA: case 0x27AD: case 0x27B0: case 0x27B3:
     case 0x27B6: case 0x27B9: case 0x27BC: case 0x27BF: case 0x27C1: case 0x27C4:
         if (bank == 0x00) {
-            if (!off[56]) return func_2661(ctx);
+            if (!off[68]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1274,7 +1591,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27E9: case 0x27EC: case 0x27ED: case 0x27F0: case 0x27F1: case 0x27F2:
     case 0x27F5: case 0x27F8: case 0x27F9: case 0x27FC: case 0x27FD:
         if (bank == 0x00) {
-            if (!off[58]) return func_27db(ctx);
+            if (!off[70]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1295,7 +1612,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x283F: case 0x2840: case 0x2841: case 0x2845: case 0x2847: case 0x284A:
     case 0x284C: case 0x284F: case 0x2851: case 0x2854: case 0x2857: case 0x285A:
         if (bank == 0x00) {
-            if (!off[58]) return func_27db(ctx);
+            if (!off[70]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1303,7 +1620,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x28F2: case 0x28F3: case 0x28F4: case 0x28F5: case 0x28F6: case 0x28F8:
     case 0x28F9: case 0x28FB: case 0x28FC: case 0x28FD: case 0x28FF:
         if (bank == 0x00) {
-            if (!off[23]) return func_28ec(ctx);
+            if (!off[29]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1322,7 +1639,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2923: case 0x2924: case 0x2926: case 0x2928: case 0x292A: case 0x292B:
     case 0x292C: case 0x292D: case 0x292E: case 0x292F: case 0x2930:
         if (bank == 0x00) {
-            if (!off[23]) return func_28ec(ctx);
+            if (!off[29]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1337,7 +1654,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[116]) return func_2998(ctx);
+            if (!off[128]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1352,26 +1669,26 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[116]) return func_2998(ctx);
+            if (!off[128]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[117]) return func_2a19(ctx);
+            if (!off[129]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[118]) return func_2a97(ctx);
+            if (!off[130]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2AA5: case 0x2AA9: case 0x2AAB: case 0x2AAE: case 0x2AB1:
         if (bank == 0x00) {
-            if (!off[59]) return func_2aa5(ctx);
+            if (!off[71]) return func_2aa5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1383,7 +1700,7 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2AF2: case 0x2AF4: case 0x2AF6: case 0x2AF8: case 0x2AFA: case 0x2AFC:
     case 0x2AFE:
         if (bank == 0x00) {
-            if (!off[60]) return func_2ab2(ctx);
+            if (!off[72]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1402,44 +1719,44 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2B38: case 0x2B3A: case 0x2B3C: case 0x2B3F: case 0x2B41: case 0x2B44:
     case 0x2B46: case 0x2B48: case 0x2B4A: case 0x2B4D: case 0x2B4F: case 0x2B52:
         if (bank == 0x00) {
-            if (!off[60]) return func_2ab2(ctx);
+            if (!off[72]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[119]) return func_2b54(ctx);
+            if (!off[131]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[120]) return func_2b5a(ctx);
+            if (!off[132]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[121]) return func_2b63(ctx);
+            if (!off[133]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[122]) return func_2b68(ctx);
+            if (!off[134]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[123]) return func_2b6d(ctx);
+            if (!off[135]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[91]) return func_2bde(ctx);
+            if (!off[103]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1447,7 +1764,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[92]) return func_2bec(ctx);
+            if (!off[104]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1462,7 +1779,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[92]) return func_2bec(ctx);
+            if (!off[104]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1479,7 +1796,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C7C: case 0x2C7D: case 0x2C7E: case 0x2C81: case 0x2C82: case 0x2C85:
     case 0x2C86: case 0x2C88: case 0x2C89: case 0x2C8C:
         if (bank == 0x00) {
-            if (!off[61]) return func_2c0a(ctx);
+            if (!off[73]) return func_2c0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1487,7 +1804,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
     case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (!off[44]) return func_2cde(ctx);
+            if (!off[56]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1502,7 +1819,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (!off[44]) return func_2cde(ctx);
+            if (!off[56]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1522,41 +1839,41 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F2A: case 0x2F2D: case 0x2F30: case 0x2F31: case 0x2F34: case 0x2F36:
     case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E: case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (!off[45]) return func_2f12(ctx);
+            if (!off[57]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[101]) return func_2f46(ctx);
+            if (!off[113]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[102]) return func_2f51(ctx);
+            if (!off[114]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[103]) return func_2f5c(ctx);
+            if (!off[115]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[105]) return func_2f67(ctx);
+            if (!off[117]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[106]) return func_2f74(ctx);
+            if (!off[118]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1564,21 +1881,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[107]) return func_2f7c(ctx);
+            if (!off[119]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[104]) return func_2f9a(ctx);
+            if (!off[116]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[108]) return func_2fab(ctx);
+            if (!off[120]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1586,7 +1903,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[94]) return func_2fb9(ctx);
+            if (!off[106]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1596,7 +1913,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[95]) return func_2fd2(ctx);
+            if (!off[107]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1612,7 +1929,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[95]) return func_2fd2(ctx);
+            if (!off[107]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1622,7 +1939,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[96]) return func_301f(ctx);
+            if (!off[108]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1638,7 +1955,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[97]) return func_304d(ctx);
+            if (!off[109]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1646,7 +1963,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[98]) return func_30b3(ctx);
+            if (!off[110]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1656,7 +1973,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[99]) return func_30d1(ctx);
+            if (!off[111]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1671,7 +1988,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[99]) return func_30d1(ctx);
+            if (!off[111]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1685,7 +2002,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[100]) return func_310f(ctx);
+            if (!off[112]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1702,7 +2019,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[112]) return func_3160(ctx);
+            if (!off[124]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1712,7 +2029,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[109]) return func_31cf(ctx);
+            if (!off[121]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1734,7 +2051,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[109]) return func_31cf(ctx);
+            if (!off[121]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1748,7 +2065,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[110]) return func_3254(ctx);
+            if (!off[122]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1764,7 +2081,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[111]) return func_32aa(ctx);
+            if (!off[123]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1783,7 +2100,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[111]) return func_32aa(ctx);
+            if (!off[123]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1795,7 +2112,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[113]) return func_3320(ctx);
+            if (!off[125]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1804,19 +2121,19 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (!off[39]) return func_3359(ctx);
+            if (!off[51]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[114]) return func_3376(ctx);
+            if (!off[126]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[115]) return func_337b(ctx);
+            if (!off[127]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1831,14 +2148,14 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (!off[46]) return func_34da(ctx);
+            if (!off[58]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (!off[53]) return func_34eb(ctx);
+            if (!off[65]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1859,14 +2176,14 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (!off[54]) return func_370a(ctx);
+            if (!off[66]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (!off[38]) return func_371e(ctx);
+            if (!off[50]) return func_371e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1880,7 +2197,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[71]) return func_38fd(ctx);
+            if (!off[83]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1894,7 +2211,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[71]) return func_38fd(ctx);
+            if (!off[83]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1924,7 +2241,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (!off[55]) return func_3f7e(ctx);
+            if (!off[67]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1932,7 +2249,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[68]) return func_3f92(ctx);
+            if (!off[80]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1942,14 +2259,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[69]) return func_3fad(ctx);
+            if (!off[81]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[70]) return func_3fe9(ctx);
+            if (!off[82]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1986,6 +2303,20 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4929: case 0x492C: case 0x492F: case 0x4930: case 0x4932: case 0x4934:
+    case 0x4935: case 0x4936: case 0x4937: case 0x4939: case 0x493A: case 0x493B:
+    case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
+    case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
+        if (bank == 0x02) {
+            if (!off[136]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
@@ -1995,6 +2326,46 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4C1E: case 0x4C21: case 0x4C23: case 0x4C24: case 0x4C27: case 0x4C28:
+    case 0x4C2A: case 0x4C2B: case 0x4C2D: case 0x4C2F: case 0x4C31: case 0x4C33:
+    case 0x4C35: case 0x4C37: case 0x4C3A: case 0x4C3B: case 0x4C3C: case 0x4C3D:
+    case 0x4C3E: case 0x4C40: case 0x4C43: case 0x4C46: case 0x4C49: case 0x4C4C:
+    case 0x4C4F: case 0x4C50: case 0x4C51: case 0x4C52: case 0x4C53: case 0x4C54:
+    case 0x4C55: case 0x4C56: case 0x4C57: case 0x4C58: case 0x4C59: case 0x4C5A:
+    case 0x4C5B: case 0x4C5C: case 0x4C5D: case 0x4C5E: case 0x4C5F: case 0x4C60:
+    case 0x4C61: case 0x4C62: case 0x4C63: case 0x4C64: case 0x4C65: case 0x4C66:
+    case 0x4C67: case 0x4C68: case 0x4C69: case 0x4C6A: case 0x4C6B: case 0x4C6C:
+    case 0x4C6D: case 0x4C6E: case 0x4C6F: case 0x4C70: case 0x4C71: case 0x4C72:
+    case 0x4C73: case 0x4C74: case 0x4C75: case 0x4C76: case 0x4C77: case 0x4C78:
+    case 0x4C79: case 0x4C7A: case 0x4C7B: case 0x4C7C: case 0x4C7D: case 0x4C7E:
+    case 0x4C7F: case 0x4C80: case 0x4C81: case 0x4C82: case 0x4C83: case 0x4C84:
+    case 0x4C85: case 0x4C86: case 0x4C87: case 0x4C88: case 0x4C89: case 0x4C8A:
+    case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
+    case 0x4C93: case 0x4C94: case 0x4C96:
+        if (bank == 0x02) {
+            if (!off[137]) return func_02_4c1e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
+        if (bank == 0x02) {
+            if (!off[138]) return func_02_4c9f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4CA8: case 0x4CAB: case 0x4CAE: case 0x4CB0: case 0x4CB1: case 0x4CB2:
+    case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
+    case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
+        if (bank == 0x02) {
+            if (!off[139]) return func_02_4ca8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
@@ -2155,7 +2526,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[93]) return func_ff80(ctx);
+            if (!off[105]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

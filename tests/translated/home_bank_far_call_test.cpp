@@ -667,8 +667,8 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // trampoline and the vertical-blank vector and handler run natively: only
 // the stand-ins are interpreted (the driver's two calls, the two targets
 // with the tail of the first: 19 instructions; when the interrupt comes,
-// what the handler calls besides listings: the status-bar split's far-call
-// target 1, the two palette uploads 6 and the sound driver's tick 26).
+// what the handler calls besides listings: the two palette uploads 6 and
+// the sound driver's tick 26).
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
         const char* name;
@@ -712,7 +712,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_EQ(counted.interpreted, c.inject ? 19u + 1u + 6u + 26u : 19u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, c.inject ? 19u + 6u + 26u : 19u) << "only the stand-ins are interpreted";
         // The caller's inline far call returns through the trampoline, and so
         // does the handler's random byte.
         EXPECT_EQ(counted.native_in("far_call_return"), c.inject ? 2 * 4u : 4u);

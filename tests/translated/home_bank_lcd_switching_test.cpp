@@ -72,9 +72,9 @@ TEST_F(HomeBankLcdSwitching, LcdOnOrsTheShadowNotTheRegister) {
 // 0x90, and the vertical blank it raises is taken right after the EI, before
 // the return, now that IE has its bit back. The handler runs natively on its
 // shortest path (72 instructions), leaves IE = 3 and writes LCDC from the
-// shadow the routine has just cleared; only its stand-ins are interpreted
-// (the status-bar split's far-call target 1, the two palette uploads 6, the
-// sound driver's tick 26: 33 instructions).
+// shadow the routine has just cleared; the status-bar split runs natively
+// too, and only its stand-ins are interpreted (the two palette uploads 6,
+// the sound driver's tick 26: 32 instructions).
 TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
     struct Case {
         const char* name;
@@ -116,7 +116,7 @@ TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
         EXPECT_EQ(run.counted.native_in("vblank_handler"), c.from_line_0 ? 72u : 0u);
-        EXPECT_EQ(run.counted.interpreted, c.from_line_0 ? 33u : 0u);
+        EXPECT_EQ(run.counted.interpreted, c.from_line_0 ? 32u : 0u);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->io[0x40], 0x63);
         EXPECT_EQ(hram(ctx, kLcdcShadow), c.on ? 0x63 : 0xE3);

@@ -28,10 +28,13 @@ constexpr u16 kCurrentBank = 0xFF8F, kLcdcShadow = 0xFF90, kWramShadow = 0xFFFA,
 constexpr u16 kGameMode = 0xC2D7, kQueueCount = 0xC2DA, kQueue = 0xC2DB;
 constexpr u16 kRequestArg = 0xC2E0, kRequestLow = 0xC2E1, kRequestHigh = 0xC2E2;
 constexpr u16 kToneOn = 0xC2E5, kToneLow = 0xC2F5, kToneHigh = 0xC2F6, kRandom = 0xC2E6;
-// Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the HUD
-// rows, the bank a banked game-mode routine saw, the palette uploads' WRAM
-// banks (in bank 2), and the driver's call log.
-constexpr u16 kDmaMark = 0xDAF9, kHudMark = 0xDAFD, kModeBankSeen = 0xDAFC;
+// Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the bank
+// a banked game-mode routine saw, the palette uploads' WRAM banks (in bank
+// 2), and the driver's call log. The HUD rows are the real upload's: the
+// first tile of hud_row_buffer (kHudTile, WRAM bank 1) lands at 0x9E00.
+constexpr u16 kDmaMark = 0xDAF9, kModeBankSeen = 0xDAFC;
+constexpr u16 kHudFirst = 0xDE7C, kHudRowInMap = 0x9E00;
+constexpr u8 kHudTile = 0xA5;
 constexpr u16 kBgPaletteBank = 0xDAFB, kObjPaletteBank = 0xDAFA;
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 constexpr u8 kTick = 0x4A, kEffect = 0x56, kTone = 0x62;
@@ -157,6 +160,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
             write_wram_bank(ctx, 1, kRequestLow, static_cast<u8>(c.request & 0xFF));
             write_wram_bank(ctx, 1, kRequestHigh, static_cast<u8>(c.request >> 8));
             write_wram_bank(ctx, 1, kQueueCount, c.count);
+            write_wram_bank(ctx, 1, kHudFirst, kHudTile);
             for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(kQueue + k), static_cast<u8>(7 + k));
             set_random(ctx, c.random_in);
         };
@@ -192,7 +196,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
             EXPECT_EQ(t->io[0x42], 0);
             EXPECT_EQ(t->io[0x43], 0);
             EXPECT_EQ(wram1(t, kDmaMark), 1) << "the sprite DMA ran";
-            EXPECT_EQ(wram1(t, kHudMark), c.mode == 4 ? 1 : 0);
+            EXPECT_EQ(t->vram[kHudRowInMap - 0x8000], c.mode == 4 ? kHudTile : 0);
         } else {
             EXPECT_EQ(t->io[0x42], 0x12);
             EXPECT_EQ(wram1(t, kModeBankSeen), 2);
@@ -272,11 +276,10 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         {"after the WRAM-bank shadow write", 0x38E0, 5, 3},
     };
     // Instructions the driver and the handler's stand-ins run interpreted:
-    // the bank switch's 6, the status-bar split's far-call target 1, the
-    // palettes 6, the driver's tick 26. The computed call, the random byte
-    // (with its inline far call and the generator's step) are listings and
-    // run natively.
-    constexpr u64 kInterpreted = 6 + 1 + 6 + 26;
+    // the bank switch's 6, the palettes 6, the driver's tick 26. The
+    // computed call, the status-bar split, the random byte (with its inline
+    // far call and the generator's step) are listings and run natively.
+    constexpr u64 kInterpreted = 6 + 6 + 26;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto t = machine(image(), true), i = machine(image(), false);

@@ -98,9 +98,8 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
 // clear) switches to the status-bar settings. Translated and interpreted
 // machines agree at every instruction, waits for horizontal blank included.
 // The vector and the handler run natively (the jump kept in work RAM is run
-// by the runtime's RAM-code executor): in the first phase the interpreter
-// runs nothing, in the second only the status-bar stand-in that the handler
-// calls.
+// by the runtime's RAM-code executor), and so does the status-bar routine
+// 0x13B0 that the second phase calls: the interpreter runs nothing.
 TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
     if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
     if (region_index("stat_window_split") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
@@ -125,7 +124,7 @@ TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
         ctx->io[0x80] = 0x02;
         ctx->ime = 1;
     }
-    auto interrupt = [&](const char* phase, bool calls_stand_in) {
+    auto interrupt = [&](const char* phase, bool calls_bar_on) {
         SCOPED_TRACE(phase);
         t->io[0x0F] |= 0x02;
         i->io[0x0F] |= 0x02;
@@ -145,11 +144,8 @@ TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_EQ(counted.native_in("int_lcd_stat"), 1u);
         EXPECT_GT(counted.native_in("stat_window_split"), 0u);
-        if (calls_stand_in) {
-            EXPECT_GT(counted.interpreted, 0u) << "the status-bar stand-in";
-        } else {
-            EXPECT_EQ(counted.interpreted, 0u) << "nothing outside the listings runs";
-        }
+        EXPECT_EQ(counted.interpreted, 0u) << "nothing outside the listings runs";
+        EXPECT_EQ(counted.native_in("status_bar_on") > 0, calls_bar_on);
         EXPECT_EQ(t->sp, kSp);
         EXPECT_EQ(t->a, 0x66);
         EXPECT_EQ(t->bc, 0x1122);

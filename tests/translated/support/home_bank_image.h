@@ -56,7 +56,7 @@ constexpr u16 kPasswordRecord = 0x7D40;
 // the test levels; tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b;
-    b.listings({kit::guest_dir() + "/bank00"})
+    b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());

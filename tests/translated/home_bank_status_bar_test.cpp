@@ -1,0 +1,648 @@
+// The status-bar split and the level's vertical blank on the synthetic
+// cartridge: the level vertical-blank routine 0x0E92, bank 2's split
+// (02:4C1E), HUD rows (02:4CA8) and HUD icons (02:4929), and the home
+// bank's LCD STAT handlers 0x1331-0x13D0, each run translated and compared
+// with the interpreter; then each of the three STAT sequences over two
+// frames, stepped in lockstep against the interpreter with the interrupts
+// arriving in the middle of the actor-tile upload.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/home_bank_image.h"
+#include "support/routine_harness.h"
+#include "support/translated_harness.h"
+#include "ppu.h"
+
+using namespace home_bank;
+
+namespace {
+
+constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C, kWorkCount = 0xFF91, kScene = 0xFFE8;
+constexpr u16 kWramShadow = 0xFFFA, kLcdcShadow = 0xFF90;
+constexpr u16 kPublishedScx = 0xC0A0, kPublishedScy = 0xC0A1, kStatVector = 0xC2D4, kGameMode = 0xC2D7;
+constexpr u16 kRandom = 0xC2E6;
+constexpr u16 kFrameReady = 0xDC94, kSceneRoutine = 0xDC96;
+constexpr u16 kBandOn = 0xDEF7, kBandRows = 0xDEF8, kBandMap = 0xD6FD, kHudRows = 0xDE7C;
+constexpr u16 kIconFlagRight = 0xDCD0, kIconFlagLeft = 0xDCD1;
+constexpr u16 kCallerSp = 0xDFF0;
+// The sprite DMA replaced by a recorder (HRAM), and a scene routine in bank 2
+// that counts its calls; both leave their marks in WRAM bank 1.
+constexpr u16 kDmaMark = 0xDAF9, kSceneMark = 0xDAF8, kSceneRoutineAt = 0x7100;
+constexpr u8 kVramFill = 0x77;
+
+u8 vram0(const gb_context* ctx, u16 addr) { return ctx->vram[addr - 0x8000]; }
+u8 io(const gb_context* ctx, u16 addr) { return ctx->io[addr - 0xFF00]; }
+
+// game_mode_vblank_table's entry for game mode 1, a level, set to 0x0E92
+// (the shared image leaves that mode to its bank-2 stand-in).
+void set_level_mode(kit::BuiltImage& b) {
+    b.bytes.at(0x0E68 + 2) = 0x92;
+    b.bytes.at(0x0E68 + 3) = 0x0E;
+}
+
+// The image with game mode 1 = 0x0E92.
+const kit::BuiltImage& level_image() {
+    static const kit::BuiltImage img = [] {
+        kit::BuiltImage b = built();
+        set_level_mode(b);
+        return b;
+    }();
+    return img;
+}
+
+// The image with a scene routine at 02:7100: ld hl,kSceneMark; inc (hl); ret.
+const kit::BuiltImage& scene_image() {
+    static const kit::BuiltImage img = [] {
+        kit::BuiltImage b = built();
+        const u8 code[] = {0x21, kSceneMark & 0xFF, kSceneMark >> 8, 0x34, 0xC9};
+        for (size_t k = 0; k < sizeof code; k++) b.bytes.at(2 * 0x4000u + (kSceneRoutineAt - 0x4000u) + k) = code[k];
+        return b;
+    }();
+    return img;
+}
+
+// What the vertical-blank handler leaves for a game-mode routine or the
+// split: ROM bank 2 and WRAM bank 1 selected the proper way, LCD off (so
+// every VRAM write lands), VRAM filled, distinct scroll registers, a
+// recorder as the sprite DMA, the scene routine installed.
+void vblank_state(gb_context* ctx) {
+    ctx->hram[kCurrentBank - 0xFF80] = 2;
+    gb_write8(ctx, 0x2000, 2);
+    ctx->hram[kWramShadow - 0xFF80] = 1;
+    gb_write8(ctx, 0xFF70, 1);
+    gb_write8(ctx, 0xFF40, 0x03);
+    gb_write8(ctx, 0xFF42, 0x12);
+    gb_write8(ctx, 0xFF43, 0x34);
+    gb_write8(ctx, 0xFF45, 0x99);
+    ctx->ime = 0;
+    ctx->io[0x0F] = 0;
+    ctx->io[0x80] = 0;
+    for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
+    const u8 dma[] = {0x3E, 0x01, 0xEA, kDmaMark & 0xFF, kDmaMark >> 8, 0xC9};  // ld a,1; ld (mark),a; ret
+    for (size_t k = 0; k < sizeof dma; k++) ctx->hram[k] = dma[k];
+    gb_write8(ctx, kPublishedScx, 0x5C);
+    gb_write8(ctx, kPublishedScy, 0x3A);
+    gb_write8(ctx, kSceneRoutine, kSceneRoutineAt & 0xFF);
+    gb_write8(ctx, kSceneRoutine + 1, kSceneRoutineAt >> 8);
+    for (u16 k = 0; k < 120; k++) gb_write8(ctx, static_cast<u16>(kBandMap + k), static_cast<u8>(0x10 + k));
+    for (u16 k = 0; k < 40; k++) gb_write8(ctx, static_cast<u16>(kHudRows + k), static_cast<u8>(0xB0 + k));
+    gb_write8(ctx, kStatVector, 0xD9);
+    gb_write8(ctx, kStatVector + 1, 0x00);
+    gb_write8(ctx, kStatVector + 2, 0x00);
+}
+
+// The three bytes of stat_jump_vector.
+using Vector = std::array<u8, 3>;
+Vector vector_of(const gb_context* ctx) {
+    return {wram1(ctx, kStatVector), wram1(ctx, kStatVector + 1), wram1(ctx, kStatVector + 2)};
+}
+
+u32 random_of(const gb_context* ctx) {
+    u32 s = 0;
+    for (int k = 0; k < 4; k++) s |= static_cast<u32>(wram1(ctx, static_cast<u16>(kRandom + k))) << (8 * k);
+    return s;
+}
+
+class HomeBankStatusBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("level_vblank") < 0 || region_index("status_bar_split") < 0)
+            GTEST_SKIP() << "generated/ holds no status-bar routines";
+        ASSERT_TRUE(built().dropped.empty()) << built().report();
+    }
+};
+
+// The level's vertical blank, one frame per case: the published scroll is
+// written every time; an unready frame does nothing more (scene 0x15: the
+// flag and the scene routine); a ready frame does the sprite DMA, the actor
+// tiles (whose bank is put back: bank 2), the HUD rows and the scene
+// routine, counts the frame, clears the flag and steps the generator.
+TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
+    struct Case {
+        const char* name;
+        u8 ready, scene;
+        bool work, scene_routine;
+    };
+    const Case cases[] = {
+        {"unready frame: only the scroll", 0, 0x03, false, false},
+        {"unready frame in scene 0x15: the scene routine", 0, 0x15, false, true},
+        {"ready frame", 1, 0x03, true, true},
+        {"ready frame in scene 0x15", 1, 0x15, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = 0x0E92;
+        call.sp = kCallerSp;
+        call.spans = {"level_vblank"};
+        if (c.work)
+            call.spans.insert(call.spans.end(), {"dorvex_upload_actor_tile_quarter", "upload_hud_rows", "random_byte"});
+        call.max_interpreted_share = 0.2;  // the scene routine (3 instructions), the DMA recorder (3)
+        call.setup = [&c](gb_context* ctx) {
+            vblank_state(ctx);
+            ctx->hram[kScene - 0xFF80] = c.scene;
+            ctx->hram[kVblankFlag - 0xFF80] = 0;
+            ctx->hram[kWorkCount - 0xFF80] = 0xFF;
+            gb_write8(ctx, kFrameReady, c.ready);
+            gb_write8(ctx, 0xDF72, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
+            for (int k = 0; k < 4; k++) gb_write8(ctx, static_cast<u16>(kRandom + k), 0);
+        };
+        const kit::RoutineRun run = kit::run_routine(scene_image(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(io(t, 0xFF43), 0x5C);
+        EXPECT_EQ(io(t, 0xFF42), 0x3A);
+        EXPECT_EQ(wram1(t, kDmaMark), c.work ? 1 : 0);
+        EXPECT_EQ(wram1(t, kSceneMark), c.scene_routine ? 1 : 0);
+        EXPECT_EQ(hram(t, kVblankFlag), !c.work && c.scene_routine ? 1 : 0);
+        EXPECT_EQ(hram(t, kWorkCount), c.work ? 0x00 : 0xFF) << "counted, wrapping";
+        EXPECT_EQ(wram1(t, kFrameReady), 0);
+        EXPECT_EQ(random_of(t), c.work ? 1u : 0u);
+        EXPECT_EQ(vram0(t, 0x9E00), c.work ? 0xB0 : kVramFill);
+        EXPECT_EQ(vram0(t, 0x9E33), c.work ? 0xB0 + 39 : kVramFill);
+        EXPECT_EQ(t->rom_bank, 2);
+        EXPECT_EQ(hram(t, kCurrentBank), 2) << "bank 2 after the upload";
+        EXPECT_EQ(t->ime, 0);
+    }
+}
+
+// The split of bank 2 through 0x1424 (which maps bank 2 and puts the
+// caller's back), one case per band: nothing at all in scene 0x15; band
+// off: LCDC with map 0x9800 and sprites on, nothing else; band on: no
+// scroll, map 0x9C00 without sprites, LYC at the band's last line, the
+// vector at 0x1366, the rows of the band's map in map 0x9C00 and columns
+// 20-31 left alone. 0 rows is counted down as the bytes do: 256 rows.
+TEST_F(HomeBankStatusBar, SplitArmsTheBandAndCopiesItsRows) {
+    struct Case {
+        const char* name;
+        u8 scene, band, rows, lcdc_in;
+        int copied_rows;  // -1: LCDC untouched
+        u8 lcdc_out, lyc;
+    };
+    const Case cases[] = {
+        {"scene 0x15, band on: untouched", 0x15, 1, 6, 0x83, -1, 0x83, 0x99},
+        {"scene 0x15, band off: untouched", 0x15, 0, 6, 0x0B, -1, 0x0B, 0x99},
+        {"band off", 0x03, 0, 6, 0x09, 0, 0x03, 0x99},
+        {"6 rows", 0x03, 1, 6, 0x03, 6, 0x09, 0x2F},
+        {"2 rows", 0x03, 1, 2, 0x03, 2, 0x09, 0x0F},
+        {"1 row", 0x03, 0xFF, 1, 0x0B, 1, 0x09, 0x07},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineCall call;
+        call.entry = 0x1424;
+        call.sp = kCallerSp;
+        call.spans = {"status_bar_split", "far_stubs_1402"};
+        if (c.scene != 0x15) call.spans.push_back(c.band ? "stat_handler_install" : "status_bar_split_band_off");
+        call.setup = [&c](gb_context* ctx) {
+            vblank_state(ctx);
+            ctx->hram[kCurrentBank - 0xFF80] = 5;
+            gb_write8(ctx, 0x2000, 5);
+            ctx->hram[kScene - 0xFF80] = c.scene;
+            gb_write8(ctx, kBandOn, c.band);
+            gb_write8(ctx, kBandRows, c.rows);
+            gb_write8(ctx, 0xFF40, c.lcdc_in);
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        const bool band = c.copied_rows > 0;
+        EXPECT_EQ(io(t, 0xFF43), band ? 0 : 0x34);
+        EXPECT_EQ(io(t, 0xFF42), band ? 0 : 0x12);
+        EXPECT_EQ(vector_of(t), (band ? Vector{0xC3, 0x66, 0x13} : Vector{0xD9, 0x00, 0x00}));
+        for (int row = 0; row < 8; row++)
+            for (int col = 0; col < 32; col++) {
+                const u16 a = static_cast<u16>(0x9C00 + 32 * row + col);
+                const u8 want = row < c.copied_rows && col < 20 ? static_cast<u8>(0x10 + 20 * row + col) : kVramFill;
+                ASSERT_EQ(vram0(t, a), want) << "row " << row << " column " << col;
+            }
+        EXPECT_EQ(t->rom_bank, 5);
+        EXPECT_EQ(hram(t, kCurrentBank), 5);
+    }
+}
+
+// A band of 0 rows: LYC = 0xFF and the copy runs 256 rows (the map is read
+// on past its six rows, and map 0x9C00 is written round past 0x9FFF into
+// 0xA000 and up, which is cartridge RAM, disabled here).
+TEST_F(HomeBankStatusBar, ZeroRowsCountDownFrom256AsTheBytesDo) {
+    kit::RoutineCall call;
+    call.entry = 0x1424;
+    call.sp = kCallerSp;
+    call.spans = {"status_bar_split", "far_stubs_1402", "stat_handler_install"};
+    call.setup = [](gb_context* ctx) {
+        vblank_state(ctx);
+        ctx->hram[kScene - 0xFF80] = 0x03;
+        gb_write8(ctx, kBandOn, 1);
+        gb_write8(ctx, kBandRows, 0);
+    };
+    const kit::RoutineRun run = kit::run_routine(built(), call);
+    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    ASSERT_TRUE(run.returned) << run.difference;
+    const gb_context* t = run.translated.get();
+    EXPECT_EQ(io(t, 0xFF45), 0xFF);
+    // 25 instructions up to the loop, 67 a row (59 copying, 6 moving DE on,
+    // the count and the jump), the return.
+    EXPECT_EQ(run.counted.native_in("status_bar_split"), 25u + 256u * 67u + 1u);
+    EXPECT_EQ(vram0(t, 0x9FE0), wram1(t, static_cast<u16>(kBandMap + 20 * 31)));
+}
+
+// The HUD rows and the icons, through 0x1413 and directly with bank 2 mapped:
+// rows 16 and 17 of map 0x9C00 columns 0-19 from hud_row_buffer, columns
+// 20-31 kept; the icons by their flags, the right-hand one first.
+TEST_F(HomeBankStatusBar, HudRowsAndIconsGoToRowsSixteenAndSeventeen) {
+    {
+        kit::RoutineCall call;
+        call.entry = 0x1413;
+        call.sp = kCallerSp;
+        call.spans = {"upload_hud_rows", "far_stubs_1402"};
+        call.setup = vblank_state;
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        const gb_context* t = run.translated.get();
+        for (int row = 0; row < 2; row++)
+            for (int col = 0; col < 32; col++) {
+                const u16 a = static_cast<u16>(0x9E00 + 32 * row + col);
+                EXPECT_EQ(vram0(t, a), col < 20 ? static_cast<u8>(0xB0 + 20 * row + col) : kVramFill) << std::hex << a;
+            }
+    }
+    struct Icons {
+        u8 right, left;
+        std::array<u8, 4> tiles;  // 0x9E10-0x9E13
+    };
+    for (const Icons c : {Icons{0, 0, {0, 0, 0, 0}}, Icons{1, 0, {0, 0, 0x49, 0x4A}}, Icons{0, 0x80, {0x4B, 0x4C, 0, 0}},
+                          Icons{0xFF, 1, {0x4B, 0x4C, 0x49, 0x4A}}}) {
+        SCOPED_TRACE(std::to_string(c.right) + "/" + std::to_string(c.left));
+        kit::RoutineCall call;
+        call.entry = 0x4929;
+        call.sp = kCallerSp;
+        call.spans = {"draw_hud_icons"};
+        call.setup = [&c](gb_context* ctx) {
+            vblank_state(ctx);
+            gb_write8(ctx, kIconFlagRight, c.right);
+            gb_write8(ctx, kIconFlagLeft, c.left);
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        const gb_context* t = run.translated.get();
+        for (int k = 0; k < 4; k++) EXPECT_EQ(vram0(t, static_cast<u16>(0x9E10 + k)), c.tiles[k]);
+        EXPECT_EQ(vram0(t, 0x9E0F), kVramFill);
+        EXPECT_EQ(vram0(t, 0x9E14), kVramFill);
+        EXPECT_EQ(t->hl, 0x9E11);
+        EXPECT_EQ(t->a, c.tiles[1]);
+    }
+}
+
+// Each STAT handler entered with the LCD off (STAT mode 0: no wait beyond
+// the one read): its change of LCDC, scroll and LYC, the next handler in
+// the vector, every register back, interrupts on after the RETI, every
+// instruction native and the wait loop passed once.
+TEST_F(HomeBankStatusBar, EachStatHandlerMakesItsChangeWithoutWaitingInMode0) {
+    struct Case {
+        u16 entry;
+        const char* span;
+        u8 lcdc_out, scx, scy, lyc;
+        u16 next;  // 0: vector untouched
+        u64 native;
+    };
+    // LCDC in: 0x0B (LCD off, BG map 0x9C00, sprites and BG on); scroll 0x34/0x12.
+    const Case cases[] = {
+        {0x1331, "stat_sprite_cut", 0x09, 0x34, 0x12, 0x7F, 0x1350, 19},
+        {0x1350, "stat_bar_then_cut", 0x09, 0x00, 0x00, 0x73, 0x1331, 14},
+        {0x1366, "stat_playfield", 0x03, 0x5C, 0x3A, 0x7F, 0x13C5, 24},
+        {0x1391, "stat_sprite_cut_then_bar", 0x09, 0x34, 0x12, 0x7F, 0x13C5, 19},
+        {0x13C5, "stat_bar", 0x09, 0x00, 0x00, 0x99, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span);
+        kit::RoutineCall call;
+        call.entry = c.entry;
+        call.sp = kCallerSp;
+        call.spans = {c.span};
+        call.setup = [](gb_context* ctx) {
+            vblank_state(ctx);
+            gb_write8(ctx, 0xFF40, 0x0B);
+            ctx->af = 0x6600;
+            ctx->flag_z = 0;
+            ctx->flag_n = 1;
+            ctx->flag_h = 1;
+            ctx->flag_c = 0;
+            ctx->bc = 0x1122;
+            ctx->de = 0x3344;
+            ctx->hl = 0x5566;
+        };
+        const kit::RoutineRun run = kit::run_routine(built(), call);
+        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        EXPECT_EQ(run.counted.native_in(c.span), c.native) << "the wait read STAT once";
+        const bool bar = c.scx == 0;
+        if (bar) {
+            EXPECT_EQ(run.counted.native_in("status_bar_on"), 11u);
+        }
+        const gb_context* t = run.translated.get();
+        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(io(t, 0xFF43), c.scx);
+        EXPECT_EQ(io(t, 0xFF42), c.scy);
+        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(vector_of(t), (c.next ? Vector{0xC3, static_cast<u8>(c.next & 0xFF), static_cast<u8>(c.next >> 8)}
+                                        : Vector{0xD9, 0x00, 0x00}));
+        EXPECT_EQ(t->a, 0x66);
+        EXPECT_EQ(t->flag_z, 0);
+        EXPECT_EQ(t->flag_n, 1);
+        EXPECT_EQ(t->flag_h, 1);
+        EXPECT_EQ(t->flag_c, 0);
+        EXPECT_EQ(t->bc, 0x1122);
+        EXPECT_EQ(t->de, 0x3344);
+        EXPECT_EQ(t->hl, 0x5566);
+        EXPECT_EQ(t->ime, 1);
+    }
+}
+
+// Each of the three STAT sequences over two frames, the translated machine
+// stepped against the interpreter after every instruction, with the LCD on,
+// the real vertical-blank handler (game mode 1: the level routine 0x0E92 on
+// unready frames) and the main line busy in the actor-tile upload, so every
+// interrupt comes in the middle of a translated routine. The handlers run
+// at their lines, in their order, each frame; the picture shows the band,
+// the playfield and the bar where they belong.
+TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
+    struct Case {
+        const char* name;
+        u16 vector;
+        u8 lyc, band;
+        std::vector<std::pair<u16, u8>> per_frame;  // handler entry, LY at entry
+        std::vector<const char*> spans;             // the handlers' own
+    };
+    const Case cases[] = {
+        {"sprite cut and bar", 0x1331, 0x73, 0, {{0x1331, 0x73}, {0x1350, 0x7F}}, {"stat_sprite_cut", "stat_bar_then_cut"}},
+        {"bar only", 0x13C5, 0x7F, 0, {{0x13C5, 0x7F}}, {"stat_bar"}},
+        {"band of 2 rows, playfield, bar", 0x0000, 0x00, 1, {{0x1366, 0x0F}, {0x13C5, 0x7F}}, {"stat_playfield", "stat_bar"}},
+    };
+    constexpr u16 kMainLoop = 0x3940;  // call 0x1314; jr 0x3940
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_image::context_ptr t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+        ASSERT_TRUE(t && i);
+        for (gb_context* m : {t.get(), i.get()}) {
+            vblank_state(m);
+            m->hram[kScene - 0xFF80] = 0x03;
+            m->hram[kLcdcShadow - 0xFF80] = 0xC3;  // LCD on, window map 0x9C00, sprites, BG
+            gb_write8(m, kGameMode, 1);
+            gb_write8(m, kFrameReady, 0);
+            gb_write8(m, kBandOn, c.band);
+            gb_write8(m, kBandRows, 2);
+            gb_write8(m, 0xDF72, 0x02);
+            if (c.vector) {
+                gb_write8(m, kStatVector, 0xC3);
+                gb_write8(m, kStatVector + 1, static_cast<u8>(c.vector & 0xFF));
+                gb_write8(m, kStatVector + 2, static_cast<u8>(c.vector >> 8));
+                gb_write8(m, 0xFF45, c.lyc);
+            }
+            gb_write8(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
+            m->io[0x0F] = 0;
+            m->io[0x80] = 0x03;
+            gb_write8(m, 0xFF40, 0xC3);
+            m->sp = 0xC100;  // in WRAM bank 0: the handler switches bank 1 and 2
+            m->pc = kMainLoop;
+            m->ime = 1;
+        }
+        // Up to the first vertical blank, then two whole frames.
+        Lockstep both(t.get(), i.get());
+        std::vector<std::pair<u16, u8>> entries;
+        int vblanks = 0;
+        u16 last_pc = 0;
+        std::map<u16, bool> handlers = {{0x1331, true}, {0x1350, true}, {0x1366, true}, {0x1391, true}, {0x13C5, true}};
+        int mid_upload = 0;  // interrupts taken inside the actor-tile upload
+        const kit::CountMark from = kit::mark(t.get());
+        for (u64 k = 0; k < 200000 && vblanks < 3; ++k) {
+            const u16 pc = t->pc;
+            // The interrupt's entry and its vector's jump can make one step.
+            const bool entering = pc == 0x0040 || pc == 0x0048 || pc == 0x0DBA || pc == 0xC2D4;
+            if (entering && last_pc >= 0x0EE0 && last_pc <= 0x132E) ++mid_upload;
+            if (!entering) last_pc = pc;
+            if (pc == 0x0DBA) ++vblanks;
+            if (vblanks >= 1 && vblanks < 3 && handlers.count(pc)) entries.push_back({pc, io(t.get(), 0xFF44)});
+            ASSERT_EQ(both.step(), "");
+        }
+        ASSERT_EQ(vblanks, 3);
+        EXPECT_GE(mid_upload, 3) << "interrupts in the middle of the upload";
+        std::vector<std::pair<u16, u8>> want = c.per_frame;
+        want.insert(want.end(), c.per_frame.begin(), c.per_frame.end());
+        EXPECT_EQ(entries, want);
+        const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_GT(counted.native_in("dorvex_upload_actor_tiles_4_to_7"), 0u);
+        EXPECT_GT(counted.native_in("level_vblank"), 0u);
+        for (const char* span : c.spans) EXPECT_GT(counted.native_in(span), 0u) << span;
+        EXPECT_GT(counted.native_in("status_bar_on"), 0u);
+    }
+}
+
+// The level scenario: eight frames of a level. The main line (the spare
+// bank 0x3F's driver of fixtures/level_scenario.sm83) switches to double
+// speed as the game's start-up does (at single speed a ready frame's work
+// runs past the vertical blank into the band's first lines), waits for each
+// vertical blank, reads the joypad, numbers its frame in the sprite table,
+// sets and publishes the scroll, steps the actor-tile quarter and flips
+// the tile buffer at each new frame of tiles; the real vertical-blank
+// handler runs the level routine 0x0E92 (game mode 1) and the split of a
+// two-row band. Sixteen distinct actor tiles lie in banks 0x20-0x23; each
+// map is made of one solid-colour tile. Stepped against the interpreter
+// after every instruction, from the driver's start to the tenth vertical
+// blank (the first finds no frame ready, the next eight do, the ninth
+// frame is ready but not yet taken).
+TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayfieldAndBar) {
+    constexpr u8 kLevelBank = 0x3F;
+    constexpr u16 kFrameNumber = 0xC900, kShadowOam = 0xC000;
+    auto tile_address = [](int t) { return static_cast<u16>(0x4000 + 0x40 * t); };
+    auto tile_byte = [](int t, int k) { return static_cast<u8>(0x80 + 16 * t + k); };
+    static const kit::BuiltImage img = [&] {
+        kit::BuiltImage b = home_bank::builder().stand_ins({kit::fixture("level_scenario.sm83")}).build();
+        if (!b.ok()) return b;
+        set_level_mode(b);
+        for (int t = 0; t < 16; t++)
+            for (int k = 0; k < 16; k++)
+                b.bytes.at((0x20u + t / 4) * 0x4000u + (tile_address(t) - 0x4000u) + k) = tile_byte(t, k);
+        return b;
+    }();
+    ASSERT_TRUE(img.ok() && img.dropped.empty()) << img.report();
+    // BG palette 0: colour 0 grey, 1 red, 2 green, 3 blue; sprites white.
+    constexpr u16 kBg[4] = {0x4210, 0x001F, 0x03E0, 0x7C00};
+    constexpr u16 kObj = 0x7FFF;
+    // Sprites: 0 in the band (line 8), 1 in the playfield (line 40, x moves
+    // with the frame), 2 at the playfield's foot (line 120), 3 in the bar
+    // (line 130); tiles 1-4 of VRAM bank 1, the actor's first four.
+    const std::array<std::array<u8, 4>, 4> sprites = {{{24, 48, 1, 0x08}, {56, 0x30, 2, 0x08}, {136, 80, 3, 0x08}, {146, 100, 4, 0x08}}};
+    auto start = [&](gb_context* m) {
+        gb_write8(m, 0xFF40, 0x00);
+        m->hram[kCurrentBank - 0xFF80] = kLevelBank;
+        gb_write8(m, 0x2000, kLevelBank);
+        m->hram[kWramShadow - 0xFF80] = 1;
+        gb_write8(m, 0xFF70, 1);
+        m->hram[0xFFFC - 0xFF80] = 0;
+        gb_write8(m, 0xFF4F, 0);
+        for (u32 k = 0; k < 0x4000; k++) m->vram[k] = 0;
+        for (int k = 0; k < 16; k++) {
+            m->vram[0x00 + k] = 0xFF;                                 // tile 0: colour 3
+            m->vram[0x10 + k] = (k & 1) ? 0x00 : 0xFF;                // tile 1: colour 1
+            m->vram[0x20 + k] = (k & 1) ? 0xFF : 0x00;                // tile 2: colour 2
+        }
+        for (u16 a = 0x9800; a < 0x9C00; a++) m->vram[a - 0x8000] = 1;  // the playfield
+        gb_write8(m, 0xFF68, 0x80);
+        for (u16 c : kBg) {
+            gb_write8(m, 0xFF69, static_cast<u8>(c & 0xFF));
+            gb_write8(m, 0xFF69, static_cast<u8>(c >> 8));
+        }
+        gb_write8(m, 0xFF6A, 0x80);
+        for (int c = 0; c < 4; c++) {
+            gb_write8(m, 0xFF6B, kObj & 0xFF);
+            gb_write8(m, 0xFF6B, kObj >> 8);
+        }
+        for (u16 k = 0; k < 40; k++) gb_write8(m, static_cast<u16>(kBandMap + k), 2);
+        gb_write8(m, kBandOn, 1);
+        gb_write8(m, kBandRows, 2);
+        gb_write8(m, kGameMode, 1);
+        gb_write8(m, kFrameReady, 0);
+        gb_write8(m, kSceneRoutine, 0x86);  // the scene's routine: a bare RET (0x0E86)
+        gb_write8(m, kSceneRoutine + 1, 0x0E);
+        m->hram[kScene - 0xFF80] = 0x03;
+        m->hram[kWorkCount - 0xFF80] = 0;
+        m->hram[0xFF8A - 0xFF80] = 0;
+        gb_write8(m, 0xDF72, 0x00);
+        gb_write8(m, 0xC48C, 0xFF);
+        gb_write8(m, kFrameNumber, 0);
+        for (int t = 0; t < 16; t++) {
+            const u16 e = static_cast<u16>(0xDE42 + 3 * t);
+            gb_write8(m, e, static_cast<u8>(0x20 + t / 4 - 1));
+            gb_write8(m, static_cast<u16>(e + 1), static_cast<u8>(tile_address(t) & 0xFF));
+            gb_write8(m, static_cast<u16>(e + 2), static_cast<u8>(tile_address(t) >> 8));
+        }
+        for (u16 k = 0; k < 0xA0; k++) gb_write8(m, static_cast<u16>(kShadowOam + k), 0);
+        for (int n = 0; n < 4; n++)
+            for (int k = 0; k < 4; k++) gb_write8(m, static_cast<u16>(kShadowOam + 4 * n + k), sprites[n][k]);
+        for (int k = 0; k < 4; k++) gb_write8(m, static_cast<u16>(kRandom + k), static_cast<u8>(0x12345678u >> (8 * k)));
+        gb_write8(m, kStatVector, 0xD9);
+        gb_write8(m, 0xFF45, 0x00);
+        gb_write8(m, 0xFF41, 0x40);
+        m->hram[kLcdcShadow - 0xFF80] = 0x93;  // LCD on, tiles at 0x8000, sprites, BG; map 0x9800
+        m->io[0x0F] = 0;
+        m->io[0x80] = 0x03;
+        m->ime = 0;
+        m->sp = 0xC100;
+        m->pc = 0x4000;
+        gb_write8(m, 0xFF40, 0x93);
+    };
+    g_joypad_dpad = 0xFF;
+    g_joypad_buttons = 0xFE;  // A held throughout
+    test_image::context_ptr t = machine(img.bytes, true), i = machine(img.bytes, false);
+    ASSERT_TRUE(t && i);
+    start(t.get());
+    start(i.get());
+    Lockstep both(t.get(), i.get());
+    int vblanks = 0;
+    int scroll_checks = 0;
+    const kit::CountMark from = kit::mark(t.get());
+    const u64 interpreted_before = i->interpreted_instructions;
+    for (u64 k = 0; k < 400000; ++k) {
+        const u16 pc = t->pc;
+        if (pc == 0x0DBA && ++vblanks == 10) break;
+        // The scroll the frame gets: 0x0E92's write and handler C's, each
+        // the published pair as it stands.
+        if (pc == 0x0E9C || pc == 0x138C) {
+            EXPECT_EQ(io(t.get(), 0xFF43), wram1(t.get(), kPublishedScx)) << pc;
+            EXPECT_EQ(io(t.get(), 0xFF42), wram1(t.get(), kPublishedScy)) << pc;
+            ++scroll_checks;
+        }
+        const std::string d = both.step();
+        ASSERT_EQ(d, "");
+    }
+    g_joypad_buttons = 0xFF;
+    ASSERT_EQ(vblanks, 10);
+    EXPECT_EQ(scroll_checks, 9 + 9) << "0x0E92 every frame, handler C from the second frame";
+    const gb_context* c = t.get();
+    EXPECT_EQ(wram1(c, kFrameNumber), 9);
+    EXPECT_EQ(wram1(c, kFrameReady), 1) << "the ninth frame waits for the next vertical blank";
+    EXPECT_EQ(hram(c, kWorkCount), 8) << "one count per ready frame";
+    EXPECT_EQ(wram1(c, kPublishedScx), 18);
+    EXPECT_EQ(wram1(c, kPublishedScy), 9);
+    // OAM = the sprite table of the last frame taken (the eighth); the table
+    // itself already holds the ninth.
+    for (int n = 0; n < 40; n++)
+        for (int k = 0; k < 4; k++) {
+            const u8 want = n < 4 ? (n == 1 && k == 1 ? 0x30 + 8 : sprites[n][k]) : 0;
+            EXPECT_EQ(c->oam[4 * n + k], want) << "sprite " << n << " byte " << k;
+        }
+    EXPECT_EQ(wram1(c, kShadowOam + 5), 0x30 + 9);
+    // Both tile buffers of VRAM bank 1 hold the sixteen tiles: frames 1-4
+    // went to the first, 5-8 to the second.
+    for (int tile = 0; tile < 16; tile++)
+        for (int k = 0; k < 16; k++) {
+            ASSERT_EQ(c->vram[0x2000 + 0x0010 + 16 * tile + k], tile_byte(tile, k)) << "first buffer, tile " << tile;
+            ASSERT_EQ(c->vram[0x2000 + 0x0110 + 16 * tile + k], tile_byte(tile, k)) << "second buffer, tile " << tile;
+        }
+    // random_state: one step a vertical blank from the handler, one more a
+    // ready frame from 0x0E92.
+    u32 want_random = 0x12345678u;
+    for (int k = 0; k < 10 - 1 + 8; k++) {
+        const u32 bit = ((want_random >> 31) ^ (want_random >> 21) ^ (want_random >> 1) ^ want_random ^ 1u) & 1u;
+        want_random = (want_random << 1) | bit;
+    }
+    EXPECT_EQ(random_of(c), want_random);
+    EXPECT_EQ(c->vram[0x9E04 - 0x8000], 0x0C) << "the HUD's frame tile in row 16";
+    EXPECT_EQ(hram(c, 0xFF8A), 0x01) << "A held";
+    EXPECT_EQ(hram(c, 0xFF8B), 0x00) << "pressed once, at the first read";
+    // The picture of the ninth frame: the band (lines 0-15, map 0x9C00,
+    // no sprites), the playfield (16-127, map 0x9800 with sprites), the bar
+    // (128-143, rows 16-17 of map 0x9C00, no sprites).
+    const u16* px = t->ppu->frame_bgr555;
+    auto at = [px](int x, int y) { return px[y * 160 + x]; };
+    for (int y = 0; y < 144; y++)
+        for (int x = 0; x < 160; x++) {
+            u16 want;
+            if (y < 16) {
+                want = kBg[2];
+            } else if (y < 128) {
+                const bool sprite1 = y >= 40 && y < 48 && x >= 0x30 + 8 - 8 && x < 0x30 + 8;
+                const bool sprite2 = y >= 120 && x >= 72 && x < 80;
+                if ((sprite1 || sprite2) && (x == (sprite1 ? 0x30 : 72))) {
+                    want = kObj;  // the tiles' first column is colour 3
+                } else if (sprite1 || sprite2) {
+                    continue;     // the tiles' other columns vary
+                } else {
+                    want = kBg[1];
+                }
+            } else {
+                const int col = x / 8;
+                const bool frame_tile = (col == 4 || col == 5) || (y >= 136 && col == 6);
+                want = !frame_tile ? kBg[3] : (y >= 136 && col == 6) ? kBg[1] : kBg[0];
+            }
+            ASSERT_EQ(at(x, y), want) << "line " << y << " x " << x;
+        }
+    // The share of guest instructions run native.
+    const kit::Counted counted = kit::since(from, c);
+    const u64 all = i->interpreted_instructions - interpreted_before;
+    EXPECT_GT(counted.native_in("level_vblank"), 0u);
+    EXPECT_GT(counted.native_in("status_bar_split"), 0u);
+    EXPECT_GT(counted.native_in("stat_playfield"), 0u);
+    EXPECT_GT(counted.native_in("stat_bar"), 0u);
+    EXPECT_GT(counted.native_in("upload_hud_rows"), 0u);
+    std::cout << "[ scenario ] " << all << " guest instructions, " << counted.interpreted << " interpreted in the translated run ("
+              << 100.0 * static_cast<double>(counted.interpreted) / static_cast<double>(all) << " %)\n";
+    EXPECT_LT(counted.interpreted * 20, all) << "at least 95 % native";
+}
+
+}  // namespace
