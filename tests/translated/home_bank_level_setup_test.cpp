@@ -23,8 +23,9 @@ constexpr u16 kCurrentBank = 0xFF8F;
 constexpr u8 kCallerBank = 9;
 constexpr u8 kMarker = 0x5A;
 
-// The scene set-up stand-in copies 06:4720-06:4723 to 0xDFD8-0xDFDB.
-const std::vector<u8> kSceneRecordBytes = {0xA1, 0xB2, 0xC3, 0xD4};
+// What the scene-record load's copy starts from at 0xDFE0-0xDFE3: no byte
+// the scene set-up leaves at 0xDFD8-0xDFDB from the test levels' header.
+constexpr u8 kCopyMarker = 0x5A;
 
 // object_type_table (01:529A): types 0 and 5 at 01:6000, types 1-4 at 01:6800
 // (no list there); the record's
@@ -49,7 +50,6 @@ const kit::BuiltImage& setup_image() {
     static const kit::BuiltImage image =
         builder()
             .stand_ins({kit::fixture("player_stand_ins.sm83")})
-            .patch_at(6, 0x4720, kSceneRecordBytes, "the record bytes the stand-in scene set-up copies")
             .patch("object_type_table", type_table())
             .patch_at(1, 0x6000, kTypeRecord, "object type 5's record")
             .patch_at(1, 0x60FC, kFrameList, "object type 5's frame list")
@@ -83,8 +83,8 @@ void expect_caller_bank(const gb_context* ctx) {
 class HomeBankLevelSetup : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (setup_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
         ASSERT_TRUE(setup_image().problems.empty()) << setup_image().report();
+        if (setup_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
     }
 };
 
@@ -186,8 +186,8 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     call.setup = [](gb_context* ctx) {
         select_caller_bank(ctx);
         gb_write8(ctx, 0xFFE8, 0x05);
-        for (u16 a = 0xDFD8; a <= 0xDFE3; ++a) gb_write8(ctx, a, 0);
-        for (u16 a = 0xC8F3; a <= 0xC8F4; ++a) gb_write8(ctx, a, 0);
+        for (u16 a = 0xDFD8; a <= 0xDFE3; ++a) gb_write8(ctx, a, a >= 0xDFE0 ? kCopyMarker : 0);
+        gb_write8(ctx, 0xDAF1, 0);
         ctx->bc = 0x1111;
         ctx->de = 0x2222;
         ctx->hl = 0x3333;
@@ -200,17 +200,18 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     ASSERT_TRUE(run.returned) << run.difference;
     EXPECT_EQ(run.counted.native_in("scene_record_load"), 19u);
     const gb_context* ctx = run.translated.get();
-    EXPECT_EQ(wram1(ctx, 0xC8F4), 1) << "the reset ran with bank 1";
-    for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(wram1(ctx, 0xDAF1), 1) << "the reset ran with bank 1";
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NE(wram1(ctx, static_cast<u16>(0xDFE0 + k)), kCopyMarker) << k;
         EXPECT_EQ(wram1(ctx, static_cast<u16>(0xDFE0 + k)), wram1(ctx, static_cast<u16>(0xDFD8 + k))) << k;
+    }
     EXPECT_EQ(ctx->a, wram1(ctx, 0xDFDB));
     expect_flags(ctx, true, false, true, true);
     expect_caller_bank(ctx);
-    if (kit::span_at(0, 0x1CF2) < 0) {  // while the scene set-up is the stand-in: what it records
-        EXPECT_EQ(wram1(ctx, 0xC8F3), 6) << "the scene set-up ran with bank 6";
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(wram1(ctx, static_cast<u16>(0xDFE0 + k)), kSceneRecordBytes[k]) << k;
-        EXPECT_EQ(ctx->bc, 0xB00C) << "as the scene set-up leaves it";
-    }
+    // The scene set-up ran with bank 6: it found the test levels' header
+    // through scene_table (map width 0x20) and returns its init routine.
+    EXPECT_EQ(wram1(ctx, 0xDF93), test_levels::level_header()[0]) << "scene_map_width";
+    EXPECT_EQ(ctx->bc, test_levels::kSceneInit) << "as the scene set-up leaves it";
 }
 
 // The level start-up's two steps (scene-record load, then the fill) driven

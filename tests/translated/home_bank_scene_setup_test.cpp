@@ -98,7 +98,7 @@ kit::BuiltImage build_image(bool short_map) {
         const std::vector<u8> h = header(k);
         headers.insert(headers.end(), h.begin(), h.end());
     }
-    kit::ImageBuilder b = builder();
+    kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("scene_setup_stand_ins.sm83"),
                  kit::fixture(short_map ? "scene_setup_unpacker_short.sm83" : "scene_setup_unpacker_plain.sm83")})
         .patch("scene_table", table)
