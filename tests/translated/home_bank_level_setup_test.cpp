@@ -221,7 +221,7 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
 // machines agree at every boundary; the load and the fill run natively; the
 // driver's bank is mapped at the end; the copy and the fill are done.
 TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInterpreter) {
-    constexpr u16 kDriver = 0x4020, kStop = 0x4029;
+    constexpr u16 kDriver = 0x4020, kAfterLoad = 0x4023, kStop = 0x4029;
     constexpr u8 kDriverBank = 0x3F;
     for (int k = 0; k < 60; k += 3) {
         SCOPED_TRACE(k);
@@ -247,14 +247,24 @@ TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInter
         Lockstep both(t.get(), i.get());
         const kit::CountMark from = kit::mark(t.get());
         int steps = 0;
-        for (; steps < 20000 && t->pc != kStop; ++steps) {
+        bool loaded = false;
+        for (; steps < 400000 && t->pc != kStop; ++steps) {
             if (steps == k) {
                 t->io[0x0F] |= 0x01;
                 i->io[0x0F] |= 0x01;
             }
+            // The scene set-up inside the load fills the whole map buffer
+            // itself; the marks go in again once the load has returned, so
+            // that they show what the driver's own fill writes.
+            if (!loaded && t->pc == kAfterLoad && !t->halted) {
+                loaded = true;
+                for (gb_context* ctx : {t.get(), i.get()})
+                    for (u32 a = 0xC700; a < 0xD900; ++a) gb_write8(ctx, static_cast<u16>(a), kMarker);
+            }
             const std::string d = both.step();
             ASSERT_EQ(d, "");
         }
+        EXPECT_TRUE(loaded);
         ASSERT_EQ(t->pc, kStop);
         EXPECT_EQ(native_since(from, "scene_record_load"), 19u);
         EXPECT_GT(native_since(from, "map_buffer_fill"), 6u * (0xD7FD - 0xD7F0) + 200u);

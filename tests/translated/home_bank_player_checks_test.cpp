@@ -23,7 +23,7 @@ namespace {
 constexpr u16 kCurrentBank = 0xFF8F, kJoypadHeld = 0xFF8A, kObjectState = 0xFFCB;
 constexpr u16 kPlayerState = 0xDFA1, kFailureFlag = 0xDEE8, kFallFlag = 0xC2EF, kCooldown = 0xDF77;
 constexpr u16 kCountdown = 0xDFB7, kSecondMessage = 0xDECE, kPlayerBox = 0xDC78, kRecords = 0xDD42;
-constexpr u16 kStageCalls = 0xDAF0, kSpriteSetupCalls = 0xC8F1, kFrameStepBank = 0xC8F2;
+constexpr u16 kStageCalls = 0xDAF0, kSpriteSetupCalls = 0xDAF3, kFrameStepBank = 0xDAF2;
 constexpr u8 kDriverBank = 0x3F;
 // The driver (fixtures/player_stand_ins.sm83): the loop head with the frame
 // wait, then one call per routine; each call's return address.

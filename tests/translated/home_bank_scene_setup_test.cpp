@@ -592,6 +592,10 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             set_wram_in_bank(ctx, 0, 0xC4AE, kFrameRoutine & 0xFF);
             set_wram_in_bank(ctx, 0, 0xC4AF, kFrameRoutine >> 8);
             set_wram_in_bank(ctx, 0, 0xC4B0, 0x01);
+            // No top band: the vertical blank's status split (02:4C1E) would
+            // otherwise copy a band of the marker bytes' height (0xDEF8)
+            // with interrupts on, longer than a frame.
+            set_wram_in_bank(ctx, 1, 0xDEF7, 0);
             ctx->io[0x0F] = 0;
             gb_write8(ctx, 0xFFFF, 0x01);
             ctx->sp = 0xC0F0;
