@@ -1,7 +1,7 @@
 // The scene loop, the level set-up and the lives routines on the synthetic
-// cartridge: the loop's passes over the test levels (stand-ins for the scene
-// set-up, the start-up frames, the level frame routine and the banked
-// routines, which leave marks in WRAM 0xDAE0-0xDAEE), a level start through
+// cartridge: the loop's passes over the test levels (the real scene set-up,
+// start-up frames and level frame routine, stand-ins for the banked
+// routines, which leave marks in WRAM 0xDAE0-0xDAEF), a level start through
 // the host API, scene changes, lost lives, game over and a timer run-out
 // driven by the state the loop reads between passes, and the loop in
 // lockstep with the interpreter through its entry, a level's set-up, a scene
@@ -34,7 +34,7 @@ constexpr u16 kRecords = 0xDD42, kSpawnSlots = 0xC400;
 // Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83) and the
 // sound driver's call log (fixtures/home_bank_stand_ins.sm83).
 constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kCutSceneOffset = 0xDAE2, kMessageScreens = 0xDAE3,
-              kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kSetUps = 0xDAE9, kEntries = 0xDAEA,
+              kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA,
               kCutScenePending = 0xDAEC;
 // Level frames: the level frame routine counts them in frame_counter.
 constexpr u16 kLevelFrames = 0xFFDD;
@@ -228,14 +228,23 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     d = run.until_pc(kFailureTest, 200000);
     ASSERT_TRUE(d.empty()) << d;
     for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kFailure, 1);
-    d = run.until([](const gb_context* c) { return c->pc == kPass && hram(c, kSceneNumber) == 0; }, 4000000);
+    // life_lost_restart: set by the lost life, then taken and cleared by the
+    // scene set-up when it restarts the music (0x3FAD).
+    bool restart_flagged = false;
+    d = run.until(
+        [&](const gb_context* c) {
+            if (peek(c, kLifeLostRestart) == 1) restart_flagged = true;
+            return c->pc == kPass && hram(c, kSceneNumber) == 0;
+        },
+        4000000);
     ASSERT_TRUE(d.empty()) << d;
     ASSERT_EQ(t->pc, kPass);
+    EXPECT_TRUE(restart_flagged) << "life_lost_restart set on the way to the restart";
     for (const gb_context* ctx : {t.get(), i.get()}) {
         EXPECT_EQ(peek(ctx, kLives), static_cast<u8>(lives - 1));
         EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
         EXPECT_EQ(peek(ctx, kIntroPrevious), 0);
-        EXPECT_EQ(peek(ctx, kLifeLostRestart), 1);
+        EXPECT_EQ(peek(ctx, kLifeLostRestart), 0) << "cleared by the scene set-up's music restart";
         EXPECT_EQ(peek(ctx, kEntries), 3);
         EXPECT_EQ(peek(ctx, kFailure), 0);
     }
@@ -318,6 +327,7 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
     {
         SCOPED_TRACE("a change request and a lost life after the same pass");
         start(image(), 1);
+        poke(dv_current(), kLogCount, 0);
         act_and_settle([](gb_context* c) {
             poke(c, kLives, 3);
             poke(c, kRequest, 0x03);
@@ -327,6 +337,8 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(hram(ctx, kSceneNumber), 3) << "the change wins";
         EXPECT_EQ(peek(ctx, kLives), 3) << "no life taken";
         EXPECT_EQ(peek(ctx, kLifeLostRestart), 0);
+        ASSERT_LT(peek(ctx, kLogCount), 64) << "the driver log holds every call";
+        EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "no restart flag: the same music goes on through the repeat filter";
         EXPECT_EQ(peek(ctx, kFailure), 0) << "cleared by the next scene-entry reset";
     }
 }
@@ -341,6 +353,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         SCOPED_TRACE("scene 8, three lives");
         start(with_intros({{6, 0x07}}), 8);
         const kit::CountMark from = kit::mark(dv_current());
+        poke(dv_current(), kLogCount, 0);
         act_and_settle([](gb_context* c) {
             poke(c, kLives, 3);
             poke(c, kHealth, 1);
@@ -353,7 +366,11 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         EXPECT_EQ(peek(ctx, kIntroPrevious), 6);
         EXPECT_EQ(peek(ctx, kPreviousScene), 5);
         EXPECT_EQ(peek(ctx, kHealth), peek(ctx, kHealthMax));
-        EXPECT_EQ(peek(ctx, kLifeLostRestart), 1);
+        // The restart's flag makes the scene set-up request the same music
+        // again (0x3FAD, past the repeat filter) and clear the flag.
+        ASSERT_LT(peek(ctx, kLogCount), 64) << "the driver log holds every call";
+        EXPECT_EQ(calls_of(ctx, 0x6B), 1u) << "the level's music requested again after the lost life";
+        EXPECT_EQ(peek(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(peek(ctx, kMessageScreens), 0);
         EXPECT_EQ(peek(ctx, kCutScenes), 0) << "the restart shows no cut-scene";
         EXPECT_EQ(peek(ctx, kGameOvers), 0);
@@ -417,7 +434,7 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_EQ(native_since(from, "level_setup"), 0u) << "no level set-up";
-        EXPECT_EQ(peek(ctx, kSetUps), 0);
+        EXPECT_EQ(native_since(from, "scene_setup"), 0u) << "no scene set-up from the scene table";
         EXPECT_EQ(word(ctx, kPerScene), sp.routine);
         EXPECT_EQ(peek(ctx, kPerScene + 2), 2);
         EXPECT_EQ(word(ctx, kLastCall), sp.music);
@@ -548,7 +565,7 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
         EXPECT_EQ(run.counted.native_in("level_setup"), 65u) << "every instruction of the set-up, natively";
         EXPECT_EQ(peek(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
         for (u16 k = 0; k < 0x80; k++) {
-            EXPECT_EQ(peek(ctx, kRecords + k), 0xFD);
+            EXPECT_EQ(peek(ctx, kRecords + k), 0xFD) << k;
             EXPECT_EQ(peek(ctx, kSpawnSlots + k), 0);
         }
         EXPECT_EQ(word(ctx, kPatternsEnd), c.patterns_end);
