@@ -128,6 +128,8 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     const gb_context* ctx = dv_current();
     EXPECT_GT(native_since(from, "scene_loop"), 0u);
     EXPECT_GT(native_since(from, "level_setup"), 0u);
+    for (const char* name : {"scene_setup", "level_start_up_frames", "level_frame"})
+        EXPECT_GT(native_since(from, name), 0u) << name << ": the real routine on the way into the level";
     EXPECT_EQ(hram(ctx, kSceneNumber), 1);
     EXPECT_EQ(peek(ctx, kSceneAtEntry), 1);
     EXPECT_EQ(peek(ctx, kBootFirstPass), 0);
@@ -156,6 +158,7 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     ticks(20);
     ctx = dv_current();
     EXPECT_EQ(static_cast<u8>(peek(ctx, kLevelFrames) - frames), 20);
+    EXPECT_GT(native_since(passes, "level_frame"), 0u) << "the passes run the real level frame routine";
     EXPECT_EQ(native_since(passes, "scene_loop"), 20u * 22u) << "twenty passes of 22 instructions";
     EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "the music is not requested again";
     EXPECT_EQ(hram(ctx, kSceneNumber), 1);
