@@ -27,6 +27,7 @@ static void map_buffer_setup_region(gb_context* ctx);
 static void metasprite_setup_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
 static void player_box_region(gb_context* ctx);
+static void farcall_wrappers_region(gb_context* ctx);
 static void sprite_step_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
 static void stat_handler_region_a(gb_context* ctx);
@@ -1352,7 +1353,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[78] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
@@ -1372,7 +1373,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[78] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
@@ -11057,7 +11058,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) return rst_08(ctx);
+        if (!off[109]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -12204,7 +12205,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(20);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[116]) return rst_00(ctx);
+        if (!off[121]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
@@ -12434,7 +12435,7 @@ static void mode_vblank_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
         return;
     }
     case 0x0EBA: L_0EBA: {
@@ -12510,7 +12511,7 @@ static void mode_vblank_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
         return;
     }
     case 0x0EC9: L_0EC9: {
@@ -12945,7 +12946,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(23);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) return rst_08(ctx);
+        if (!off[109]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
@@ -13009,7 +13010,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(23);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
@@ -16056,6 +16057,141 @@ void func_03b1(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region farcall_wrappers_region: bank 0x00, 4 instruction(s) in 3 routine(s):
+//   far_call_wrapper_4b88        0x0454-0x0458  exact
+//   far_call_wrapper_bank2       0x0459-0x0459  exact
+//   far_call_wrapper_bank2_return 0x045D-0x045D  exact
+// ---------------------------------------------------------------------------
+void func_0454(gb_context* ctx) { farcall_wrappers_region(ctx); }
+static void farcall_wrappers_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0454: L_0454: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_rst(ctx, 0x0008, 0x0455);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[109]) return rst_08(ctx);
+        return;
+    }
+    case 0x0458: L_0458: {
+        // RET
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0459: L_0459: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_rst(ctx, 0x0008, 0x045A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[109]) return rst_08(ctx);
+        return;
+    }
+    case 0x045D: L_045D: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0459(gb_context* ctx) { farcall_wrappers_region(ctx); }
+void func_045d(gb_context* ctx) { farcall_wrappers_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region farcall_wrapper_three_region: bank 0x00, 2 instruction(s) in 1 routine(s):
+//   far_call_wrapper_4bdc        0x045E-0x0462  exact
+// ---------------------------------------------------------------------------
+void func_045e(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x045E: L_045E: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_rst(ctx, 0x0008, 0x045F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[109]) return rst_08(ctx);
+        return;
+    }
+    case 0x0462: L_0462: {
+        // RET
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region sequence_start_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   sequence_start               0x04D3-0x04E1  exact
+// ---------------------------------------------------------------------------
+void func_04d3(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x04D3: L_04D3: {
+        // LD HL,0x2EDD
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0x2EDD;
+        ctx->pc = 0x04D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04D6: L_04D6: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x2D56, 0x04D9);
+        return;
+    }
+    case 0x04D9: L_04D9: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x02;
+        ctx->pc = 0x04DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04DB: L_04DB: {
+        // LD (0xDFAF),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04DE: L_04DE: {
+        // CALL 0x454B
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x454B, 0x04E1);
+        return;
+    }
+    case 0x04E1: L_04E1: {
+        // RET
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Region fixed_point_step_region: bank 0x00, 21 instruction(s) in 1 routine(s):
 //   fixed_point_step             0x2932-0x294B  reconstructed
 // ---------------------------------------------------------------------------
@@ -16066,7 +16202,7 @@ void func_2932(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2932: L_2932: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16074,7 +16210,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2933: L_2933: {
         // INC HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16082,7 +16218,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2934: L_2934: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16090,7 +16226,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2935: L_2935: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16101,7 +16237,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2936: L_2936: {
         // LD B,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         ctx->b = ctx->a;
         ctx->pc = 0x2937;
         gb_tick(ctx, 4);
@@ -16110,7 +16246,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2937: L_2937: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2939;
         gb_tick(ctx, 8);
@@ -16119,7 +16255,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2939: L_2939: {
         // DEC HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x293A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16127,7 +16263,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293A: L_293A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16137,7 +16273,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293B: L_293B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         ctx->a = ctx->b;
         ctx->pc = 0x293C;
         gb_tick(ctx, 4);
@@ -16146,7 +16282,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293C: L_293C: {
         // SWAP A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x293E;
         gb_tick(ctx, 8);
@@ -16155,7 +16291,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293E: L_293E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2940;
         gb_tick(ctx, 8);
@@ -16164,7 +16300,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2940: L_2940: {
         // LD B,A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         ctx->b = ctx->a;
         ctx->pc = 0x2941;
         gb_tick(ctx, 4);
@@ -16173,7 +16309,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2941: L_2941: {
         // POP HL
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16181,7 +16317,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2942: L_2942: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16191,7 +16327,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2943: L_2943: {
         // SUB B
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x2944;
         gb_tick(ctx, 4);
@@ -16200,7 +16336,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2944: L_2944: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16210,7 +16346,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2945: L_2945: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2946;
@@ -16219,7 +16355,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2946: L_2946: {
         // LD BC,0x0003
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         ctx->bc = 0x0003;
         ctx->pc = 0x2949;
         gb_tick(ctx, 12);
@@ -16228,7 +16364,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2949: L_2949: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x294A;
         gb_tick(ctx, 8);
@@ -16237,7 +16373,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294A: L_294A: {
         // POP AF
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16250,7 +16386,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294B: L_294B: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16268,7 +16404,7 @@ void func_22a9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x22A9: L_22A9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16280,7 +16416,7 @@ void func_22a9(gb_context* ctx) {
     }
     case 0x22AC: L_22AC: {
         // RET
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16293,7 +16429,7 @@ void func_22a9(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_2997(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(37);
+    GBRT_COUNT_NATIVE(42);
     gbrt_timed_ret(ctx);
 }
 
@@ -16309,7 +16445,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16317,7 +16453,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16325,7 +16461,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16333,7 +16469,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16341,7 +16477,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16352,7 +16488,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -16361,7 +16497,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16369,7 +16505,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16377,7 +16513,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16385,7 +16521,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -16394,11 +16530,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[38] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -16407,7 +16543,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -16416,7 +16552,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -16425,7 +16561,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16433,7 +16569,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16443,7 +16579,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -16452,7 +16588,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16462,7 +16598,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -16471,7 +16607,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -16480,7 +16616,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -16489,15 +16625,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[38] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -16506,7 +16642,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -16515,7 +16651,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16523,7 +16659,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16533,7 +16669,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -16542,7 +16678,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16552,7 +16688,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -16561,11 +16697,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[38] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -16574,7 +16710,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -16583,7 +16719,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16593,7 +16729,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16601,7 +16737,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16609,15 +16745,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[38] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -16626,7 +16762,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -16635,7 +16771,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -16644,7 +16780,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -16655,7 +16791,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -16664,7 +16800,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16672,7 +16808,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16683,7 +16819,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16693,7 +16829,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -16702,11 +16838,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[38] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -16715,7 +16851,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -16725,7 +16861,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16733,7 +16869,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16741,7 +16877,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16749,7 +16885,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16757,13 +16893,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16774,10 +16910,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[38] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -16801,7 +16937,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -16810,7 +16946,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16818,7 +16954,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16826,7 +16962,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16834,7 +16970,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -16844,7 +16980,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -16853,11 +16989,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -16866,15 +17002,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[44] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16882,7 +17018,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16890,7 +17026,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16898,7 +17034,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16911,13 +17047,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -16926,7 +17062,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16942,7 +17078,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16952,7 +17088,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -16961,11 +17097,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -16974,7 +17110,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -16983,7 +17119,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -16994,7 +17130,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -17005,7 +17141,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17015,7 +17151,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -17024,7 +17160,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17035,7 +17171,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -17044,7 +17180,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17055,7 +17191,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17063,7 +17199,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17071,7 +17207,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17079,7 +17215,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17092,7 +17228,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17113,7 +17249,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -17122,7 +17258,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17130,7 +17266,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17138,7 +17274,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17146,7 +17282,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17156,7 +17292,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -17165,11 +17301,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[40] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -17178,7 +17314,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17188,7 +17324,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -17197,7 +17333,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17208,7 +17344,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -17217,7 +17353,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17228,7 +17364,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -17237,7 +17373,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -17245,7 +17381,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17253,7 +17389,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17261,7 +17397,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17269,7 +17405,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17282,7 +17418,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17301,7 +17437,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -17310,7 +17446,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17318,7 +17454,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17326,7 +17462,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17334,15 +17470,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[44] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -17351,7 +17487,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17362,7 +17498,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -17371,7 +17507,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -17379,7 +17515,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17387,7 +17523,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17395,7 +17531,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17403,7 +17539,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17416,7 +17552,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17435,7 +17571,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -17444,7 +17580,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17452,7 +17588,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17460,7 +17596,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17468,7 +17604,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17478,7 +17614,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -17487,11 +17623,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[42] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -17500,7 +17636,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17510,7 +17646,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -17519,7 +17655,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -17528,7 +17664,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17539,7 +17675,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -17549,7 +17685,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -17560,7 +17696,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -17570,7 +17706,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -17581,7 +17717,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -17590,7 +17726,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17601,7 +17737,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -17610,7 +17746,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -17618,7 +17754,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17626,7 +17762,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17634,7 +17770,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17642,7 +17778,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17655,7 +17791,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17675,7 +17811,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -17684,7 +17820,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17692,7 +17828,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17700,7 +17836,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17708,7 +17844,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17718,7 +17854,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -17727,11 +17863,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[48] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -17740,7 +17876,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17750,7 +17886,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -17759,7 +17895,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17770,7 +17906,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -17779,7 +17915,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17790,7 +17926,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -17799,7 +17935,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -17807,7 +17943,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17815,7 +17951,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17823,7 +17959,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17831,7 +17967,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17844,7 +17980,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17863,7 +17999,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17873,7 +18009,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -17882,11 +18018,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[44] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -17895,7 +18031,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17905,7 +18041,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -17914,7 +18050,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -17923,7 +18059,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17934,7 +18070,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -17943,7 +18079,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -17954,7 +18090,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -17965,7 +18101,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17983,7 +18119,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -17992,7 +18128,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18000,7 +18136,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18008,7 +18144,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18016,15 +18152,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[44] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18032,7 +18168,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18040,7 +18176,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18048,7 +18184,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18061,7 +18197,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -18083,7 +18219,7 @@ static void window_overlay_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x07B4: L_07B4: {
         // LD HL,0x9E00
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->hl = 0x9E00;
         ctx->pc = 0x07B7;
         gb_tick(ctx, 12);
@@ -18092,7 +18228,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07B7: L_07B7: {
         // LD DE,0xDCD2
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->de = 0xDCD2;
         ctx->pc = 0x07BA;
         gb_tick(ctx, 12);
@@ -18101,7 +18237,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BA: L_07BA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18111,7 +18247,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BB: L_07BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18119,7 +18255,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BC: L_07BC: {
         // INC DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18127,7 +18263,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BD: L_07BD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18137,7 +18273,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BE: L_07BE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18145,7 +18281,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BF: L_07BF: {
         // INC DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18153,7 +18289,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C0: L_07C0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18163,7 +18299,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C1: L_07C1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18173,7 +18309,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C2: L_07C2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x01;
         ctx->pc = 0x07C4;
         gb_tick(ctx, 8);
@@ -18182,7 +18318,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C4: L_07C4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18198,7 +18334,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C7: L_07C7: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -18208,7 +18344,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CA: L_07CA: {
         // AND A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07CB;
         gb_tick(ctx, 4);
@@ -18217,11 +18353,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CB: L_07CB: {
         // JP NZ,0x0849
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0849, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
             return;
         }
         gbrt_timed_jump(ctx, 0x07CE, 12);
@@ -18230,15 +18366,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CE: L_07CE: {
         // CALL 0x0777
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x0777, 0x07D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
+        if (!off[96] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
         return;
     }
     case 0x07D1: L_07D1: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -18248,7 +18384,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D4: L_07D4: {
         // AND A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07D5;
         gb_tick(ctx, 4);
@@ -18257,11 +18393,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D5: L_07D5: {
         // JR Z,126
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0855, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
             return;
         }
         gbrt_timed_jump(ctx, 0x07D7, 8);
@@ -18270,7 +18406,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D7: L_07D7: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -18280,7 +18416,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DA: L_07DA: {
         // AND A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07DB;
         gb_tick(ctx, 4);
@@ -18289,11 +18425,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DB: L_07DB: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x07DD, 8);
@@ -18302,7 +18438,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DD: L_07DD: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x23;
         ctx->pc = 0x07DF;
         gb_tick(ctx, 8);
@@ -18311,7 +18447,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DF: L_07DF: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18327,7 +18463,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E2: L_07E2: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x19;
         ctx->pc = 0x07E4;
         gb_tick(ctx, 8);
@@ -18336,7 +18472,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E4: L_07E4: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18352,15 +18488,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E7: L_07E7: {
         // JP 0x0814
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_jump(ctx, 0x0814, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[46] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
         return;
     }
     case 0x07EA: L_07EA: {
         // LD A,0x8C
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x8C;
         ctx->pc = 0x07EC;
         gb_tick(ctx, 8);
@@ -18369,7 +18505,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EC: L_07EC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18385,7 +18521,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EF: L_07EF: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x19;
         ctx->pc = 0x07F1;
         gb_tick(ctx, 8);
@@ -18394,7 +18530,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F1: L_07F1: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18410,7 +18546,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F4: L_07F4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -18420,7 +18556,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F6: L_07F6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x07F8;
         gb_tick(ctx, 8);
@@ -18429,11 +18565,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F8: L_07F8: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0804, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
             return;
         }
         gbrt_timed_jump(ctx, 0x07FA, 8);
@@ -18442,7 +18578,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FA: L_07FA: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x32;
         ctx->pc = 0x07FC;
         gb_tick(ctx, 8);
@@ -18451,7 +18587,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FC: L_07FC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18467,7 +18603,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FF: L_07FF: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x23;
         ctx->pc = 0x0801;
         gb_tick(ctx, 8);
@@ -18476,7 +18612,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0801: L_0801: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18492,7 +18628,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0804: L_0804: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -18502,7 +18638,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0806: L_0806: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0808;
         gb_tick(ctx, 8);
@@ -18511,11 +18647,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0808: L_0808: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
             return;
         }
         gbrt_timed_jump(ctx, 0x080A, 8);
@@ -18524,7 +18660,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080A: L_080A: {
         // LD A,0xF0
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0xF0;
         ctx->pc = 0x080C;
         gb_tick(ctx, 8);
@@ -18533,7 +18669,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080C: L_080C: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18549,7 +18685,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080F: L_080F: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x23;
         ctx->pc = 0x0811;
         gb_tick(ctx, 8);
@@ -18558,7 +18694,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0811: L_0811: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18574,7 +18710,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0814: L_0814: {
         // LD A,(0xDF6D)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6D]);
         gb_tick(ctx, 1);
@@ -18584,7 +18720,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0817: L_0817: {
         // LD B,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->b = ctx->a;
         ctx->pc = 0x0818;
         gb_tick(ctx, 4);
@@ -18593,7 +18729,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0818: L_0818: {
         // LD A,(0xDF6C)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6C]);
         gb_tick(ctx, 1);
@@ -18603,7 +18739,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081B: L_081B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x081C;
         gb_tick(ctx, 4);
@@ -18612,7 +18748,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081C: L_081C: {
         // LD (0xDF6C),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18628,7 +18764,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081F: L_081F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -18638,7 +18774,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0821: L_0821: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0823;
         gb_tick(ctx, 8);
@@ -18647,7 +18783,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0823: L_0823: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18663,7 +18799,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0825: L_0825: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -18673,7 +18809,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0827: L_0827: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0829;
         gb_tick(ctx, 8);
@@ -18682,7 +18818,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0829: L_0829: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18698,7 +18834,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082B: L_082B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -18708,7 +18844,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082E: L_082E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->b = ctx->a;
         ctx->pc = 0x082F;
         gb_tick(ctx, 4);
@@ -18717,7 +18853,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082F: L_082F: {
         // LD A,(0xDF7C)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7C]);
         gb_tick(ctx, 1);
@@ -18727,7 +18863,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0832: L_0832: {
         // SUB B
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0833;
         gb_tick(ctx, 4);
@@ -18736,7 +18872,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0833: L_0833: {
         // SUB 0x4A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_sub8(ctx, 0x4A);
         ctx->pc = 0x0835;
         gb_tick(ctx, 8);
@@ -18745,7 +18881,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0835: L_0835: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18761,7 +18897,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0838: L_0838: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -18772,7 +18908,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083A: L_083A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -18782,7 +18918,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083D: L_083D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->b = ctx->a;
         ctx->pc = 0x083E;
         gb_tick(ctx, 4);
@@ -18791,7 +18927,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083E: L_083E: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7A]);
         gb_tick(ctx, 1);
@@ -18801,7 +18937,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0841: L_0841: {
         // SUB B
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0842;
         gb_tick(ctx, 4);
@@ -18810,7 +18946,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0842: L_0842: {
         // SUB 0x16
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_sub8(ctx, 0x16);
         ctx->pc = 0x0844;
         gb_tick(ctx, 8);
@@ -18819,7 +18955,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0844: L_0844: {
         // LD (0xDF66),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18835,7 +18971,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0847: L_0847: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -18846,15 +18982,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0849: L_0849: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x0890, 0x084C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[55] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x084C: L_084C: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -18864,7 +19000,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x084E: L_084E: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a |= 0x40;
         ctx->pc = 0x0850;
         gb_tick(ctx, 8);
@@ -18873,7 +19009,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0850: L_0850: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a |= 0x20;
         ctx->pc = 0x0852;
         gb_tick(ctx, 8);
@@ -18882,7 +19018,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0852: L_0852: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -18893,13 +19029,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0854: L_0854: {
         // RET
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0855: L_0855: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -18909,7 +19045,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0857: L_0857: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a |= 0x40;
         ctx->pc = 0x0859;
         gb_tick(ctx, 8);
@@ -18918,7 +19054,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0859: L_0859: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a |= 0x20;
         ctx->pc = 0x085B;
         gb_tick(ctx, 8);
@@ -18927,7 +19063,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085B: L_085B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -18938,7 +19074,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085D: L_085D: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -18948,7 +19084,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0860: L_0860: {
         // AND A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0861;
         gb_tick(ctx, 4);
@@ -18957,11 +19093,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0861: L_0861: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0887, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
             return;
         }
         gbrt_timed_jump(ctx, 0x0863, 8);
@@ -18970,23 +19106,23 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0863: L_0863: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x0890, 0x0866);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[50] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[55] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x0866: L_0866: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x17DE, 0x0869);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
+        if (!off[82] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
         return;
     }
     case 0x0869: L_0869: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -18996,7 +19132,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086C: L_086C: {
         // DEC A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x086D;
         gb_tick(ctx, 4);
@@ -19005,7 +19141,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086D: L_086D: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19021,11 +19157,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0870: L_0870: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0886, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[46] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
             return;
         }
         gbrt_timed_jump(ctx, 0x0872, 8);
@@ -19034,7 +19170,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0872: L_0872: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x08;
         ctx->pc = 0x0874;
         gb_tick(ctx, 8);
@@ -19043,7 +19179,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0874: L_0874: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19059,7 +19195,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0877: L_0877: {
         // LD A,(0xC3F9)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F9) : ctx->wram[0x03F9]);
         gb_tick(ctx, 1);
@@ -19069,7 +19205,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087A: L_087A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x087C;
         gb_tick(ctx, 8);
@@ -19078,7 +19214,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087C: L_087C: {
         // LD (0xC3F9),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19094,7 +19230,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087F: L_087F: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -19104,7 +19240,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0882: L_0882: {
         // DEC A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0883;
         gb_tick(ctx, 4);
@@ -19113,7 +19249,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0883: L_0883: {
         // LD (0xC3F8),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19129,13 +19265,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0886: L_0886: {
         // RET
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0887: L_0887: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x7F;
         ctx->pc = 0x0889;
         gb_tick(ctx, 8);
@@ -19144,7 +19280,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0889: L_0889: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19155,7 +19291,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088B: L_088B: {
         // XOR A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x088C;
         gb_tick(ctx, 4);
@@ -19164,7 +19300,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088C: L_088C: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19180,13 +19316,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088F: L_088F: {
         // RET
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1AD7: L_1AD7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1AD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19194,7 +19330,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AD8: L_1AD8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19204,7 +19340,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADA: L_1ADA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1ADB;
@@ -19213,7 +19349,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADB: L_1ADB: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = 0x06;
         ctx->pc = 0x1ADD;
         gb_tick(ctx, 8);
@@ -19222,7 +19358,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADD: L_1ADD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19238,7 +19374,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADF: L_1ADF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19250,7 +19386,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE2: L_1AE2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19260,7 +19396,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE3: L_1AE3: {
         // POP AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19273,7 +19409,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE4: L_1AE4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19289,7 +19425,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE6: L_1AE6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19301,7 +19437,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE9: L_1AE9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = ctx->c;
         ctx->pc = 0x1AEA;
         gb_tick(ctx, 4);
@@ -19310,7 +19446,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEA: L_1AEA: {
         // POP BC
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19318,13 +19454,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEB: L_1AEB: {
         // RET
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B0E: L_1B0E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19332,7 +19468,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B0F: L_1B0F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19340,7 +19476,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B10: L_1B10: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19350,7 +19486,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B11: L_1B11: {
         // INC E
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B12;
         gb_tick(ctx, 4);
@@ -19359,7 +19495,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B12: L_1B12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19367,7 +19503,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B13: L_1B13: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19377,7 +19513,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B14: L_1B14: {
         // INC E
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B15;
         gb_tick(ctx, 4);
@@ -19386,7 +19522,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B15: L_1B15: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19394,7 +19530,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B16: L_1B16: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19404,7 +19540,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B17: L_1B17: {
         // INC E
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B18;
         gb_tick(ctx, 4);
@@ -19413,7 +19549,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B18: L_1B18: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19423,7 +19559,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B19: L_1B19: {
         // INC HL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19431,7 +19567,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1A: L_1B1A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -19441,7 +19577,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1D: L_1B1D: {
         // CPL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19452,7 +19588,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1E: L_1B1E: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x1B20;
         gb_tick(ctx, 8);
@@ -19461,11 +19597,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B20: L_1B20: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[48] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
+            if (!off[53] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B22, 8);
@@ -19474,7 +19610,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B22: L_1B22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->b = ctx->a;
         ctx->pc = 0x1B23;
         gb_tick(ctx, 4);
@@ -19483,7 +19619,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B23: L_1B23: {
         // SLA C
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B25;
         gb_tick(ctx, 8);
@@ -19492,7 +19628,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B25: L_1B25: {
         // SLA C
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B27;
         gb_tick(ctx, 8);
@@ -19501,7 +19637,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B27: L_1B27: {
         // DEC B
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1B28;
         gb_tick(ctx, 4);
@@ -19510,11 +19646,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B28: L_1B28: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B23, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[48] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
+            if (!off[53] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B2A, 8);
@@ -19523,7 +19659,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2A: L_1B2A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->a = ctx->c;
         ctx->pc = 0x1B2B;
         gb_tick(ctx, 4);
@@ -19532,7 +19668,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2B: L_1B2B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19542,7 +19678,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2C: L_1B2C: {
         // INC E
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B2D;
         gb_tick(ctx, 4);
@@ -19551,7 +19687,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2D: L_1B2D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->a = 0x00;
         ctx->pc = 0x1B2F;
         gb_tick(ctx, 8);
@@ -19560,7 +19696,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2F: L_1B2F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19570,7 +19706,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B30: L_1B30: {
         // INC E
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B31;
         gb_tick(ctx, 4);
@@ -19579,7 +19715,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B31: L_1B31: {
         // POP BC
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19587,13 +19723,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B32: L_1B32: {
         // RET
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B58: L_1B58: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1B59;
@@ -19602,7 +19738,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B59: L_1B59: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19610,7 +19746,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5A: L_1B5A: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -19620,7 +19756,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5B: L_1B5B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5C;
         gb_tick(ctx, 4);
@@ -19629,7 +19765,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5C: L_1B5C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5D;
         gb_tick(ctx, 4);
@@ -19638,7 +19774,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5D: L_1B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5E;
         gb_tick(ctx, 4);
@@ -19647,7 +19783,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5E: L_1B5E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->d = ctx->a;
         ctx->pc = 0x1B5F;
         gb_tick(ctx, 4);
@@ -19656,7 +19792,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5F: L_1B5F: {
         // LD HL,0xFFAA
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = 0xFFAA;
         ctx->pc = 0x1B62;
         gb_tick(ctx, 12);
@@ -19665,7 +19801,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B62: L_1B62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19675,7 +19811,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B63: L_1B63: {
         // SUB D
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B64;
         gb_tick(ctx, 4);
@@ -19684,7 +19820,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B64: L_1B64: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19694,7 +19830,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B65: L_1B65: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19702,7 +19838,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B66: L_1B66: {
         // INC BC
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19710,7 +19846,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B67: L_1B67: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -19720,7 +19856,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B68: L_1B68: {
         // POP BC
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19728,7 +19864,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B69: L_1B69: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6A;
         gb_tick(ctx, 4);
@@ -19737,7 +19873,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6A: L_1B6A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6B;
         gb_tick(ctx, 4);
@@ -19746,7 +19882,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6B: L_1B6B: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x1B6D;
         gb_tick(ctx, 8);
@@ -19755,7 +19891,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6D: L_1B6D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->d = ctx->a;
         ctx->pc = 0x1B6E;
         gb_tick(ctx, 4);
@@ -19764,7 +19900,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6E: L_1B6E: {
         // LD HL,0xFFAE
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = 0xFFAE;
         ctx->pc = 0x1B71;
         gb_tick(ctx, 12);
@@ -19773,7 +19909,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B71: L_1B71: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19783,7 +19919,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B72: L_1B72: {
         // SUB D
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B73;
         gb_tick(ctx, 4);
@@ -19792,7 +19928,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B73: L_1B73: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19802,7 +19938,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B74: L_1B74: {
         // POP HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19810,7 +19946,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B75: L_1B75: {
         // POP AF
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19823,7 +19959,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B76: L_1B76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->d = ctx->a;
         ctx->pc = 0x1B77;
         gb_tick(ctx, 4);
@@ -19832,7 +19968,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B77: L_1B77: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -19842,7 +19978,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B78: L_1B78: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19858,7 +19994,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7A: L_1B7A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19866,7 +20002,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7B: L_1B7B: {
         // INC BC
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19874,7 +20010,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7C: L_1B7C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -19884,7 +20020,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7D: L_1B7D: {
         // DEC A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1B7E;
         gb_tick(ctx, 4);
@@ -19893,7 +20029,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7E: L_1B7E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B7F;
         gb_tick(ctx, 4);
@@ -19902,7 +20038,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7F: L_1B7F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B80;
         gb_tick(ctx, 4);
@@ -19911,7 +20047,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B80: L_1B80: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B81;
         gb_tick(ctx, 4);
@@ -19920,7 +20056,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B81: L_1B81: {
         // LD HL,0x5F23
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = 0x5F23;
         ctx->pc = 0x1B84;
         gb_tick(ctx, 12);
@@ -19929,7 +20065,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B84: L_1B84: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B85;
         gb_tick(ctx, 4);
@@ -19938,7 +20074,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B85: L_1B85: {
         // LD L,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->l = ctx->a;
         ctx->pc = 0x1B86;
         gb_tick(ctx, 4);
@@ -19947,7 +20083,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B86: L_1B86: {
         // LD A,H
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = ctx->h;
         ctx->pc = 0x1B87;
         gb_tick(ctx, 4);
@@ -19956,7 +20092,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B87: L_1B87: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B89;
         gb_tick(ctx, 8);
@@ -19965,7 +20101,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B89: L_1B89: {
         // LD H,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->h = ctx->a;
         ctx->pc = 0x1B8A;
         gb_tick(ctx, 4);
@@ -19974,7 +20110,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8A: L_1B8A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -19984,7 +20120,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8C: L_1B8C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B8D;
         gb_tick(ctx, 4);
@@ -19993,7 +20129,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8D: L_1B8D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B8E;
         gb_tick(ctx, 4);
@@ -20002,7 +20138,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8E: L_1B8E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->l = ctx->a;
         ctx->pc = 0x1B8F;
         gb_tick(ctx, 4);
@@ -20011,7 +20147,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8F: L_1B8F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = ctx->h;
         ctx->pc = 0x1B90;
         gb_tick(ctx, 4);
@@ -20020,7 +20156,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B90: L_1B90: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B92;
         gb_tick(ctx, 8);
@@ -20029,7 +20165,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B92: L_1B92: {
         // LD H,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->h = ctx->a;
         ctx->pc = 0x1B93;
         gb_tick(ctx, 4);
@@ -20038,7 +20174,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B93: L_1B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20046,7 +20182,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B94: L_1B94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->c = ctx->a;
         ctx->pc = 0x1B95;
         gb_tick(ctx, 4);
@@ -20055,7 +20191,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B95: L_1B95: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20065,7 +20201,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B96: L_1B96: {
         // POP HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20073,7 +20209,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B97: L_1B97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20083,7 +20219,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B99: L_1B99: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x1B9B;
         gb_tick(ctx, 8);
@@ -20092,7 +20228,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9B: L_1B9B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20103,7 +20239,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9C: L_1B9C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20113,7 +20249,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9E: L_1B9E: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1BA0;
         gb_tick(ctx, 8);
@@ -20122,7 +20258,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA0: L_1BA0: {
         // SWAP A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x1BA2;
         gb_tick(ctx, 8);
@@ -20131,7 +20267,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA2: L_1BA2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BA3;
         gb_tick(ctx, 4);
@@ -20140,7 +20276,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA3: L_1BA3: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20156,7 +20292,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA5: L_1BA5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1BA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20164,7 +20300,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA6: L_1BA6: {
         // LD L,D
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->l = ctx->d;
         ctx->pc = 0x1BA7;
         gb_tick(ctx, 4);
@@ -20173,7 +20309,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA7: L_1BA7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->h = 0x00;
         ctx->pc = 0x1BA9;
         gb_tick(ctx, 8);
@@ -20182,7 +20318,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA9: L_1BA9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1BAA;
         gb_tick(ctx, 8);
@@ -20191,7 +20327,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAA: L_1BAA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = ctx->l;
         ctx->pc = 0x1BAB;
         gb_tick(ctx, 4);
@@ -20200,7 +20336,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAB: L_1BAB: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BAD;
         gb_tick(ctx, 8);
@@ -20209,7 +20345,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAD: L_1BAD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->l = ctx->a;
         ctx->pc = 0x1BAE;
         gb_tick(ctx, 4);
@@ -20218,7 +20354,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAE: L_1BAE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = ctx->h;
         ctx->pc = 0x1BAF;
         gb_tick(ctx, 4);
@@ -20227,7 +20363,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAF: L_1BAF: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BB1;
         gb_tick(ctx, 8);
@@ -20236,7 +20372,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB1: L_1BB1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->h = ctx->a;
         ctx->pc = 0x1BB2;
         gb_tick(ctx, 4);
@@ -20245,7 +20381,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB2: L_1BB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20253,7 +20389,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB3: L_1BB3: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20263,7 +20399,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB4: L_1BB4: {
         // ADD A,0x11
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_add8(ctx, 0x11);
         ctx->pc = 0x1BB6;
         gb_tick(ctx, 8);
@@ -20272,7 +20408,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB6: L_1BB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->l = ctx->a;
         ctx->pc = 0x1BB7;
         gb_tick(ctx, 4);
@@ -20281,7 +20417,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB7: L_1BB7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = ctx->h;
         ctx->pc = 0x1BB8;
         gb_tick(ctx, 4);
@@ -20290,7 +20426,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB8: L_1BB8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BBA;
         gb_tick(ctx, 8);
@@ -20299,7 +20435,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBA: L_1BBA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->h = ctx->a;
         ctx->pc = 0x1BBB;
         gb_tick(ctx, 4);
@@ -20308,7 +20444,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBB: L_1BBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20318,7 +20454,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBD: L_1BBD: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20329,7 +20465,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBE: L_1BBE: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20345,7 +20481,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC0: L_1BC0: {
         // POP HL
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1BC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20353,7 +20489,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC1: L_1BC1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20361,7 +20497,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC2: L_1BC2: {
         // RET
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20392,7 +20528,7 @@ void func_0890(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0890: L_0890: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -20402,7 +20538,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0893: L_0893: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -20413,7 +20549,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0895: L_0895: {
         // LD A,(0xDF66)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF66) : ctx->wram[(ctx->wram_bank << 12) | 0x0F66]);
         gb_tick(ctx, 1);
@@ -20423,7 +20559,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0898: L_0898: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -20434,7 +20570,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089A: L_089A: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -20444,7 +20580,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089D: L_089D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         ctx->b = ctx->a;
         ctx->pc = 0x089E;
         gb_tick(ctx, 4);
@@ -20453,7 +20589,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089E: L_089E: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -20463,7 +20599,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A1: L_08A1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A2;
         gb_tick(ctx, 4);
@@ -20472,7 +20608,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A2: L_08A2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A3;
         gb_tick(ctx, 4);
@@ -20481,7 +20617,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A3: L_08A3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A4;
         gb_tick(ctx, 4);
@@ -20490,7 +20626,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A4: L_08A4: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x08A5;
         gb_tick(ctx, 4);
@@ -20499,7 +20635,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A5: L_08A5: {
         // DEC A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x08A6;
         gb_tick(ctx, 4);
@@ -20508,7 +20644,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A6: L_08A6: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -20519,7 +20655,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A8: L_08A8: {
         // RET
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -71,6 +71,7 @@ const kit::BuiltImage& image_built() {
             .patch_at(1, 0x6011, {0x03}, "type 0x05 attribute bits")
             .patch_at(1, 0x6111, {0x84}, "type 0x85 attribute bits")
             .patch_at(6, 0x4123, {kBank6Byte}, "a byte of bank 6")
+            .patch_at(0, 0x045A, {0x40, 0x7F, 0x02}, "the bank-2 wrapper's far-call operands")
             .build();
     return img;
 }
@@ -670,6 +671,29 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
          }, "oam_pointer_tail", 1.0, false},
         {"OAM pointer tail entered at 0x2997", 0x2997, [](gb_context* c) { c->hl = 0x1111; },
          [](gb_context* c) { EXPECT_EQ(c->hl, 0x1111); }, "oam_pointer_tail"},
+        {"far-call wrapper to 01:4B88", 0x0454, [](gb_context* c) { c->bc = 0x4455; },
+         [](gb_context* c) {
+             EXPECT_EQ(rd(c, 0xDAF9), 0x44) << "B reached the target";
+             EXPECT_EQ(mapped_bank(c), kCallerBank);
+         }, "far_call_wrapper_4b88", 0.9},
+        {"far-call wrapper to bank 2", 0x0459, [](gb_context* c) { c->de = 0x6677; },
+         [](gb_context* c) {
+             EXPECT_EQ(rd(c, 0xDAFB), 0x66) << "D reached the target";
+             EXPECT_EQ(mapped_bank(c), kCallerBank);
+         }, "far_call_wrapper_bank2", 0.9},
+        {"far-call wrapper to 01:4BDC", 0x045E, [](gb_context* c) { c->bc = 0x4455; },
+         [](gb_context* c) {
+             EXPECT_EQ(rd(c, 0xDAFA), 0x55) << "C reached the target";
+             EXPECT_EQ(mapped_bank(c), kCallerBank);
+         }, "far_call_wrapper_4bdc", 0.9},
+        {"sequence start", 0x04D3,
+         [](gb_context* c) { map_bank(c, 1); wr(c, 0xDFAF, 0); wr(c, 0xDAFE, 0); },
+         [](gb_context* c) {
+             EXPECT_EQ(rd(c, 0xDF5E), 0xDD);
+             EXPECT_EQ(rd(c, 0xDF5F), 0x2E);
+             EXPECT_EQ(rd(c, 0xDFAF), 2);
+             EXPECT_EQ(rd(c, 0xDAFE), 1) << "0x454B in the mapped bank";
+         }, "sequence_start", 0.7},
         {"lone return at 0x31CE", 0x31CE, [](gb_context* c) { c->de = 0x2222; },
          [](gb_context* c) { EXPECT_EQ(c->de, 0x2222); }, "lone_return_31ce"},
     });
