@@ -6,7 +6,8 @@
 // (routine harness) or at every instruction boundary (lockstep), and their
 // outcomes checked.
 //
-// The image adds to the home-bank one fixtures/hud_stand_ins.sm83 (the
+// The image is the home-bank one without the scene stand-ins (whose
+// unpacker writes nothing), with fixtures/hud_stand_ins.sm83 (the
 // window attributes 06:4B15, the lives digits 03:5687, the window scroll
 // 06:4A6A, the character-to-tile 0x0272, the main-region routines that run
 // on into 0x22A9 and 0x2997, bank 1's sprite-grid writers), the plain-copy
@@ -59,8 +60,12 @@ std::vector<u8> writer_table() {
 
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
-        home_bank::builder()
-            .stand_ins({kit::fixture("hud_stand_ins.sm83"), kit::fixture("scene_setup_unpacker_plain.sm83")})
+        kit::ImageBuilder()
+            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
+            .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("hud_stand_ins.sm83"),
+                        kit::fixture("scene_setup_unpacker_plain.sm83")})
+            .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
+            .patch("game_mode_vblank_table", game_mode_table())
             .patch_at(4, 0x66C1, kPart1, "HUD graphics, part 1")
             .patch_at(4, 0x65F5, kPart2, "HUD graphics, part 2")
             .patch_at(0x13, 0x6278, kPart3, "HUD graphics, part 3")
