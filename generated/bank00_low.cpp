@@ -17,6 +17,7 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void horizontal_clamp_region(gb_context* ctx);
 static void object_place_region(gb_context* ctx);
 static void actor_tile_uploader(gb_context* ctx);
+static void banked_byte_read_region(gb_context* ctx);
 static void farcall_return_region(gb_context* ctx);
 static void vblank_wait_region(gb_context* ctx);
 static void joypad_stat_region(gb_context* ctx);
@@ -26,18 +27,24 @@ static void map_buffer_setup_region(gb_context* ctx);
 static void metasprite_setup_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
 static void player_box_region(gb_context* ctx);
+static void farcall_wrappers_region(gb_context* ctx);
 static void sprite_step_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
 static void stat_handler_region_a(gb_context* ctx);
 static void stat_handler_region_c(gb_context* ctx);
 static void stat_handler_region_d(gb_context* ctx);
+static void window_overlay_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0777(gb_context* ctx);
+void func_0890(gb_context* ctx);
 void func_0b1f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_13b0(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1413(gb_context* ctx);
 void func_1497(gb_context* ctx);
+void func_14a1(gb_context* ctx);
+void func_17de(gb_context* ctx);
 void func_19fa(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
@@ -1346,7 +1353,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[78] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
@@ -1366,7 +1373,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[78] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
@@ -10677,10 +10684,12 @@ void func_1215(gb_context* ctx) { actor_tile_uploader(ctx); }
 void dorvex_upload_actor_tile_quarter(gb_context* ctx) { actor_tile_uploader(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region banked_byte_read_region: bank 0x00, 10 instruction(s) in 1 routine(s):
+// Region banked_byte_read_region: bank 0x00, 27 instruction(s) in 2 routine(s):
 //   banked_byte_read             0x1AEC-0x1AFD  exact
+//   record_writer_masked         0x1B46-0x1B57  exact
 // ---------------------------------------------------------------------------
-void func_1aec(gb_context* ctx) {
+void func_1aec(gb_context* ctx) { banked_byte_read_region(ctx); }
+static void banked_byte_read_region(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
     (void)off;
     switch (ctx->pc) {
@@ -10799,8 +10808,160 @@ void func_1aec(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x1B46: L_1B46: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(9);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B47: L_1B47: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(9);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B48: L_1B48: {
+        // INC E
+        GBRT_COUNT_NATIVE(9);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B49: L_1B49: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(9);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4A: L_1B4A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(9);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4B: L_1B4B: {
+        // INC E
+        GBRT_COUNT_NATIVE(9);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4C: L_1B4C: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(9);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x1B4E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4E: L_1B4E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(9);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4F: L_1B4F: {
+        // INC E
+        GBRT_COUNT_NATIVE(9);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B50: L_1B50: {
+        // SUB A
+        GBRT_COUNT_NATIVE(9);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x1B51;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B51: L_1B51: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(9);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B52: L_1B52: {
+        // INC E
+        GBRT_COUNT_NATIVE(9);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B53: L_1B53: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(9);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B54: L_1B54: {
+        // INC E
+        GBRT_COUNT_NATIVE(9);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B55;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B55: L_1B55: {
+        // INC HL
+        GBRT_COUNT_NATIVE(9);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B56: L_1B56: {
+        // INC HL
+        GBRT_COUNT_NATIVE(9);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1B57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B57: L_1B57: {
+        // RET
+        GBRT_COUNT_NATIVE(9);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
+void func_1b46(gb_context* ctx) { banked_byte_read_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
@@ -10814,7 +10975,7 @@ static void farcall_return_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x146D: L_146D: {
         // POP AF
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(10);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10827,7 +10988,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10843,7 +11004,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1470: L_1470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(10);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10855,7 +11016,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1473: L_1473: {
         // RET
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(10);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10869,7 +11030,7 @@ void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_1496(gb_context* ctx) {
     // JP (HL)
-    GBRT_COUNT_NATIVE(10);
+    GBRT_COUNT_NATIVE(11);
     gbrt_timed_jump(ctx, ctx->hl, 4);
 }
 
@@ -10886,7 +11047,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10894,15 +11055,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[109]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -10912,7 +11073,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10920,13 +11081,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -10935,7 +11096,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10951,7 +11112,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -10961,7 +11122,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -10970,11 +11131,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[12] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[13] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -10983,7 +11144,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11006,7 +11167,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -11016,7 +11177,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -11025,7 +11186,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11041,7 +11202,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -11050,7 +11211,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11066,7 +11227,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -11075,7 +11236,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11091,7 +11252,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -11100,13 +11261,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(14);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11114,7 +11275,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -11123,7 +11284,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -11132,7 +11293,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11142,7 +11303,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11152,7 +11313,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11162,7 +11323,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11172,7 +11333,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -11181,7 +11342,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -11190,7 +11351,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11200,7 +11361,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -11209,7 +11370,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -11218,7 +11379,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -11227,7 +11388,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -11236,7 +11397,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11246,7 +11407,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11256,7 +11417,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11266,7 +11427,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11276,7 +11437,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11286,7 +11447,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11296,7 +11457,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11306,7 +11467,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11316,7 +11477,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11326,7 +11487,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11336,7 +11497,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11346,7 +11507,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11356,7 +11517,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11366,7 +11527,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11376,7 +11537,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -11385,7 +11546,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -11394,7 +11555,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11405,7 +11566,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -11414,7 +11575,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -11423,7 +11584,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11433,7 +11594,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -11443,7 +11604,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -11452,7 +11613,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -11461,7 +11622,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11477,7 +11638,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -11486,7 +11647,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11502,7 +11663,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11510,7 +11671,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(15);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11529,7 +11690,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(16);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -11539,7 +11700,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(16);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -11548,7 +11709,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(16);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11564,7 +11725,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(16);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -11573,7 +11734,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(16);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11591,7 +11752,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11599,7 +11760,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(17);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11617,7 +11778,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11625,7 +11786,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(18);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11643,7 +11804,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -11652,7 +11813,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -11662,7 +11823,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -11672,7 +11833,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -11681,7 +11842,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11692,7 +11853,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11708,7 +11869,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -11717,7 +11878,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11733,7 +11894,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11746,7 +11907,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -11755,7 +11916,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(19);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11774,7 +11935,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -11783,7 +11944,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -11793,7 +11954,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -11803,7 +11964,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -11812,11 +11973,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[19] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[20] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -11825,7 +11986,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -11835,7 +11996,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11851,7 +12012,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -11860,7 +12021,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11871,7 +12032,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -11881,7 +12042,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -11890,11 +12051,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[19] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[20] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -11903,7 +12064,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -11913,7 +12074,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -11922,7 +12083,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11933,7 +12094,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11949,7 +12110,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -11959,7 +12120,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11970,7 +12131,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -11979,7 +12140,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11995,7 +12156,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -12004,7 +12165,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -12013,7 +12174,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -12022,7 +12183,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -12031,7 +12192,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12041,15 +12202,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[121]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -12058,7 +12219,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12071,7 +12232,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(20);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12092,7 +12253,7 @@ static void mode_vblank_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E92: L_0E92: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -12102,7 +12263,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E95: L_0E95: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -12113,7 +12274,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E97: L_0E97: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -12123,7 +12284,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9A: L_0E9A: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -12134,7 +12295,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9C: L_0E9C: {
         // LD A,(0xDC94)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
         gb_tick(ctx, 1);
@@ -12144,7 +12305,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9F: L_0E9F: {
         // AND A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0EA0;
         gb_tick(ctx, 4);
@@ -12153,11 +12314,11 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA0: L_0EA0: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
+            if (!off[21] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0EA2, 8);
@@ -12166,7 +12327,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA2: L_0EA2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12176,7 +12337,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA4: L_0EA4: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x0EA6;
         gb_tick(ctx, 8);
@@ -12185,7 +12346,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA6: L_0EA6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12196,7 +12357,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA7: L_0EA7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = 0x01;
         ctx->pc = 0x0EA9;
         gb_tick(ctx, 8);
@@ -12205,7 +12366,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA9: L_0EA9: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12221,7 +12382,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAB: L_0EAB: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -12231,7 +12392,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAE: L_0EAE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         ctx->l = ctx->a;
         ctx->pc = 0x0EAF;
         gb_tick(ctx, 4);
@@ -12240,7 +12401,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAF: L_0EAF: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -12250,7 +12411,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB2: L_0EB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         ctx->h = ctx->a;
         ctx->pc = 0x0EB3;
         gb_tick(ctx, 4);
@@ -12259,27 +12420,27 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB3: L_0EB3: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x0EB4: L_0EB4: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0xFF80, 0x0EB7);
         return;
     }
     case 0x0EB7: L_0EB7: {
         // CALL 0x1402
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
         return;
     }
     case 0x0EBA: L_0EBA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12289,7 +12450,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBC: L_0EBC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0EBD;
@@ -12298,7 +12459,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBD: L_0EBD: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0x1314, 0x0EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -12306,7 +12467,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC0: L_0EC0: {
         // POP AF
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12319,7 +12480,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC1: L_0EC1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12335,7 +12496,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC3: L_0EC3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12347,15 +12508,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC6: L_0EC6: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
         return;
     }
     case 0x0EC9: L_0EC9: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -12365,7 +12526,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECC: L_0ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         ctx->e = ctx->a;
         ctx->pc = 0x0ECD;
         gb_tick(ctx, 4);
@@ -12374,7 +12535,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECD: L_0ECD: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -12384,7 +12545,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED0: L_0ED0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         ctx->d = ctx->a;
         ctx->pc = 0x0ED1;
         gb_tick(ctx, 4);
@@ -12393,15 +12554,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED1: L_0ED1: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0x0B37, 0x0ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[16] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[17] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x0ED4: L_0ED4: {
         // LD HL,0xFF91
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         ctx->hl = 0xFF91;
         ctx->pc = 0x0ED7;
         gb_tick(ctx, 12);
@@ -12410,7 +12571,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED7: L_0ED7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12421,7 +12582,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED8: L_0ED8: {
         // SUB A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0ED9;
         gb_tick(ctx, 4);
@@ -12430,7 +12591,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED9: L_0ED9: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12446,15 +12607,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EDC: L_0EDC: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_call(ctx, 0x1497, 0x0EDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[11] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0EDF: L_0EDF: {
         // RET
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12475,7 +12636,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C81: L_1C81: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x1C84;
         gb_tick(ctx, 12);
@@ -12484,7 +12645,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12494,7 +12655,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C86: L_1C86: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x1C88;
         gb_tick(ctx, 8);
@@ -12503,11 +12664,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C88: L_1C88: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8A, 8);
@@ -12516,7 +12677,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8A: L_1C8A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x1C8C;
         gb_tick(ctx, 8);
@@ -12525,11 +12686,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8C: L_1C8C: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8E, 8);
@@ -12538,7 +12699,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8E: L_1C8E: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x1C90;
         gb_tick(ctx, 8);
@@ -12547,11 +12708,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C90: L_1C90: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C92, 8);
@@ -12560,7 +12721,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C92: L_1C92: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x1C94;
         gb_tick(ctx, 8);
@@ -12569,11 +12730,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C94: L_1C94: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C96, 8);
@@ -12582,7 +12743,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C96: L_1C96: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x1C99;
         gb_tick(ctx, 12);
@@ -12591,7 +12752,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C99: L_1C99: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = ctx->l;
         ctx->pc = 0x1C9A;
         gb_tick(ctx, 4);
@@ -12600,7 +12761,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9A: L_1C9A: {
         // SUB E
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C9B;
         gb_tick(ctx, 4);
@@ -12609,7 +12770,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9B: L_1C9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->c = ctx->a;
         ctx->pc = 0x1C9C;
         gb_tick(ctx, 4);
@@ -12618,7 +12779,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9C: L_1C9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = ctx->h;
         ctx->pc = 0x1C9D;
         gb_tick(ctx, 4);
@@ -12627,7 +12788,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9D: L_1C9D: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x1C9E;
         gb_tick(ctx, 4);
@@ -12636,7 +12797,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9E: L_1C9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->b = ctx->a;
         ctx->pc = 0x1C9F;
         gb_tick(ctx, 4);
@@ -12645,7 +12806,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9F: L_1C9F: {
         // LD H,D
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->h = ctx->d;
         ctx->pc = 0x1CA0;
         gb_tick(ctx, 4);
@@ -12654,7 +12815,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA0: L_1CA0: {
         // LD L,E
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->l = ctx->e;
         ctx->pc = 0x1CA1;
         gb_tick(ctx, 4);
@@ -12663,7 +12824,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA1: L_1CA1: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = 0xFF;
         ctx->pc = 0x1CA3;
         gb_tick(ctx, 8);
@@ -12672,7 +12833,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA3: L_1CA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12680,7 +12841,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA4: L_1CA4: {
         // DEC BC
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x1CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12688,7 +12849,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA5: L_1CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = ctx->b;
         ctx->pc = 0x1CA6;
         gb_tick(ctx, 4);
@@ -12697,7 +12858,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA6: L_1CA6: {
         // OR C
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x1CA7;
         gb_tick(ctx, 4);
@@ -12706,11 +12867,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA7: L_1CA7: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
+            if (!off[22] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CA9, 8);
@@ -12719,7 +12880,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA9: L_1CA9: {
         // LD HL,0xC76D
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->hl = 0xC76D;
         ctx->pc = 0x1CAC;
         gb_tick(ctx, 12);
@@ -12728,7 +12889,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAC: L_1CAC: {
         // LD B,0xC8
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->b = 0xC8;
         ctx->pc = 0x1CAE;
         gb_tick(ctx, 8);
@@ -12737,7 +12898,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAE: L_1CAE: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = 0xFF;
         ctx->pc = 0x1CB0;
         gb_tick(ctx, 8);
@@ -12746,7 +12907,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB0: L_1CB0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12754,7 +12915,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB1: L_1CB1: {
         // DEC B
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1CB2;
         gb_tick(ctx, 4);
@@ -12763,11 +12924,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB2: L_1CB2: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
+            if (!off[22] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CB4, 8);
@@ -12776,21 +12937,21 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB4: L_1CB4: {
         // RET
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1CB5: L_1CB5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[109]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12800,7 +12961,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBB: L_1CBB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1CBC;
@@ -12809,7 +12970,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBC: L_1CBC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = 0x06;
         ctx->pc = 0x1CBE;
         gb_tick(ctx, 8);
@@ -12818,7 +12979,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12834,7 +12995,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC0: L_1CC0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12846,15 +13007,15 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC3: L_1CC3: {
         // CALL 0x1CF2
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
         // POP AF
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12867,7 +13028,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12883,7 +13044,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC9: L_1CC9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12895,7 +13056,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12905,7 +13066,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12921,7 +13082,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -12931,7 +13092,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12947,7 +13108,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
         gb_tick(ctx, 1);
@@ -12957,7 +13118,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12973,7 +13134,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -12983,7 +13144,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12999,7 +13160,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE4: L_1CE4: {
         // RET
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(23);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13023,7 +13184,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1BC3: L_1BC3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(24);
         ctx->a = ctx->l;
         ctx->pc = 0x1BC4;
         gb_tick(ctx, 4);
@@ -13032,7 +13193,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13048,7 +13209,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC6: L_1BC6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(24);
         ctx->a = ctx->h;
         ctx->pc = 0x1BC7;
         gb_tick(ctx, 4);
@@ -13057,7 +13218,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13073,13 +13234,13 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC9: L_1BC9: {
         // RET
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1BCA: L_1BCA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BCB;
@@ -13088,7 +13249,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCB: L_1BCB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BCC;
         gb_tick(ctx, 4);
@@ -13097,7 +13258,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13113,7 +13274,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -13123,7 +13284,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD0: L_1BD0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BD1;
@@ -13132,7 +13293,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD1: L_1BD1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->a = 0x01;
         ctx->pc = 0x1BD3;
         gb_tick(ctx, 8);
@@ -13141,7 +13302,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13157,7 +13318,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD5: L_1BD5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13169,7 +13330,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -13179,7 +13340,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDA: L_1BDA: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BDC;
         gb_tick(ctx, 8);
@@ -13188,7 +13349,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDC: L_1BDC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->e = ctx->a;
         ctx->pc = 0x1BDD;
         gb_tick(ctx, 4);
@@ -13197,7 +13358,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDD: L_1BDD: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BDF;
         gb_tick(ctx, 8);
@@ -13206,7 +13367,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDF: L_1BDF: {
         // SUB E
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1BE0;
         gb_tick(ctx, 4);
@@ -13215,7 +13376,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE0: L_1BE0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->d = ctx->a;
         ctx->pc = 0x1BE1;
         gb_tick(ctx, 4);
@@ -13224,7 +13385,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13234,7 +13395,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE2: L_1BE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->c = ctx->a;
         ctx->pc = 0x1BE3;
         gb_tick(ctx, 4);
@@ -13243,7 +13404,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE3: L_1BE3: {
         // INC DE
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13251,7 +13412,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13261,7 +13422,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE5: L_1BE5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->b = ctx->a;
         ctx->pc = 0x1BE6;
         gb_tick(ctx, 4);
@@ -13270,7 +13431,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE6: L_1BE6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13278,7 +13439,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -13288,7 +13449,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE9: L_1BE9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->d = ctx->a;
         ctx->pc = 0x1BEA;
         gb_tick(ctx, 4);
@@ -13297,7 +13458,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEA: L_1BEA: {
         // SLA D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEC;
         gb_tick(ctx, 8);
@@ -13306,7 +13467,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEC: L_1BEC: {
         // SLA D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEE;
         gb_tick(ctx, 8);
@@ -13315,7 +13476,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEE: L_1BEE: {
         // LD HL,0x000A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->hl = 0x000A;
         ctx->pc = 0x1BF1;
         gb_tick(ctx, 12);
@@ -13324,7 +13485,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF1: L_1BF1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x1BF2;
         gb_tick(ctx, 8);
@@ -13333,7 +13494,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF2: L_1BF2: {
         // LD C,L
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->c = ctx->l;
         ctx->pc = 0x1BF3;
         gb_tick(ctx, 4);
@@ -13342,7 +13503,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF3: L_1BF3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->b = ctx->h;
         ctx->pc = 0x1BF4;
         gb_tick(ctx, 4);
@@ -13351,7 +13512,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13361,7 +13522,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF5: L_1BF5: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1BF6;
         gb_tick(ctx, 4);
@@ -13370,7 +13531,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF6: L_1BF6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->l = ctx->a;
         ctx->pc = 0x1BF7;
         gb_tick(ctx, 4);
@@ -13379,7 +13540,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF7: L_1BF7: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13387,7 +13548,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13397,7 +13558,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF9: L_1BF9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BFB;
         gb_tick(ctx, 8);
@@ -13406,7 +13567,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFB: L_1BFB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->b = ctx->a;
         ctx->pc = 0x1BFC;
         gb_tick(ctx, 4);
@@ -13415,7 +13576,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFC: L_1BFC: {
         // LD C,L
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->c = ctx->l;
         ctx->pc = 0x1BFD;
         gb_tick(ctx, 4);
@@ -13424,7 +13585,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -13434,7 +13595,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFF: L_1BFF: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x1C01;
         gb_tick(ctx, 8);
@@ -13443,7 +13604,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C01: L_1C01: {
         // LD E,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->e = ctx->a;
         ctx->pc = 0x1C02;
         gb_tick(ctx, 4);
@@ -13452,7 +13613,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C02: L_1C02: {
         // ADC A,0xC1
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_adc8(ctx, 0xC1);
         ctx->pc = 0x1C04;
         gb_tick(ctx, 8);
@@ -13461,7 +13622,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C04: L_1C04: {
         // SUB E
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C05;
         gb_tick(ctx, 4);
@@ -13470,7 +13631,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C05: L_1C05: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->d = ctx->a;
         ctx->pc = 0x1C06;
         gb_tick(ctx, 4);
@@ -13479,7 +13640,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C06: L_1C06: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13489,7 +13650,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C07: L_1C07: {
         // LD L,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->l = ctx->a;
         ctx->pc = 0x1C08;
         gb_tick(ctx, 4);
@@ -13498,7 +13659,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C08: L_1C08: {
         // INC E
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1C09;
         gb_tick(ctx, 4);
@@ -13507,7 +13668,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C09: L_1C09: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13517,7 +13678,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0A: L_1C0A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->h = ctx->a;
         ctx->pc = 0x1C0B;
         gb_tick(ctx, 4);
@@ -13526,7 +13687,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13536,7 +13697,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0C: L_1C0C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1C0D;
         gb_tick(ctx, 4);
@@ -13545,7 +13706,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0D: L_1C0D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->l = ctx->a;
         ctx->pc = 0x1C0E;
         gb_tick(ctx, 4);
@@ -13554,7 +13715,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0E: L_1C0E: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13562,7 +13723,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13572,7 +13733,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C10: L_1C10: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x1C11;
         gb_tick(ctx, 4);
@@ -13581,7 +13742,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C11: L_1C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->h = ctx->a;
         ctx->pc = 0x1C12;
         gb_tick(ctx, 4);
@@ -13590,7 +13751,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C12: L_1C12: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13598,7 +13759,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C13: L_1C13: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13608,7 +13769,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C14: L_1C14: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->d = ctx->a;
         ctx->pc = 0x1C15;
         gb_tick(ctx, 4);
@@ -13617,7 +13778,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -13627,7 +13788,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C17: L_1C17: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x1C19;
         gb_tick(ctx, 8);
@@ -13636,7 +13797,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C19: L_1C19: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C1A;
         gb_tick(ctx, 4);
@@ -13645,7 +13806,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13661,7 +13822,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1C: L_1C1C: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13669,7 +13830,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13679,7 +13840,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1E: L_1C1E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->d = ctx->a;
         ctx->pc = 0x1C1F;
         gb_tick(ctx, 4);
@@ -13688,7 +13849,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -13698,7 +13859,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C21: L_1C21: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x1C23;
         gb_tick(ctx, 8);
@@ -13707,7 +13868,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C23: L_1C23: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C24;
         gb_tick(ctx, 4);
@@ -13716,7 +13877,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13732,7 +13893,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C26: L_1C26: {
         // POP BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13740,7 +13901,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C27: L_1C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13753,7 +13914,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13769,7 +13930,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2A: L_1C2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13781,7 +13942,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2D: L_1C2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13794,7 +13955,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2E: L_1C2E: {
         // RET
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13814,7 +13975,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -13823,7 +13984,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -13832,7 +13993,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -13841,7 +14002,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13849,7 +14010,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -13859,7 +14020,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -13868,7 +14029,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -13877,11 +14038,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[25] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[26] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -13890,7 +14051,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(26);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13910,7 +14071,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -13920,7 +14081,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -13929,7 +14090,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -13938,7 +14099,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -13948,7 +14109,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -13957,11 +14118,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -13970,7 +14131,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -13979,7 +14140,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13989,7 +14150,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -13998,11 +14159,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -14011,7 +14172,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -14020,7 +14181,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14030,7 +14191,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -14039,7 +14200,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -14048,7 +14209,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -14057,7 +14218,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14073,7 +14234,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14083,7 +14244,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -14092,7 +14253,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -14101,7 +14262,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14117,7 +14278,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -14127,7 +14288,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -14136,7 +14297,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -14145,7 +14306,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14155,7 +14316,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -14164,11 +14325,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -14177,7 +14338,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -14186,7 +14347,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14196,7 +14357,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -14205,7 +14366,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -14214,7 +14375,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -14223,7 +14384,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14239,7 +14400,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -14248,7 +14409,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14258,7 +14419,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -14267,11 +14428,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -14280,7 +14441,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -14289,7 +14450,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14299,7 +14460,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -14308,7 +14469,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -14317,7 +14478,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -14326,7 +14487,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14342,7 +14503,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(27);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14352,6 +14513,411 @@ void func_1c3d(gb_context* ctx) { player_box_region(ctx); }
 void func_1c45(gb_context* ctx) { player_box_region(ctx); }
 void func_1c64(gb_context* ctx) { player_box_region(ctx); }
 void func_1c77(gb_context* ctx) { player_box_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region table_index_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   table_row_address            0x1CE5-0x1CF1  exact
+// ---------------------------------------------------------------------------
+void func_1ce5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1CE5: L_1CE5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(28);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x1CE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CE6: L_1CE6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(28);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1CE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CE7: L_1CE7: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(28);
+        ctx->h = 0x00;
+        ctx->pc = 0x1CE9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CE9: L_1CE9: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(28);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x1CEA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CEA: L_1CEA: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(28);
+        ctx->d = ctx->h;
+        ctx->pc = 0x1CEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CEB: L_1CEB: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(28);
+        ctx->e = ctx->l;
+        ctx->pc = 0x1CEC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CEC: L_1CEC: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(28);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x1CED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CED: L_1CED: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(28);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x1CEE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CEE: L_1CEE: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(28);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x1CEF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CEF: L_1CEF: {
+        // POP DE
+        GBRT_COUNT_NATIVE(28);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1CF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CF0: L_1CF0: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(28);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x1CF1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1CF1: L_1CF1: {
+        // RET
+        GBRT_COUNT_NATIVE(28);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region store_position_region: bank 0x00, 13 instruction(s) in 1 routine(s):
+//   store_work_position          0x2202-0x2212  exact
+// ---------------------------------------------------------------------------
+void func_2202(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2202: L_2202: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2204;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2204: L_2204: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2205;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2205: L_2205: {
+        // INC E
+        GBRT_COUNT_NATIVE(29);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x2206;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2206: L_2206: {
+        // LDH A,(0xFFAD)
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2208;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2208: L_2208: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2209;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2209: L_2209: {
+        // INC E
+        GBRT_COUNT_NATIVE(29);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x220A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x220A: L_220A: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x220C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x220C: L_220C: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x220D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x220D: L_220D: {
+        // INC E
+        GBRT_COUNT_NATIVE(29);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x220E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x220E: L_220E: {
+        // LDH A,(0xFFAF)
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2210;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2210: L_2210: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(29);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2211;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2211: L_2211: {
+        // INC E
+        GBRT_COUNT_NATIVE(29);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x2212;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2212: L_2212: {
+        // RET
+        GBRT_COUNT_NATIVE(29);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region record_writer_region: bank 0x00, 16 instruction(s) in 1 routine(s):
+//   record_writer_fixed_tail     0x1B33-0x1B45  exact
+// ---------------------------------------------------------------------------
+void func_1b33(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1B33: L_1B33: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(30);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B34: L_1B34: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(30);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B35: L_1B35: {
+        // INC E
+        GBRT_COUNT_NATIVE(30);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B36;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B36: L_1B36: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(30);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B37: L_1B37: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(30);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B38: L_1B38: {
+        // INC E
+        GBRT_COUNT_NATIVE(30);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B39: L_1B39: {
+        // LD A,0xA7
+        GBRT_COUNT_NATIVE(30);
+        ctx->a = 0xA7;
+        ctx->pc = 0x1B3B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B3B: L_1B3B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(30);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B3C: L_1B3C: {
+        // INC E
+        GBRT_COUNT_NATIVE(30);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B3D: L_1B3D: {
+        // LD A,0x57
+        GBRT_COUNT_NATIVE(30);
+        ctx->a = 0x57;
+        ctx->pc = 0x1B3F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B3F: L_1B3F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(30);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B40: L_1B40: {
+        // INC E
+        GBRT_COUNT_NATIVE(30);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B41: L_1B41: {
+        // LD A,0x1E
+        GBRT_COUNT_NATIVE(30);
+        ctx->a = 0x1E;
+        ctx->pc = 0x1B43;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B43: L_1B43: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(30);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B44: L_1B44: {
+        // INC E
+        GBRT_COUNT_NATIVE(30);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B45;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B45: L_1B45: {
+        // RET
+        GBRT_COUNT_NATIVE(30);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Region scroll_state_reset: bank 0x00, 70 instruction(s) in 1 routine(s):
@@ -14364,7 +14930,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -14373,7 +14939,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -14382,7 +14948,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -14391,7 +14957,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -14400,7 +14966,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14416,7 +14982,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -14425,7 +14991,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14441,7 +15007,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -14450,7 +15016,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14466,7 +15032,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -14475,7 +15041,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14491,7 +15057,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -14500,7 +15066,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14516,7 +15082,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -14525,7 +15091,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14541,7 +15107,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -14550,7 +15116,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14566,7 +15132,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -14575,7 +15141,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14591,7 +15157,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -14600,7 +15166,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14616,7 +15182,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -14625,7 +15191,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14641,7 +15207,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -14650,7 +15216,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14666,7 +15232,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -14675,7 +15241,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14691,7 +15257,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14707,7 +15273,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14723,7 +15289,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14739,7 +15305,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14755,7 +15321,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14771,7 +15337,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14787,7 +15353,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14803,7 +15369,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14819,7 +15385,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14835,7 +15401,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14851,7 +15417,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14867,7 +15433,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14883,7 +15449,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14899,7 +15465,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14915,7 +15481,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14931,7 +15497,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14947,7 +15513,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14963,7 +15529,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14979,7 +15545,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14995,7 +15561,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15011,7 +15577,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15027,7 +15593,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15043,7 +15609,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15059,7 +15625,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15075,7 +15641,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15086,7 +15652,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15097,7 +15663,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15113,7 +15679,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15129,7 +15695,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15145,7 +15711,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15161,7 +15727,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15177,7 +15743,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15193,7 +15759,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15209,7 +15775,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15225,7 +15791,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15241,7 +15807,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15257,7 +15823,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15273,7 +15839,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15289,7 +15855,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15305,7 +15871,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15321,7 +15887,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15337,7 +15903,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15353,7 +15919,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(31);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15371,7 +15937,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -15381,7 +15947,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15392,7 +15958,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -15402,7 +15968,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15413,11 +15979,458 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_ret(ctx);
         return;
     }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Region tile_put_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   put_character_tile           0x026C-0x0271  exact
+// ---------------------------------------------------------------------------
+void func_026c(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x026C: L_026C: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_call(ctx, 0x0272, 0x026F);
+        return;
+    }
+    case 0x026F: L_026F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(33);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0270;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0270: L_0270: {
+        // INC DE
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0271;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0271: L_0271: {
+        // RET
+        GBRT_COUNT_NATIVE(33);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region endless_vblank_wait_region: bank 0x00, 2 instruction(s) in 1 routine(s):
+//   endless_vblank_wait          0x03B1-0x03B5  reconstructed
+// ---------------------------------------------------------------------------
+void func_03b1(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x03B1: L_03B1: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_call(ctx, 0x14A1, 0x03B4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x03B4: L_03B4: {
+        // JR -5
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_jump(ctx, 0x03B1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[34] && gb_rom_bank_of(ctx, 0x03B1) == 0x00) goto L_03B1;
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region farcall_wrappers_region: bank 0x00, 4 instruction(s) in 3 routine(s):
+//   far_call_wrapper_4b88        0x0454-0x0458  exact
+//   far_call_wrapper_bank2       0x0459-0x0459  exact
+//   far_call_wrapper_bank2_return 0x045D-0x045D  exact
+// ---------------------------------------------------------------------------
+void func_0454(gb_context* ctx) { farcall_wrappers_region(ctx); }
+static void farcall_wrappers_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0454: L_0454: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_rst(ctx, 0x0008, 0x0455);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[109]) return rst_08(ctx);
+        return;
+    }
+    case 0x0458: L_0458: {
+        // RET
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0459: L_0459: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_rst(ctx, 0x0008, 0x045A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[109]) return rst_08(ctx);
+        return;
+    }
+    case 0x045D: L_045D: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0459(gb_context* ctx) { farcall_wrappers_region(ctx); }
+void func_045d(gb_context* ctx) { farcall_wrappers_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region farcall_wrapper_three_region: bank 0x00, 2 instruction(s) in 1 routine(s):
+//   far_call_wrapper_4bdc        0x045E-0x0462  exact
+// ---------------------------------------------------------------------------
+void func_045e(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x045E: L_045E: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_rst(ctx, 0x0008, 0x045F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[109]) return rst_08(ctx);
+        return;
+    }
+    case 0x0462: L_0462: {
+        // RET
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region sequence_start_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   sequence_start               0x04D3-0x04E1  exact
+// ---------------------------------------------------------------------------
+void func_04d3(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x04D3: L_04D3: {
+        // LD HL,0x2EDD
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0x2EDD;
+        ctx->pc = 0x04D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04D6: L_04D6: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x2D56, 0x04D9);
+        return;
+    }
+    case 0x04D9: L_04D9: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(39);
+        ctx->a = 0x02;
+        ctx->pc = 0x04DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04DB: L_04DB: {
+        // LD (0xDFAF),A
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04DE: L_04DE: {
+        // CALL 0x454B
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x454B, 0x04E1);
+        return;
+    }
+    case 0x04E1: L_04E1: {
+        // RET
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region fixed_point_step_region: bank 0x00, 21 instruction(s) in 1 routine(s):
+//   fixed_point_step             0x2932-0x294B  reconstructed
+// ---------------------------------------------------------------------------
+void func_2932(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2932: L_2932: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x2933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2933: L_2933: {
+        // INC HL
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x2934;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2934: L_2934: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(40);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2935;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2935: L_2935: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x2936;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2936: L_2936: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(40);
+        ctx->b = ctx->a;
+        ctx->pc = 0x2937;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2937: L_2937: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(40);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x2939;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2939: L_2939: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x293A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x293A: L_293A: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x293B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x293B: L_293B: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(40);
+        ctx->a = ctx->b;
+        ctx->pc = 0x293C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x293C: L_293C: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(40);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x293E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x293E: L_293E: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(40);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x2940;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2940: L_2940: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(40);
+        ctx->b = ctx->a;
+        ctx->pc = 0x2941;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2941: L_2941: {
+        // POP HL
+        GBRT_COUNT_NATIVE(40);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2942: L_2942: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2943;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2943: L_2943: {
+        // SUB B
+        GBRT_COUNT_NATIVE(40);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x2944;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2944: L_2944: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(40);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2945;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2945: L_2945: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(40);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2946;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2946: L_2946: {
+        // LD BC,0x0003
+        GBRT_COUNT_NATIVE(40);
+        ctx->bc = 0x0003;
+        ctx->pc = 0x2949;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2949: L_2949: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(40);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x294A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x294A: L_294A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(40);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x294B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x294B: L_294B: {
+        // RET
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region bank_restore_tail_region: bank 0x00, 2 instruction(s) in 1 routine(s):
+//   bank_restore_tail            0x22A9-0x22AC  exact
+// ---------------------------------------------------------------------------
+void func_22a9(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x22A9: L_22A9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(41);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x22AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x22AC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x22AC: L_22AC: {
+        // RET
+        GBRT_COUNT_NATIVE(41);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region oam_pointer_tail_region: bank 0x00, 1 instruction(s) in 1 routine(s):
+//   oam_pointer_tail             0x2997-0x2997  exact
+// ---------------------------------------------------------------------------
+void func_2997(gb_context* ctx) {
+    // RET
+    GBRT_COUNT_NATIVE(42);
+    gbrt_timed_ret(ctx);
 }
 
 // ---------------------------------------------------------------------------
@@ -15432,7 +16445,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15440,7 +16453,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15448,7 +16461,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15456,7 +16469,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15464,7 +16477,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15475,7 +16488,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -15484,7 +16497,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15492,7 +16505,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15500,7 +16513,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15508,7 +16521,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -15517,11 +16530,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -15530,7 +16543,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -15539,7 +16552,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -15548,7 +16561,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15556,7 +16569,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15566,7 +16579,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -15575,7 +16588,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15585,7 +16598,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -15594,7 +16607,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -15603,7 +16616,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -15612,15 +16625,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -15629,7 +16642,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -15638,7 +16651,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15646,7 +16659,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15656,7 +16669,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -15665,7 +16678,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15675,7 +16688,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -15684,11 +16697,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -15697,7 +16710,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -15706,7 +16719,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15716,7 +16729,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15724,7 +16737,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15732,15 +16745,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -15749,7 +16762,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -15758,7 +16771,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -15767,7 +16780,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15778,7 +16791,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -15787,7 +16800,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15795,7 +16808,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15806,7 +16819,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15816,7 +16829,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -15825,11 +16838,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -15838,7 +16851,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -15848,7 +16861,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15856,7 +16869,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15864,7 +16877,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15872,7 +16885,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15880,13 +16893,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -15897,10 +16910,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -15924,7 +16937,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -15933,7 +16946,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15941,7 +16954,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15949,7 +16962,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15957,7 +16970,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -15967,7 +16980,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -15976,11 +16989,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[30] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -15989,15 +17002,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16005,7 +17018,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16013,7 +17026,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16021,7 +17034,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16034,13 +17047,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -16049,7 +17062,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16065,7 +17078,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16075,7 +17088,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -16084,11 +17097,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[30] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -16097,7 +17110,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -16106,7 +17119,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -16117,7 +17130,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -16128,7 +17141,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16138,7 +17151,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -16147,7 +17160,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16158,7 +17171,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -16167,7 +17180,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16178,7 +17191,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16186,7 +17199,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16194,7 +17207,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16202,7 +17215,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16215,7 +17228,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16236,7 +17249,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -16245,7 +17258,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16253,7 +17266,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16261,7 +17274,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16269,7 +17282,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16279,7 +17292,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -16288,11 +17301,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[31] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -16301,7 +17314,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16311,7 +17324,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -16320,7 +17333,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16331,7 +17344,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -16340,7 +17353,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16351,7 +17364,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -16360,15 +17373,15 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16376,7 +17389,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16384,7 +17397,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16392,7 +17405,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16405,7 +17418,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16424,7 +17437,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -16433,7 +17446,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16441,7 +17454,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16449,7 +17462,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16457,15 +17470,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -16474,7 +17487,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16485,7 +17498,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -16494,15 +17507,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16510,7 +17523,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16518,7 +17531,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16526,7 +17539,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16539,7 +17552,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16558,7 +17571,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -16567,7 +17580,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16575,7 +17588,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16583,7 +17596,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16591,7 +17604,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16601,7 +17614,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -16610,11 +17623,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -16623,7 +17636,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16633,7 +17646,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -16642,7 +17655,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -16651,7 +17664,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16662,7 +17675,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -16672,7 +17685,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -16683,7 +17696,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -16693,7 +17706,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -16704,7 +17717,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -16713,7 +17726,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16724,7 +17737,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -16733,15 +17746,15 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16749,7 +17762,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16757,7 +17770,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16765,7 +17778,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16778,7 +17791,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16798,7 +17811,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -16807,7 +17820,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16815,7 +17828,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16823,7 +17836,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16831,7 +17844,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16841,7 +17854,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -16850,11 +17863,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[48] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -16863,7 +17876,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16873,7 +17886,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -16882,7 +17895,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16893,7 +17906,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -16902,7 +17915,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16913,7 +17926,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -16922,15 +17935,15 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16938,7 +17951,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16946,7 +17959,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16954,7 +17967,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16967,7 +17980,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16986,7 +17999,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16996,7 +18009,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -17005,11 +18018,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -17018,7 +18031,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17028,7 +18041,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -17037,7 +18050,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -17046,7 +18059,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17057,7 +18070,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -17066,7 +18079,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -17077,7 +18090,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -17088,7 +18101,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17106,7 +18119,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -17115,7 +18128,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17123,7 +18136,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17131,7 +18144,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17139,15 +18152,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17155,7 +18168,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17163,7 +18176,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17171,7 +18184,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17184,8 +18197,2466 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_reti(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region window_overlay_region: bank 0x00, 228 instruction(s) in 4 routine(s):
+//   window_overlay_update        0x07B4-0x088F  reconstructed
+//   bank6_byte_read              0x1AD7-0x1AEB  exact
+//   scaled_record_copy           0x1B0E-0x1B32  reconstructed
+//   metasprite_dispatch          0x1B58-0x1BC2  reconstructed
+// ---------------------------------------------------------------------------
+void func_07b4(gb_context* ctx) { window_overlay_region(ctx); }
+static void window_overlay_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x07B4: L_07B4: {
+        // LD HL,0x9E00
+        GBRT_COUNT_NATIVE(51);
+        ctx->hl = 0x9E00;
+        ctx->pc = 0x07B7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07B7: L_07B7: {
+        // LD DE,0xDCD2
+        GBRT_COUNT_NATIVE(51);
+        ctx->de = 0xDCD2;
+        ctx->pc = 0x07BA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07BA: L_07BA: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07BB: L_07BB: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x07BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07BC: L_07BC: {
+        // INC DE
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x07BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07BD: L_07BD: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07BE: L_07BE: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x07BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07BF: L_07BF: {
+        // INC DE
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x07C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07C0: L_07C0: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07C1: L_07C1: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07C2: L_07C2: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x01;
+        ctx->pc = 0x07C4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07C4: L_07C4: {
+        // LD (0xC3EC),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
+            ctx->wram[0x03EC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07C7: L_07C7: {
+        // LD A,(0xDC95)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07CA: L_07CA: {
+        // AND A
+        GBRT_COUNT_NATIVE(51);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x07CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07CB: L_07CB: {
+        // JP NZ,0x0849
+        GBRT_COUNT_NATIVE(51);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0849, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x07CE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07CE: L_07CE: {
+        // CALL 0x0777
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_call(ctx, 0x0777, 0x07D1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
+        return;
+    }
+    case 0x07D1: L_07D1: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07D4: L_07D4: {
+        // AND A
+        GBRT_COUNT_NATIVE(51);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x07D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07D5: L_07D5: {
+        // JR Z,126
+        GBRT_COUNT_NATIVE(51);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0855, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x07D7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07D7: L_07D7: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07DA: L_07DA: {
+        // AND A
+        GBRT_COUNT_NATIVE(51);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x07DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07DB: L_07DB: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(51);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x07EA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x07DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07DD: L_07DD: {
+        // LD A,0x23
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x23;
+        ctx->pc = 0x07DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07DF: L_07DF: {
+        // LD (0xDF6D),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07E2: L_07E2: {
+        // LD A,0x19
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x19;
+        ctx->pc = 0x07E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07E4: L_07E4: {
+        // LD (0xDF64),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF64, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07E7: L_07E7: {
+        // JP 0x0814
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_jump(ctx, 0x0814, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+        return;
+    }
+    case 0x07EA: L_07EA: {
+        // LD A,0x8C
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x8C;
+        ctx->pc = 0x07EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07EC: L_07EC: {
+        // LD (0xDF6D),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07EF: L_07EF: {
+        // LD A,0x19
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x19;
+        ctx->pc = 0x07F1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07F1: L_07F1: {
+        // LD (0xDF64),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF64, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07F4: L_07F4: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07F6: L_07F6: {
+        // BIT 6,A
+        GBRT_COUNT_NATIVE(51);
+        gb_bit(ctx, 6, ctx->a);
+        ctx->pc = 0x07F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07F8: L_07F8: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(51);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0804, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x07FA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07FA: L_07FA: {
+        // LD A,0x32
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x32;
+        ctx->pc = 0x07FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07FC: L_07FC: {
+        // LD (0xDF6D),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x07FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x07FF: L_07FF: {
+        // LD A,0x23
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x23;
+        ctx->pc = 0x0801;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0801: L_0801: {
+        // LD (0xDF64),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF64, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0804;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0804: L_0804: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0806;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0806: L_0806: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(51);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x0808;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0808: L_0808: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(51);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0814, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x080A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x080A: L_080A: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0xF0;
+        ctx->pc = 0x080C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x080C: L_080C: {
+        // LD (0xDF6D),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x080F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x080F: L_080F: {
+        // LD A,0x23
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x23;
+        ctx->pc = 0x0811;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0811: L_0811: {
+        // LD (0xDF64),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF64, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0814;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0814: L_0814: {
+        // LD A,(0xDF6D)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0817;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0817: L_0817: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(51);
+        ctx->b = ctx->a;
+        ctx->pc = 0x0818;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0818: L_0818: {
+        // LD A,(0xDF6C)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x081B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x081B: L_081B: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(51);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x081C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x081C: L_081C: {
+        // LD (0xDF6C),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x081F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x081F: L_081F: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0821;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0821: L_0821: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(51);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x0823;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0823: L_0823: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0825;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0825: L_0825: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0827;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0827: L_0827: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(51);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x0829;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0829: L_0829: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x082B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x082B: L_082B: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x082E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x082E: L_082E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(51);
+        ctx->b = ctx->a;
+        ctx->pc = 0x082F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x082F: L_082F: {
+        // LD A,(0xDF7C)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0832;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0832: L_0832: {
+        // SUB B
+        GBRT_COUNT_NATIVE(51);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x0833;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0833: L_0833: {
+        // SUB 0x4A
+        GBRT_COUNT_NATIVE(51);
+        gb_sub8(ctx, 0x4A);
+        ctx->pc = 0x0835;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0835: L_0835: {
+        // LD (0xDF65),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF65, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0838;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0838: L_0838: {
+        // LDH (0xFF4A),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x083A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x083A: L_083A: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x083D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x083D: L_083D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(51);
+        ctx->b = ctx->a;
+        ctx->pc = 0x083E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x083E: L_083E: {
+        // LD A,(0xDF7A)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0841;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0841: L_0841: {
+        // SUB B
+        GBRT_COUNT_NATIVE(51);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x0842;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0842: L_0842: {
+        // SUB 0x16
+        GBRT_COUNT_NATIVE(51);
+        gb_sub8(ctx, 0x16);
+        ctx->pc = 0x0844;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0844: L_0844: {
+        // LD (0xDF66),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF66, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF66, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F66] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0847;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0847: L_0847: {
+        // LDH (0xFF4B),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4B, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0849;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0849: L_0849: {
+        // CALL 0x0890
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_call(ctx, 0x0890, 0x084C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[55] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        return;
+    }
+    case 0x084C: L_084C: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x084E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x084E: L_084E: {
+        // SET 6,A
+        GBRT_COUNT_NATIVE(51);
+        ctx->a |= 0x40;
+        ctx->pc = 0x0850;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0850: L_0850: {
+        // SET 5,A
+        GBRT_COUNT_NATIVE(51);
+        ctx->a |= 0x20;
+        ctx->pc = 0x0852;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0852: L_0852: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0854;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0854: L_0854: {
+        // RET
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0855: L_0855: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0857;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0857: L_0857: {
+        // SET 6,A
+        GBRT_COUNT_NATIVE(51);
+        ctx->a |= 0x40;
+        ctx->pc = 0x0859;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0859: L_0859: {
+        // SET 5,A
+        GBRT_COUNT_NATIVE(51);
+        ctx->a |= 0x20;
+        ctx->pc = 0x085B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x085B: L_085B: {
+        // LDH (0xFF40),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF40, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x085D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x085D: L_085D: {
+        // LD A,(0xC3F8)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0860;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0860: L_0860: {
+        // AND A
+        GBRT_COUNT_NATIVE(51);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0861;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0861: L_0861: {
+        // JR Z,36
+        GBRT_COUNT_NATIVE(51);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0887, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0863, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0863: L_0863: {
+        // CALL 0x0890
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_call(ctx, 0x0890, 0x0866);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[55] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        return;
+    }
+    case 0x0866: L_0866: {
+        // CALL 0x17DE
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_call(ctx, 0x17DE, 0x0869);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
+        return;
+    }
+    case 0x0869: L_0869: {
+        // LD A,(0xDF65)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x086C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x086C: L_086C: {
+        // DEC A
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x086D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x086D: L_086D: {
+        // LD (0xDF65),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF65, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0870;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0870: L_0870: {
+        // JR NZ,20
+        GBRT_COUNT_NATIVE(51);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0886, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0872, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0872: L_0872: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x08;
+        ctx->pc = 0x0874;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0874: L_0874: {
+        // LD (0xDF65),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF65, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0877;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0877: L_0877: {
+        // LD A,(0xC3F9)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F9) : ctx->wram[0x03F9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x087A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x087A: L_087A: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(51);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x087C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x087C: L_087C: {
+        // LD (0xC3F9),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
+            ctx->wram[0x03F9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x087F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x087F: L_087F: {
+        // LD A,(0xC3F8)
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0882;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0882: L_0882: {
+        // DEC A
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x0883;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0883: L_0883: {
+        // LD (0xC3F8),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
+            ctx->wram[0x03F8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0886;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0886: L_0886: {
+        // RET
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0887: L_0887: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(51);
+        ctx->a = 0x7F;
+        ctx->pc = 0x0889;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0889: L_0889: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x088B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x088B: L_088B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(51);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x088C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x088C: L_088C: {
+        // LD (0xC3EC),A
+        GBRT_COUNT_NATIVE(51);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
+            ctx->wram[0x03EC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x088F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x088F: L_088F: {
+        // RET
+        GBRT_COUNT_NATIVE(51);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1AD7: L_1AD7: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1AD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AD8: L_1AD8: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1ADA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ADA: L_1ADA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(52);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1ADB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ADB: L_1ADB: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = 0x06;
+        ctx->pc = 0x1ADD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ADD: L_1ADD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1ADF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1ADF: L_1ADF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1AE2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1AE2: L_1AE2: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AE3: L_1AE3: {
+        // POP AF
+        GBRT_COUNT_NATIVE(52);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1AE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AE4: L_1AE4: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AE6: L_1AE6: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1AE9) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1AE9: L_1AE9: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = ctx->c;
+        ctx->pc = 0x1AEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AEA: L_1AEA: {
+        // POP BC
+        GBRT_COUNT_NATIVE(52);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1AEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AEB: L_1AEB: {
+        // RET
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1B0E: L_1B0E: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(53);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1B0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B0F: L_1B0F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(53);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B10: L_1B10: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(53);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B11: L_1B11: {
+        // INC E
+        GBRT_COUNT_NATIVE(53);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B12: L_1B12: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(53);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B13: L_1B13: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(53);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B14: L_1B14: {
+        // INC E
+        GBRT_COUNT_NATIVE(53);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B15: L_1B15: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(53);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B16: L_1B16: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(53);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B17: L_1B17: {
+        // INC E
+        GBRT_COUNT_NATIVE(53);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B18: L_1B18: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(53);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B19: L_1B19: {
+        // INC HL
+        GBRT_COUNT_NATIVE(53);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1B1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B1A: L_1B1A: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(53);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B1D: L_1B1D: {
+        // CPL
+        GBRT_COUNT_NATIVE(53);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x1B1E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B1E: L_1B1E: {
+        // ADD A,0x03
+        GBRT_COUNT_NATIVE(53);
+        gb_add8(ctx, 0x03);
+        ctx->pc = 0x1B20;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B20: L_1B20: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(53);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1B2A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[53] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1B22, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B22: L_1B22: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(53);
+        ctx->b = ctx->a;
+        ctx->pc = 0x1B23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B23: L_1B23: {
+        // SLA C
+        GBRT_COUNT_NATIVE(53);
+        ctx->c = gb_sla(ctx, ctx->c);
+        ctx->pc = 0x1B25;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B25: L_1B25: {
+        // SLA C
+        GBRT_COUNT_NATIVE(53);
+        ctx->c = gb_sla(ctx, ctx->c);
+        ctx->pc = 0x1B27;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B27: L_1B27: {
+        // DEC B
+        GBRT_COUNT_NATIVE(53);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x1B28;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B28: L_1B28: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(53);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1B23, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[53] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1B2A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B2A: L_1B2A: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(53);
+        ctx->a = ctx->c;
+        ctx->pc = 0x1B2B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B2B: L_1B2B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(53);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B2C: L_1B2C: {
+        // INC E
+        GBRT_COUNT_NATIVE(53);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B2D: L_1B2D: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(53);
+        ctx->a = 0x00;
+        ctx->pc = 0x1B2F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B2F: L_1B2F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(53);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B30: L_1B30: {
+        // INC E
+        GBRT_COUNT_NATIVE(53);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B31: L_1B31: {
+        // POP BC
+        GBRT_COUNT_NATIVE(53);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1B32;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B32: L_1B32: {
+        // RET
+        GBRT_COUNT_NATIVE(53);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1B58: L_1B58: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(54);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1B59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B59: L_1B59: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1B5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B5A: L_1B5A: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B5B: L_1B5B: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B5C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B5C: L_1B5C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B5D: L_1B5D: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B5E: L_1B5E: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->d = ctx->a;
+        ctx->pc = 0x1B5F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B5F: L_1B5F: {
+        // LD HL,0xFFAA
+        GBRT_COUNT_NATIVE(54);
+        ctx->hl = 0xFFAA;
+        ctx->pc = 0x1B62;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B62: L_1B62: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B63: L_1B63: {
+        // SUB D
+        GBRT_COUNT_NATIVE(54);
+        gb_sub8(ctx, ctx->d);
+        ctx->pc = 0x1B64;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B64: L_1B64: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B65: L_1B65: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1B66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B66: L_1B66: {
+        // INC BC
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1B67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B67: L_1B67: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B68: L_1B68: {
+        // POP BC
+        GBRT_COUNT_NATIVE(54);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1B69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B69: L_1B69: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B6A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B6A: L_1B6A: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B6B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B6B: L_1B6B: {
+        // AND 0xFE
+        GBRT_COUNT_NATIVE(54);
+        gb_and8(ctx, 0xFE);
+        ctx->pc = 0x1B6D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B6D: L_1B6D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->d = ctx->a;
+        ctx->pc = 0x1B6E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B6E: L_1B6E: {
+        // LD HL,0xFFAE
+        GBRT_COUNT_NATIVE(54);
+        ctx->hl = 0xFFAE;
+        ctx->pc = 0x1B71;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B71: L_1B71: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B72: L_1B72: {
+        // SUB D
+        GBRT_COUNT_NATIVE(54);
+        gb_sub8(ctx, ctx->d);
+        ctx->pc = 0x1B73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B73: L_1B73: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B74: L_1B74: {
+        // POP HL
+        GBRT_COUNT_NATIVE(54);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1B75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B75: L_1B75: {
+        // POP AF
+        GBRT_COUNT_NATIVE(54);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1B76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B76: L_1B76: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->d = ctx->a;
+        ctx->pc = 0x1B77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B77: L_1B77: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B78: L_1B78: {
+        // LDH (0xFF98),A
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF98, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF98, v);
+            ctx->hram[0x18] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B7A: L_1B7A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1B7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B7B: L_1B7B: {
+        // INC BC
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x1B7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B7C: L_1B7C: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B7D: L_1B7D: {
+        // DEC A
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x1B7E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B7E: L_1B7E: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B7F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B7F: L_1B7F: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B80;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B80: L_1B80: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B81: L_1B81: {
+        // LD HL,0x5F23
+        GBRT_COUNT_NATIVE(54);
+        ctx->hl = 0x5F23;
+        ctx->pc = 0x1B84;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B84: L_1B84: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x1B85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B85: L_1B85: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1B86;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B86: L_1B86: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = ctx->h;
+        ctx->pc = 0x1B87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B87: L_1B87: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(54);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x1B89;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B89: L_1B89: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1B8A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B8A: L_1B8A: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B8C: L_1B8C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1B8D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B8D: L_1B8D: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x1B8E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B8E: L_1B8E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1B8F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B8F: L_1B8F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = ctx->h;
+        ctx->pc = 0x1B90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B90: L_1B90: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(54);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x1B92;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B92: L_1B92: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1B93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B93: L_1B93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B94: L_1B94: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->c = ctx->a;
+        ctx->pc = 0x1B95;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B95: L_1B95: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B96: L_1B96: {
+        // POP HL
+        GBRT_COUNT_NATIVE(54);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1B97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B97: L_1B97: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B99: L_1B99: {
+        // AND 0x04
+        GBRT_COUNT_NATIVE(54);
+        gb_and8(ctx, 0x04);
+        ctx->pc = 0x1B9B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B9B: L_1B9B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(54);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1B9C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B9C: L_1B9C: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B9E: L_1B9E: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(54);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x1BA0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BA0: L_1BA0: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x1BA2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BA2: L_1BA2: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x1BA3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BA3: L_1BA3: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1BA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BA5: L_1BA5: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1BA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BA6: L_1BA6: {
+        // LD L,D
+        GBRT_COUNT_NATIVE(54);
+        ctx->l = ctx->d;
+        ctx->pc = 0x1BA7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BA7: L_1BA7: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(54);
+        ctx->h = 0x00;
+        ctx->pc = 0x1BA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BA9: L_1BA9: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(54);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x1BAA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BAA: L_1BAA: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = ctx->l;
+        ctx->pc = 0x1BAB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BAB: L_1BAB: {
+        // ADD A,0x9A
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, 0x9A);
+        ctx->pc = 0x1BAD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BAD: L_1BAD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1BAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BAE: L_1BAE: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = ctx->h;
+        ctx->pc = 0x1BAF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BAF: L_1BAF: {
+        // ADC A,0x52
+        GBRT_COUNT_NATIVE(54);
+        gb_adc8(ctx, 0x52);
+        ctx->pc = 0x1BB1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BB1: L_1BB1: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1BB2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BB2: L_1BB2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1BB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BB3: L_1BB3: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1BB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BB4: L_1BB4: {
+        // ADD A,0x11
+        GBRT_COUNT_NATIVE(54);
+        gb_add8(ctx, 0x11);
+        ctx->pc = 0x1BB6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BB6: L_1BB6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1BB7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BB7: L_1BB7: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(54);
+        ctx->a = ctx->h;
+        ctx->pc = 0x1BB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BB8: L_1BB8: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(54);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x1BBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BBA: L_1BBA: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(54);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1BBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BBB: L_1BBB: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1BBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BBD: L_1BBD: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x1BBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BBE: L_1BBE: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(54);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1BC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BC0: L_1BC0: {
+        // POP HL
+        GBRT_COUNT_NATIVE(54);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1BC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BC1: L_1BC1: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x1BC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1BC2: L_1BC2: {
+        // RET
+        GBRT_COUNT_NATIVE(54);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_07ea(gb_context* ctx) { window_overlay_region(ctx); }
+void func_0804(gb_context* ctx) { window_overlay_region(ctx); }
+void func_0814(gb_context* ctx) { window_overlay_region(ctx); }
+void func_0849(gb_context* ctx) { window_overlay_region(ctx); }
+void func_0855(gb_context* ctx) { window_overlay_region(ctx); }
+void func_0886(gb_context* ctx) { window_overlay_region(ctx); }
+void func_0887(gb_context* ctx) { window_overlay_region(ctx); }
+void func_1ad7(gb_context* ctx) { window_overlay_region(ctx); }
+void func_1b0e(gb_context* ctx) { window_overlay_region(ctx); }
+void func_1b23(gb_context* ctx) { window_overlay_region(ctx); }
+void func_1b2a(gb_context* ctx) { window_overlay_region(ctx); }
+void func_1b58(gb_context* ctx) { window_overlay_region(ctx); }
+void func_1b76(gb_context* ctx) { window_overlay_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region window_position_region: bank 0x00, 14 instruction(s) in 1 routine(s):
+//   window_position              0x0890-0x08A8  exact
+// ---------------------------------------------------------------------------
+void func_0890(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0890: L_0890: {
+        // LD A,(0xDF65)
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0893;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0893: L_0893: {
+        // LDH (0xFF4A),A
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0895;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0895: L_0895: {
+        // LD A,(0xDF66)
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF66) : ctx->wram[(ctx->wram_bank << 12) | 0x0F66]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0898;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0898: L_0898: {
+        // LDH (0xFF4B),A
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4B, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x089A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x089A: L_089A: {
+        // LD A,(0xDF65)
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x089D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x089D: L_089D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(55);
+        ctx->b = ctx->a;
+        ctx->pc = 0x089E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x089E: L_089E: {
+        // LD A,(0xC3F8)
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08A1: L_08A1: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(55);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x08A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08A2: L_08A2: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(55);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x08A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08A3: L_08A3: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(55);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x08A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08A4: L_08A4: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(55);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x08A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08A5: L_08A5: {
+        // DEC A
+        GBRT_COUNT_NATIVE(55);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x08A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08A6: L_08A6: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(55);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08A8: L_08A8: {
+        // RET
+        GBRT_COUNT_NATIVE(55);
+        gbrt_timed_ret(ctx);
         return;
     }
     }

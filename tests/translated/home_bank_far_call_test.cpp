@@ -185,28 +185,33 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     // metasprite set-up) runs as itself, natively; the recorder then sits at
     // the wrapper's second target only.
     auto listed = [](u16 target) { return target < 0x4000 && kit::span_at(0, target) >= 0; };
+    // A listed second target (0x1B58, the metasprite writer dispatch) runs
+    // as itself too, with the flip selection's "emit nothing" bit set so
+    // that it returns before entering a writer; nothing records the bank.
     for (const Case& c : cases) {
         if (!listed(c.target)) put_recorder(c.bank, c.target);
-        if (c.second_target) put_recorder(c.bank, c.second_target);
+        if (c.second_target && !listed(c.second_target)) put_recorder(c.bank, c.second_target);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("entry " + std::to_string(c.entry));
         kit::RoutineCall call;
         call.entry = c.entry;
         call.sp = kCallerSp;
-        call.setup = [&c](gb_context* ctx) {
+        call.setup = [&c, &listed](gb_context* ctx) {
             caller_state(ctx, c.entry);
             gb_write8(ctx, kTargetSaw, 0);
+            if (c.second_target && listed(c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
         };
         call.max_interpreted_share = 0.5;
         const kit::RoutineRun run = kit::run_routine(img, call);
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
-        const u64 recorders = (listed(c.target) ? 0 : 1) + (c.second_target ? 1 : 0);
+        const u64 recorders = (listed(c.target) ? 0 : 1) + (c.second_target && !listed(c.second_target) ? 1 : 0);
         EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * recorders) << "only the targets are interpreted";
         for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
             SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
-            EXPECT_EQ(wram1(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
+            if (recorders)
+                EXPECT_EQ(wram1(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
             EXPECT_EQ(ctx->sp, kCallerSp);
             EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
             EXPECT_EQ(ctx->rom_bank, kCallerBank);
