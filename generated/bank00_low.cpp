@@ -13,6 +13,7 @@
 static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
 static inline void gb_pack_flags(gb_context* ctx);
+static void data_unpacker(gb_context* ctx);
 static void farcall_return_region(gb_context* ctx);
 static void vblank_wait_region(gb_context* ctx);
 static void joypad_stat_region(gb_context* ctx);
@@ -21,6 +22,1864 @@ static void oam_dma_copy_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region data_unpacker: bank 0x00, 188 instruction(s) in 1 routine(s):
+//   data_unpacker                0x0CAA-0x0DB9  reconstructed
+// ---------------------------------------------------------------------------
+void func_0caa(gb_context* ctx) { data_unpacker(ctx); }
+static void data_unpacker(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0CAA: L_0CAA: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0CAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAB: L_0CAB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAC: L_0CAC: {
+        // CP 0x52
+        GBRT_COUNT_NATIVE(52);
+        gb_cp8(ctx, 0x52);
+        ctx->pc = 0x0CAE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAE: L_0CAE: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CB1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB1: L_0CB1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB2: L_0CB2: {
+        // CP 0x4E
+        GBRT_COUNT_NATIVE(52);
+        gb_cp8(ctx, 0x4E);
+        ctx->pc = 0x0CB4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB4: L_0CB4: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CB7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB7: L_0CB7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB8: L_0CB8: {
+        // CP 0x43
+        GBRT_COUNT_NATIVE(52);
+        gb_cp8(ctx, 0x43);
+        ctx->pc = 0x0CBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBA: L_0CBA: {
+        // JP Z,0x0CC8
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CC8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CC8) == 0x00) goto L_0CC8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CBD, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBD: L_0CBD: {
+        // CP 0x58
+        GBRT_COUNT_NATIVE(52);
+        gb_cp8(ctx, 0x58);
+        ctx->pc = 0x0CBF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBF: L_0CBF: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CC2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CC2: L_0CC2: {
+        // LD BC,0x0003
+        GBRT_COUNT_NATIVE(52);
+        ctx->bc = 0x0003;
+        ctx->pc = 0x0CC5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CC5: L_0CC5: {
+        // JP 0x0CCB
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0CCB, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0CCB) == 0x00) goto L_0CCB;
+        return;
+    }
+    case 0x0CC8: L_0CC8: {
+        // LD BC,0x0012
+        GBRT_COUNT_NATIVE(52);
+        ctx->bc = 0x0012;
+        ctx->pc = 0x0CCB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCB: L_0CCB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(52);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0CCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCC: L_0CCC: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(52);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x0CCD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCD: L_0CCD: {
+        // SCF
+        GBRT_COUNT_NATIVE(52);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x0CCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCE: L_0CCE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCF: L_0CCF: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CD0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD0: L_0CD0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CD1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD1: L_0CD1: {
+        // JP 0x0CEC
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0CEC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0CD4: L_0CD4: {
+        // POP HL
+        GBRT_COUNT_NATIVE(52);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0CD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD5: L_0CD5: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51]) return rst_00(ctx);
+        return;
+    }
+    case 0x0CD6: L_0CD6: {
+        // RET
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0CD7: L_0CD7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD8: L_0CD8: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD9: L_0CD9: {
+        // JP 0x0D14
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0D14, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0D14) == 0x00) goto L_0D14;
+        return;
+    }
+    case 0x0CDC: L_0CDC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CDD: L_0CDD: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CDE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CDE: L_0CDE: {
+        // JP 0x0D19
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0D19, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0D19) == 0x00) goto L_0D19;
+        return;
+    }
+    case 0x0CE1: L_0CE1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE2: L_0CE2: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE3: L_0CE3: {
+        // JP 0x0D1E
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0D1E, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0D1E) == 0x00) goto L_0D1E;
+        return;
+    }
+    case 0x0CE6: L_0CE6: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE7: L_0CE7: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CEB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CEB) == 0x00) goto L_0CEB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CE9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE9: L_0CE9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEA: L_0CEA: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEB: L_0CEB: {
+        // RET NC
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CEC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEC: L_0CEC: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CED: L_0CED: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CF1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CF1) == 0x00) goto L_0CF1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEF: L_0CEF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF0: L_0CF0: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF1: L_0CF1: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CF3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF3: L_0CF3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(52);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0CF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF4: L_0CF4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF5: L_0CF5: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF6: L_0CF6: {
+        // INC DE
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0CF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF7: L_0CF7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(52);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0CF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF8: L_0CF8: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CF9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF9: L_0CF9: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CFD) == 0x00) goto L_0CFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CFB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFB: L_0CFB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFC: L_0CFC: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CFD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFD: L_0CFD: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CFF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFF: L_0CFF: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(52);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D00: L_0D00: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D01: L_0D01: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D02: L_0D02: {
+        // INC DE
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0D03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D03: L_0D03: {
+        // POP AF
+        GBRT_COUNT_NATIVE(52);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D04: L_0D04: {
+        // JP 0x0CEC
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0CEC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0D07: L_0D07: {
+        // LD BC,0x0002
+        GBRT_COUNT_NATIVE(52);
+        ctx->bc = 0x0002;
+        ctx->pc = 0x0D0A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0A: L_0D0A: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0B: L_0D0B: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D0F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D0F) == 0x00) goto L_0D0F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D0D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0D: L_0D0D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0E: L_0D0E: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D0F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0F: L_0D0F: {
+        // JR C,27
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D2C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D2C) == 0x00) goto L_0D2C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D11, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D11: L_0D11: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D12: L_0D12: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CD7) == 0x00) goto L_0CD7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D14, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D14: L_0D14: {
+        // RL C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_rl(ctx, ctx->c);
+        ctx->pc = 0x0D16;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D16: L_0D16: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D17;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D17: L_0D17: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CDC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CDC) == 0x00) goto L_0CDC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D19, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D19: L_0D19: {
+        // JR NC,66
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D5D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D1B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1B: L_0D1B: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1C: L_0D1C: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CE1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CE1) == 0x00) goto L_0CE1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D1E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1E: L_0D1E: {
+        // DEC C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1F: L_0D1F: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0D20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D20: L_0D20: {
+        // RL C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_rl(ctx, ctx->c);
+        ctx->pc = 0x0D22;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D22: L_0D22: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(52);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0D23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D23: L_0D23: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0D24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D24: L_0D24: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(52);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x0D26;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D26: L_0D26: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0D27;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D27: L_0D27: {
+        // POP HL
+        GBRT_COUNT_NATIVE(52);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0D28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D28: L_0D28: {
+        // JR Z,111
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D99, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D99) == 0x00) goto L_0D99;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D2A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2A: L_0D2A: {
+        // JR 49
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0D5D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        return;
+    }
+    case 0x0D2C: L_0D2C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2D: L_0D2D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D31, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D31) == 0x00) goto L_0D31;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D2F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2F: L_0D2F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D30: L_0D30: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D31: L_0D31: {
+        // JR NC,22
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D33, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D33: L_0D33: {
+        // INC C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0D34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D34: L_0D34: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D35;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D35: L_0D35: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D39, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D39) == 0x00) goto L_0D39;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D37, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D37: L_0D37: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D38: L_0D38: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D39: L_0D39: {
+        // JR NC,34
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D5D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D3B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3B: L_0D3B: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3C: L_0D3C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x0D3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3D: L_0D3D: {
+        // INC C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0D3E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3E: L_0D3E: {
+        // DEC C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3F: L_0D3F: {
+        // JR Z,-91
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CE6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0CE6) == 0x00) goto L_0CE6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D41, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D41: L_0D41: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(52);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D42: L_0D42: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0D43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D43: L_0D43: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x0D45;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D45: L_0D45: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0D46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D46: L_0D46: {
+        // POP AF
+        GBRT_COUNT_NATIVE(52);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D47: L_0D47: {
+        // JR 20
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0D5D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        return;
+    }
+    case 0x0D49: L_0D49: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(52);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4A: L_0D4A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = ctx->e;
+        ctx->pc = 0x0D4B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4B: L_0D4B: {
+        // SCF
+        GBRT_COUNT_NATIVE(52);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x0D4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4C: L_0D4C: {
+        // SBC A,(HL)
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sbc8(ctx, v);
+        ctx->pc = 0x0D4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4D: L_0D4D: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0D4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4E: L_0D4E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(52);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0D4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4F: L_0D4F: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = ctx->d;
+        ctx->pc = 0x0D50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D50: L_0D50: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(52);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x0D51;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D51: L_0D51: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(52);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0D52;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D52: L_0D52: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D53: L_0D53: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D54: L_0D54: {
+        // INC DE
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0D55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D55: L_0D55: {
+        // DEC C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D56;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D56: L_0D56: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D52, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D52) == 0x00) goto L_0D52;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D58, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D58: L_0D58: {
+        // POP HL
+        GBRT_COUNT_NATIVE(52);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0D59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D59: L_0D59: {
+        // INC HL
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x0D5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5A: L_0D5A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(52);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5B: L_0D5B: {
+        // JR -113
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0CEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0D5D: L_0D5D: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5E: L_0D5E: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D62, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D62) == 0x00) goto L_0D62;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D60, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D60: L_0D60: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D61: L_0D61: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D62;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D62: L_0D62: {
+        // JR NC,-27
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D64, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D64: L_0D64: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D65: L_0D65: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D69, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D69) == 0x00) goto L_0D69;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D67, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D67: L_0D67: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D68: L_0D68: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D69;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D69: L_0D69: {
+        // RL B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D6B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6B: L_0D6B: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D6C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6C: L_0D6C: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D70, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D70) == 0x00) goto L_0D70;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D6E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6E: L_0D6E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6F: L_0D6F: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D70: L_0D70: {
+        // JR C,14
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D80, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D80) == 0x00) goto L_0D80;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D72: L_0D72: {
+        // INC B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0D73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D73: L_0D73: {
+        // DEC B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x0D74;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D74: L_0D74: {
+        // JR NZ,-45
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D76, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D76: L_0D76: {
+        // INC B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0D77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D77: L_0D77: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D78: L_0D78: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D7C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D7C) == 0x00) goto L_0D7C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D7A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7A: L_0D7A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7B: L_0D7B: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7C: L_0D7C: {
+        // RL B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D7E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7E: L_0D7E: {
+        // JR -55
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0D49, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        return;
+    }
+    case 0x0D80: L_0D80: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D81: L_0D81: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D85, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D85) == 0x00) goto L_0D85;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D83, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D83: L_0D83: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D84: L_0D84: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D85: L_0D85: {
+        // RL B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D87;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D87: L_0D87: {
+        // SET 2,B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b |= 0x04;
+        ctx->pc = 0x0D89;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D89: L_0D89: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D8A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8A: L_0D8A: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D8E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D8E) == 0x00) goto L_0D8E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D8C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8C: L_0D8C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8D: L_0D8D: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D8E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8E: L_0D8E: {
+        // JR C,-71
+        GBRT_COUNT_NATIVE(52);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D90, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D90: L_0D90: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D91;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D91: L_0D91: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D95, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D95) == 0x00) goto L_0D95;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D93, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D93: L_0D93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D94: L_0D94: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D95;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D95: L_0D95: {
+        // RL B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D97;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D97: L_0D97: {
+        // JR -80
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0D49, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        return;
+    }
+    case 0x0D99: L_0D99: {
+        // LD BC,0x0004
+        GBRT_COUNT_NATIVE(52);
+        ctx->bc = 0x0004;
+        ctx->pc = 0x0D9C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9C: L_0D9C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D9D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9D: L_0D9D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0DA1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0DA1) == 0x00) goto L_0DA1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D9F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9F: L_0D9F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA0: L_0DA0: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0DA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA1: L_0DA1: {
+        // RL B
+        GBRT_COUNT_NATIVE(52);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0DA3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA3: L_0DA3: {
+        // DEC C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0DA4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA4: L_0DA4: {
+        // JP NZ,0x0D9C
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D9C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0D9C) == 0x00) goto L_0D9C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0DA7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA7: L_0DA7: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(52);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0DA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA8: L_0DA8: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0DA9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA9: L_0DA9: {
+        // ADD A,0x03
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, 0x03);
+        ctx->pc = 0x0DAB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAB: L_0DAB: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(52);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0DAC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAC: L_0DAC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0DAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAD: L_0DAD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAE: L_0DAE: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAF: L_0DAF: {
+        // INC DE
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0DB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB0: L_0DB0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(52);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB1: L_0DB1: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(52);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB2: L_0DB2: {
+        // INC DE
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB3: L_0DB3: {
+        // DEC C
+        GBRT_COUNT_NATIVE(52);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0DB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB4: L_0DB4: {
+        // JP NZ,0x0DAD
+        GBRT_COUNT_NATIVE(52);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0DAD, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[52] && gb_rom_bank_of(ctx, 0x0DAD) == 0x00) goto L_0DAD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0DB7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB7: L_0DB7: {
+        // JP 0x0CF7
+        GBRT_COUNT_NATIVE(52);
+        gbrt_timed_jump(ctx, 0x0CF7, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x0CF7) == 0x00) goto L_0CF7;
+        return;
+    }
+    }
+}
+void func_0cc8(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ccb(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cd4(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cd7(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cdc(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ce1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ce6(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ceb(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cec(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cf1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cf7(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cfd(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d07(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d0f(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d14(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d19(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d1e(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d2c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d31(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d39(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d49(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d52(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d5d(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d62(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d69(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d70(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d7c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d80(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d85(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d8e(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d95(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d99(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d9c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0da1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0dad(gb_context* ctx) { data_unpacker(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
@@ -34,7 +1893,7 @@ static void farcall_return_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x146D: L_146D: {
         // POP AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(53);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -47,7 +1906,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -63,7 +1922,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1470: L_1470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -75,7 +1934,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1473: L_1473: {
         // RET
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -89,7 +1948,7 @@ void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_1496(gb_context* ctx) {
     // JP (HL)
-    GBRT_COUNT_NATIVE(53);
+    GBRT_COUNT_NATIVE(54);
     gbrt_timed_jump(ctx, ctx->hl, 4);
 }
 
@@ -106,7 +1965,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -114,7 +1973,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[39]) return rst_08(ctx);
@@ -122,7 +1981,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -132,7 +1991,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(55);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -140,13 +1999,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(56);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -155,7 +2014,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -171,7 +2030,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -181,7 +2040,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(56);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -190,11 +2049,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(56);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[55] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[56] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -203,7 +2062,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -226,7 +2085,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -236,7 +2095,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -245,7 +2104,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -261,7 +2120,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -270,7 +2129,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -286,7 +2145,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -295,7 +2154,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -311,7 +2170,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -320,13 +2179,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -334,7 +2193,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -343,7 +2202,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -352,7 +2211,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -362,7 +2221,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -372,7 +2231,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -382,7 +2241,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -392,7 +2251,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -401,7 +2260,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -410,7 +2269,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -420,7 +2279,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -429,7 +2288,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -438,7 +2297,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -447,7 +2306,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -456,7 +2315,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -466,7 +2325,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -476,7 +2335,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -486,7 +2345,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -496,7 +2355,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -506,7 +2365,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -516,7 +2375,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -526,7 +2385,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -536,7 +2395,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -546,7 +2405,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -556,7 +2415,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -566,7 +2425,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -576,7 +2435,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -586,7 +2445,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -596,7 +2455,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -605,7 +2464,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -614,7 +2473,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -625,7 +2484,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -634,7 +2493,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -643,7 +2502,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -653,7 +2512,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -663,7 +2522,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -672,7 +2531,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -681,7 +2540,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -697,7 +2556,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -706,7 +2565,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -722,7 +2581,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -730,7 +2589,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -749,7 +2608,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(59);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -759,7 +2618,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -768,7 +2627,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -784,7 +2643,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(59);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -793,7 +2652,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -811,7 +2670,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -819,7 +2678,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -837,7 +2696,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -845,7 +2704,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -863,7 +2722,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -872,7 +2731,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -882,7 +2741,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -892,7 +2751,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -901,7 +2760,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -912,7 +2771,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -928,7 +2787,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -937,7 +2796,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -953,7 +2812,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -966,7 +2825,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -975,7 +2834,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -994,7 +2853,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -1003,7 +2862,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -1013,7 +2872,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -1023,7 +2882,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -1032,11 +2891,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -1045,7 +2904,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -1055,7 +2914,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1071,7 +2930,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -1080,7 +2939,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1091,7 +2950,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -1101,7 +2960,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -1110,11 +2969,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -1123,7 +2982,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -1133,7 +2992,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -1142,7 +3001,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -1153,7 +3012,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1169,7 +3028,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -1179,7 +3038,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1190,7 +3049,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -1199,7 +3058,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1215,7 +3074,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -1224,7 +3083,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -1233,7 +3092,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -1242,7 +3101,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -1251,7 +3110,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1261,7 +3120,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51]) return rst_00(ctx);
@@ -1269,7 +3128,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -1278,7 +3137,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1291,7 +3150,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1312,7 +3171,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -1321,7 +3180,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -1330,7 +3189,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -1339,7 +3198,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1347,7 +3206,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1357,7 +3216,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -1366,7 +3225,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -1375,11 +3234,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[63] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[64] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -1388,7 +3247,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1407,7 +3266,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -1416,7 +3275,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -1425,7 +3284,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -1434,7 +3293,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -1443,7 +3302,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1459,7 +3318,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -1468,7 +3327,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1484,7 +3343,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -1493,7 +3352,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1509,7 +3368,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -1518,7 +3377,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1534,7 +3393,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -1543,7 +3402,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1559,7 +3418,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -1568,7 +3427,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1584,7 +3443,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -1593,7 +3452,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1609,7 +3468,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -1618,7 +3477,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1634,7 +3493,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -1643,7 +3502,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1659,7 +3518,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -1668,7 +3527,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1684,7 +3543,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -1693,7 +3552,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1709,7 +3568,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -1718,7 +3577,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1734,7 +3593,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1750,7 +3609,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1766,7 +3625,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1782,7 +3641,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1798,7 +3657,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1814,7 +3673,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1830,7 +3689,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1846,7 +3705,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1862,7 +3721,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1878,7 +3737,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1894,7 +3753,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1910,7 +3769,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1926,7 +3785,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1942,7 +3801,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1958,7 +3817,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1974,7 +3833,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1990,7 +3849,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2006,7 +3865,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2022,7 +3881,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2038,7 +3897,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2054,7 +3913,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2070,7 +3929,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2086,7 +3945,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2102,7 +3961,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2118,7 +3977,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -2129,7 +3988,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -2140,7 +3999,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2156,7 +4015,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2172,7 +4031,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2188,7 +4047,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2204,7 +4063,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2220,7 +4079,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2236,7 +4095,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2252,7 +4111,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2268,7 +4127,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2284,7 +4143,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2300,7 +4159,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2316,7 +4175,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2332,7 +4191,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2348,7 +4207,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2364,7 +4223,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2380,7 +4239,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2396,7 +4255,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2414,7 +4273,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -2424,7 +4283,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -2435,7 +4294,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -2445,7 +4304,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -2456,7 +4315,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2475,7 +4334,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -2484,7 +4343,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2492,7 +4351,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2500,7 +4359,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2508,7 +4367,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -2518,7 +4377,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -2527,11 +4386,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[67] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -2540,13 +4399,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2554,7 +4413,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2562,7 +4421,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2570,7 +4429,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2583,13 +4442,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -2598,7 +4457,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2614,7 +4473,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -2624,7 +4483,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -2633,11 +4492,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[67] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -2646,7 +4505,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -2655,7 +4514,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -2666,7 +4525,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -2677,7 +4536,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -2687,7 +4546,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -2696,7 +4555,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -2707,7 +4566,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -2716,7 +4575,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -2727,7 +4586,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2735,7 +4594,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2743,7 +4602,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2751,7 +4610,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2764,7 +4623,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_reti(ctx);
         return;
     }

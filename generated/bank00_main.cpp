@@ -2627,7 +2627,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[63] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -2660,7 +2660,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[63] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
+        if (!off[64] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
@@ -2668,7 +2668,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[58] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        if (!off[59] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -2682,7 +2682,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[65] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
@@ -3197,7 +3197,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[54] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
@@ -3573,7 +3573,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[54] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
@@ -3725,7 +3725,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[54] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[55] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0E5A: L_0E5A: {
@@ -4448,7 +4448,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[61] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[62] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -4495,7 +4495,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[61] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[62] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -4550,7 +4550,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[63] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
@@ -7592,7 +7592,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(34);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[56] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x3907: L_3907: {

@@ -26,6 +26,7 @@ void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_0c08(gb_context* ctx);
+void func_0caa(gb_context* ctx);
 void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
 void func_0e87(gb_context* ctx);
@@ -340,25 +341,25 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[56]) return func_0b1f(ctx);
+            if (!off[57]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[58]) return func_0b2f(ctx);
+            if (!off[59]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[59]) return func_0b37(ctx);
+            if (!off[60]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[60]) return func_0b39(ctx);
+            if (!off[61]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -370,21 +371,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[57]) return func_0b3b(ctx);
+            if (!off[58]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[63]) return func_0b6f(ctx);
+            if (!off[64]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[61]) return func_0b87(ctx);
+            if (!off[62]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -394,7 +395,7 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[62]) return func_0b98(ctx);
+            if (!off[63]) return func_0b98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -419,7 +420,22 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[64]) return func_0c08(ctx);
+            if (!off[65]) return func_0c08(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0CAA: case 0x0CAB: case 0x0CAC: case 0x0CAE: case 0x0CB1: case 0x0CB2:
+    case 0x0CB4: case 0x0CB7: case 0x0CB8: case 0x0CBA: case 0x0CBD: case 0x0CBF:
+    case 0x0CC2: case 0x0CC5: case 0x0CC8: case 0x0CCB: case 0x0CCC: case 0x0CCD:
+    case 0x0CCE: case 0x0CCF: case 0x0CD0: case 0x0CD1: case 0x0CD4: case 0x0CD5:
+    case 0x0CD6: case 0x0CD7: case 0x0CD8: case 0x0CD9: case 0x0CDC: case 0x0CDD:
+    case 0x0CDE: case 0x0CE1: case 0x0CE2: case 0x0CE3: case 0x0CE6: case 0x0CE7:
+    case 0x0CE9: case 0x0CEA: case 0x0CEB: case 0x0CEC: case 0x0CED: case 0x0CEF:
+    case 0x0CF0: case 0x0CF1: case 0x0CF3: case 0x0CF4: case 0x0CF5: case 0x0CF6:
+    case 0x0CF7: case 0x0CF8: case 0x0CF9: case 0x0CFB: case 0x0CFC: case 0x0CFD:
+    case 0x0CFF:
+        if (bank == 0x00) {
+            if (!off[52]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -431,6 +447,34 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0D00: case 0x0D01: case 0x0D02: case 0x0D03: case 0x0D04: case 0x0D07:
+    case 0x0D0A: case 0x0D0B: case 0x0D0D: case 0x0D0E: case 0x0D0F: case 0x0D11:
+    case 0x0D12: case 0x0D14: case 0x0D16: case 0x0D17: case 0x0D19: case 0x0D1B:
+    case 0x0D1C: case 0x0D1E: case 0x0D1F: case 0x0D20: case 0x0D22: case 0x0D23:
+    case 0x0D24: case 0x0D26: case 0x0D27: case 0x0D28: case 0x0D2A: case 0x0D2C:
+    case 0x0D2D: case 0x0D2F: case 0x0D30: case 0x0D31: case 0x0D33: case 0x0D34:
+    case 0x0D35: case 0x0D37: case 0x0D38: case 0x0D39: case 0x0D3B: case 0x0D3C:
+    case 0x0D3D: case 0x0D3E: case 0x0D3F: case 0x0D41: case 0x0D42: case 0x0D43:
+    case 0x0D45: case 0x0D46: case 0x0D47: case 0x0D49: case 0x0D4A: case 0x0D4B:
+    case 0x0D4C: case 0x0D4D: case 0x0D4E: case 0x0D4F: case 0x0D50: case 0x0D51:
+    case 0x0D52: case 0x0D53: case 0x0D54: case 0x0D55: case 0x0D56: case 0x0D58:
+    case 0x0D59: case 0x0D5A: case 0x0D5B: case 0x0D5D: case 0x0D5E: case 0x0D60:
+    case 0x0D61: case 0x0D62: case 0x0D64: case 0x0D65: case 0x0D67: case 0x0D68:
+    case 0x0D69: case 0x0D6B: case 0x0D6C: case 0x0D6E: case 0x0D6F: case 0x0D70:
+    case 0x0D72: case 0x0D73: case 0x0D74: case 0x0D76: case 0x0D77: case 0x0D78:
+    case 0x0D7A: case 0x0D7B: case 0x0D7C: case 0x0D7E: case 0x0D80: case 0x0D81:
+    case 0x0D83: case 0x0D84: case 0x0D85: case 0x0D87: case 0x0D89: case 0x0D8A:
+    case 0x0D8C: case 0x0D8D: case 0x0D8E: case 0x0D90: case 0x0D91: case 0x0D93:
+    case 0x0D94: case 0x0D95: case 0x0D97: case 0x0D99: case 0x0D9C: case 0x0D9D:
+    case 0x0D9F: case 0x0DA0: case 0x0DA1: case 0x0DA3: case 0x0DA4: case 0x0DA7:
+    case 0x0DA8: case 0x0DA9: case 0x0DAB: case 0x0DAC: case 0x0DAD: case 0x0DAE:
+    case 0x0DAF: case 0x0DB0: case 0x0DB1: case 0x0DB2: case 0x0DB3: case 0x0DB4:
+    case 0x0DB7:
+        if (bank == 0x00) {
+            if (!off[52]) return func_0caa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0DBA: case 0x0DBB: case 0x0DBC: case 0x0DBD: case 0x0DBE: case 0x0DC0:
     case 0x0DC1: case 0x0DC3: case 0x0DC5: case 0x0DC7: case 0x0DC9: case 0x0DCB:
     case 0x0DCD: case 0x0DD0: case 0x0DD2: case 0x0DD4: case 0x0DD7: case 0x0DD8:
@@ -473,7 +517,7 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[65]) return func_0e87(ctx);
+            if (!off[66]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -503,7 +547,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[66]) return func_13d1(ctx);
+            if (!off[67]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -517,7 +561,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[66]) return func_13d1(ctx);
+            if (!off[67]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -543,7 +587,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[52]) return func_146d(ctx);
+            if (!off[53]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -567,19 +611,19 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[53]) return func_1496(ctx);
+            if (!off[54]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
         if (bank == 0x00) {
-            if (!off[54]) return func_1497(ctx);
+            if (!off[55]) return func_1497(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
         if (bank == 0x00) {
-            if (!off[55]) return func_14a1(ctx);
+            if (!off[56]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -771,7 +815,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[67]) return func_2bde(ctx);
+            if (!off[68]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -779,7 +823,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[68]) return func_2bec(ctx);
+            if (!off[69]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -794,7 +838,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[68]) return func_2bec(ctx);
+            if (!off[69]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1202,7 +1246,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[69]) return func_ff80(ctx);
+            if (!off[70]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
