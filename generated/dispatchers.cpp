@@ -25,6 +25,12 @@ void func_0b3b(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
+void func_0bcf(gb_context* ctx);
+void func_0bda(gb_context* ctx);
+void func_0be5(gb_context* ctx);
+void func_0bf0(gb_context* ctx);
+void func_0bfb(gb_context* ctx);
+void func_0c03(gb_context* ctx);
 void func_0c08(gb_context* ctx);
 void func_0caa(gb_context* ctx);
 void func_0dba(gb_context* ctx);
@@ -41,6 +47,13 @@ void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
 void func_14aa(gb_context* ctx);
+void func_14b3(gb_context* ctx);
+void func_14c2(gb_context* ctx);
+void func_14d1(gb_context* ctx);
+void func_14e7(gb_context* ctx);
+void func_14f6(gb_context* ctx);
+void func_1506(gb_context* ctx);
+void func_1516(gb_context* ctx);
 void func_151e(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_17de(gb_context* ctx);
@@ -82,74 +95,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[51]) return rst_00(ctx);
+            if (!off[80]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[39]) return rst_08(ctx);
+            if (!off[68]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[40]) return rst_10(ctx);
+            if (!off[69]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[41]) return rst_18(ctx);
+            if (!off[70]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[42]) return rst_20(ctx);
+            if (!off[71]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[43]) return rst_28(ctx);
+            if (!off[72]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[44]) return rst_30(ctx);
+            if (!off[73]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[45]) return int_vblank(ctx);
+            if (!off[74]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[46]) return int_lcd_stat(ctx);
+            if (!off[75]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[47]) return int_timer(ctx);
+            if (!off[76]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[48]) return int_serial(ctx);
+            if (!off[77]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[49]) return int_joypad(ctx);
+            if (!off[78]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -163,20 +176,20 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0100: case 0x0101:
         if (bank == 0x00) {
-            if (!off[0]) return gb_main(ctx);
+            if (!off[29]) return gb_main(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0150:
         if (bank == 0x00) {
-            if (!off[1]) return func_0150(ctx);
+            if (!off[30]) return func_0150(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[37]) return func_0154(ctx);
+            if (!off[66]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -184,14 +197,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (!off[23]) return func_016c(ctx);
+            if (!off[52]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (!off[24]) return func_0185(ctx);
+            if (!off[53]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -205,7 +218,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x022A: case 0x022C: case 0x022F:
         if (bank == 0x00) {
-            if (!off[10]) return func_022a(ctx);
+            if (!off[39]) return func_022a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -222,14 +235,14 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
-            if (!off[11]) return func_040e(ctx);
+            if (!off[40]) return func_040e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (!off[12]) return func_0463(ctx);
+            if (!off[41]) return func_0463(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -258,7 +271,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0997: case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3:
     case 0x09A7:
         if (bank == 0x00) {
-            if (!off[5]) return func_0978(ctx);
+            if (!off[34]) return func_0978(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -266,7 +279,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09B5: case 0x09B6: case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE:
     case 0x09C0: case 0x09C3: case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (!off[17]) return func_09a8(ctx);
+            if (!off[46]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -276,7 +289,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09F0: case 0x09F1: case 0x09F2: case 0x09F3: case 0x09F4: case 0x09F5:
     case 0x09F6: case 0x09F8: case 0x09FC: case 0x09FF:
         if (bank == 0x00) {
-            if (!off[2]) return func_09ca(ctx);
+            if (!off[31]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -298,7 +311,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A69: case 0x0A6B: case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75:
     case 0x0A78: case 0x0A7A: case 0x0A7D:
         if (bank == 0x00) {
-            if (!off[2]) return func_09ca(ctx);
+            if (!off[31]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -309,7 +322,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AB5: case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3:
     case 0x0AC4: case 0x0AC5: case 0x0AC6: case 0x0AC8:
         if (bank == 0x00) {
-            if (!off[3]) return func_0a80(ctx);
+            if (!off[32]) return func_0a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -318,7 +331,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AE5: case 0x0AE8: case 0x0AEB: case 0x0AEE: case 0x0AF1: case 0x0AF3:
     case 0x0AF5: case 0x0AF7: case 0x0AF9: case 0x0AFB: case 0x0AFE: case 0x0AFF:
         if (bank == 0x00) {
-            if (!off[4]) return func_0acc(ctx);
+            if (!off[33]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -334,32 +347,32 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B0D: case 0x0B0F: case 0x0B11: case 0x0B13: case 0x0B15: case 0x0B17:
     case 0x0B1A: case 0x0B1B: case 0x0B1E:
         if (bank == 0x00) {
-            if (!off[4]) return func_0acc(ctx);
+            if (!off[33]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[57]) return func_0b1f(ctx);
+            if (!off[12]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[59]) return func_0b2f(ctx);
+            if (!off[14]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[60]) return func_0b37(ctx);
+            if (!off[15]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[61]) return func_0b39(ctx);
+            if (!off[16]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -371,21 +384,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[58]) return func_0b3b(ctx);
+            if (!off[13]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[64]) return func_0b6f(ctx);
+            if (!off[19]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[62]) return func_0b87(ctx);
+            if (!off[17]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -395,7 +408,39 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[63]) return func_0b98(ctx);
+            if (!off[18]) return func_0b98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BCF: case 0x0BD2: case 0x0BD3: case 0x0BD5: case 0x0BD6: case 0x0BD7:
+    case 0x0BD9:
+        if (bank == 0x00) {
+            if (!off[20]) return func_0bcf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BDA: case 0x0BDC: case 0x0BDF: case 0x0BE0: case 0x0BE2: case 0x0BE4:
+        if (bank == 0x00) {
+            if (!off[21]) return func_0bda(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BE5: case 0x0BE7: case 0x0BEA: case 0x0BEB: case 0x0BED: case 0x0BEF:
+        if (bank == 0x00) {
+            if (!off[22]) return func_0be5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BF0: case 0x0BF1: case 0x0BF2: case 0x0BF3: case 0x0BF4: case 0x0BF5:
+    case 0x0BF6: case 0x0BF7: case 0x0BF8: case 0x0BFA:
+        if (bank == 0x00) {
+            if (!off[23]) return func_0bf0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BFB: case 0x0BFD: case 0x0BFE: case 0x0BFF:
+        if (bank == 0x00) {
+            if (!off[24]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -407,6 +452,18 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0C01: case 0x0C02:
+        if (bank == 0x00) {
+            if (!off[24]) return func_0bfb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0C03: case 0x0C04: case 0x0C06: case 0x0C07:
+        if (bank == 0x00) {
+            if (!off[25]) return func_0c03(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0C08: case 0x0C09: case 0x0C0A: case 0x0C0B: case 0x0C0C: case 0x0C0F:
     case 0x0C10: case 0x0C13: case 0x0C14: case 0x0C17: case 0x0C18: case 0x0C1B:
     case 0x0C1C: case 0x0C1F: case 0x0C20: case 0x0C23: case 0x0C24: case 0x0C27:
@@ -420,7 +477,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[65]) return func_0c08(ctx);
+            if (!off[26]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -435,7 +492,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0CF7: case 0x0CF8: case 0x0CF9: case 0x0CFB: case 0x0CFC: case 0x0CFD:
     case 0x0CFF:
         if (bank == 0x00) {
-            if (!off[52]) return func_0caa(ctx);
+            if (!off[9]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -471,7 +528,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DAF: case 0x0DB0: case 0x0DB1: case 0x0DB2: case 0x0DB3: case 0x0DB4:
     case 0x0DB7:
         if (bank == 0x00) {
-            if (!off[52]) return func_0caa(ctx);
+            if (!off[9]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -483,7 +540,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[35]) return func_0dba(ctx);
+            if (!off[64]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -505,19 +562,19 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[35]) return func_0dba(ctx);
+            if (!off[64]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[36]) return func_0e7e(ctx);
+            if (!off[65]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[66]) return func_0e87(ctx);
+            if (!off[27]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -547,7 +604,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[67]) return func_13d1(ctx);
+            if (!off[28]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -561,7 +618,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[67]) return func_13d1(ctx);
+            if (!off[28]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -570,7 +627,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x141A: case 0x141D: case 0x1420: case 0x1421: case 0x1424: case 0x1426:
     case 0x1427: case 0x1429: case 0x142B: case 0x142E: case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (!off[18]) return func_1402(ctx);
+            if (!off[47]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -581,56 +638,92 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x145C: case 0x145F: case 0x1460: case 0x1463: case 0x1464: case 0x1467:
     case 0x1468: case 0x146B: case 0x146C:
         if (bank == 0x00) {
-            if (!off[6]) return func_1436(ctx);
+            if (!off[35]) return func_1436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[53]) return func_146d(ctx);
+            if (!off[10]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
-            if (!off[7]) return func_1474(ctx);
+            if (!off[36]) return func_1474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1481: case 0x1484: case 0x1486: case 0x1489: case 0x148D:
         if (bank == 0x00) {
-            if (!off[8]) return func_1481(ctx);
+            if (!off[37]) return func_1481(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
-            if (!off[9]) return func_148e(ctx);
+            if (!off[38]) return func_148e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[54]) return func_1496(ctx);
+            if (!off[11]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
         if (bank == 0x00) {
-            if (!off[55]) return func_1497(ctx);
+            if (!off[4]) return func_1497(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
         if (bank == 0x00) {
-            if (!off[56]) return func_14a1(ctx);
+            if (!off[5]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[50]) return func_14aa(ctx);
+            if (!off[79]) return func_14aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14B3: case 0x14B4: case 0x14B6: case 0x14B7: case 0x14B9: case 0x14BA:
+    case 0x14BC: case 0x14BD: case 0x14BF: case 0x14C0: case 0x14C1:
+        if (bank == 0x00) {
+            if (!off[0]) return func_14b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14C2: case 0x14C3: case 0x14C5: case 0x14C6: case 0x14C8: case 0x14C9:
+    case 0x14CB: case 0x14CC: case 0x14CE: case 0x14CF: case 0x14D0:
+        if (bank == 0x00) {
+            if (!off[1]) return func_14c2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14D1: case 0x14D2: case 0x14D3: case 0x14D5: case 0x14D6: case 0x14D7:
+    case 0x14D9: case 0x14DC: case 0x14DD: case 0x14DE: case 0x14DF: case 0x14E0:
+    case 0x14E2: case 0x14E5: case 0x14E6:
+        if (bank == 0x00) {
+            if (!off[2]) return func_14d1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14E7: case 0x14E9: case 0x14EA: case 0x14EB: case 0x14EC: case 0x14ED:
+    case 0x14EE: case 0x14F0: case 0x14F1: case 0x14F3: case 0x14F4: case 0x14F5:
+        if (bank == 0x00) {
+            if (!off[6]) return func_14e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14F6: case 0x14F7: case 0x14F8: case 0x14F9: case 0x14FC: case 0x14FD:
+    case 0x14FE:
+        if (bank == 0x00) {
+            if (!off[7]) return func_14f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -642,19 +735,38 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x1500: case 0x1501: case 0x1502: case 0x1504: case 0x1505:
+        if (bank == 0x00) {
+            if (!off[7]) return func_14f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1506: case 0x1508: case 0x150B: case 0x150C: case 0x150D: case 0x150F:
+    case 0x1512: case 0x1513: case 0x1514: case 0x1515:
+        if (bank == 0x00) {
+            if (!off[3]) return func_1506(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1516: case 0x1518: case 0x1519: case 0x151A: case 0x151C: case 0x151D:
+        if (bank == 0x00) {
+            if (!off[8]) return func_1516(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x151E: case 0x1521: case 0x1523: case 0x1525: case 0x1528: case 0x1529:
     case 0x152B: case 0x152D: case 0x152F: case 0x1531: case 0x1534: case 0x1535:
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[38]) return func_151e(ctx);
+            if (!off[67]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (!off[25]) return func_1548(ctx);
+            if (!off[54]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -672,7 +784,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (!off[26]) return func_17de(ctx);
+            if (!off[55]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -687,7 +799,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
     case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (!off[16]) return func_18e0(ctx);
+            if (!off[45]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -702,7 +814,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (!off[15]) return func_1958(ctx);
+            if (!off[44]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -710,7 +822,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7: case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (!off[22]) return func_19e0(ctx);
+            if (!off[51]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -740,7 +852,7 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AC2: case 0x1AC3: case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB:
     case 0x1ACD: case 0x1AD0: case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (!off[22]) return func_19e0(ctx);
+            if (!off[51]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -776,7 +888,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (!off[27]) return func_225e(ctx);
+            if (!off[56]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -815,7 +927,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[68]) return func_2bde(ctx);
+            if (!off[81]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -823,7 +935,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[69]) return func_2bec(ctx);
+            if (!off[82]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -838,7 +950,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[69]) return func_2bec(ctx);
+            if (!off[82]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -846,7 +958,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
     case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (!off[19]) return func_2cde(ctx);
+            if (!off[48]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -861,7 +973,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (!off[19]) return func_2cde(ctx);
+            if (!off[48]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -881,7 +993,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F2A: case 0x2F2D: case 0x2F30: case 0x2F31: case 0x2F34: case 0x2F36:
     case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E: case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (!off[20]) return func_2f12(ctx);
+            if (!off[49]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -907,7 +1019,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (!off[14]) return func_3359(ctx);
+            if (!off[43]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -922,14 +1034,14 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (!off[21]) return func_34da(ctx);
+            if (!off[50]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (!off[28]) return func_34eb(ctx);
+            if (!off[57]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -950,14 +1062,14 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (!off[29]) return func_370a(ctx);
+            if (!off[58]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (!off[13]) return func_371e(ctx);
+            if (!off[42]) return func_371e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -971,7 +1083,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[34]) return func_38fd(ctx);
+            if (!off[63]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -985,7 +1097,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[34]) return func_38fd(ctx);
+            if (!off[63]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1015,7 +1127,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (!off[30]) return func_3f7e(ctx);
+            if (!off[59]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1023,7 +1135,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[31]) return func_3f92(ctx);
+            if (!off[60]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1033,14 +1145,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[32]) return func_3fad(ctx);
+            if (!off[61]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[33]) return func_3fe9(ctx);
+            if (!off[62]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1246,7 +1358,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[70]) return func_ff80(ctx);
+            if (!off[83]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

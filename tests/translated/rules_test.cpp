@@ -62,7 +62,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_frame_services_test", "translated_home_bank_joypad_stat_test",
                                             "translated_home_bank_oam_dma_test", "translated_home_bank_lcd_switching_test",
                                             "translated_home_bank_scroll_state_test",
-                                            "translated_home_bank_data_unpacker_test"};
+                                            "translated_home_bank_data_unpacker_test",
+                                            "translated_home_bank_arithmetic_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
