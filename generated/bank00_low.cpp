@@ -17,8 +17,12 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void horizontal_clamp_region(gb_context* ctx);
 static void object_place_region(gb_context* ctx);
 static void actor_tile_uploader(gb_context* ctx);
-static void farcall_return_region(gb_context* ctx);
 static void vblank_wait_region(gb_context* ctx);
+static void divide_hl_by_c_region(gb_context* ctx);
+static void multiply_hl_region(gb_context* ctx);
+static void divide_a_by_c_region(gb_context* ctx);
+static void data_unpacker(gb_context* ctx);
+static void farcall_return_region(gb_context* ctx);
 static void joypad_stat_region(gb_context* ctx);
 static void lcd_control_region(gb_context* ctx);
 static void mode_vblank_region(gb_context* ctx);
@@ -26,6 +30,10 @@ static void map_buffer_setup_region(gb_context* ctx);
 static void metasprite_setup_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
 static void player_box_region(gb_context* ctx);
+static void oam_clear_region(gb_context* ctx);
+static void bg_map_fill_region(gb_context* ctx);
+static void bg_map_clear_region(gb_context* ctx);
+static void divide_region(gb_context* ctx);
 static void sprite_step_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
 static void stat_handler_region_a(gb_context* ctx);
@@ -38,6 +46,8 @@ void func_13b0(gb_context* ctx);
 void func_1402(gb_context* ctx);
 void func_1413(gb_context* ctx);
 void func_1497(gb_context* ctx);
+void func_14d1(gb_context* ctx);
+void func_1516(gb_context* ctx);
 void func_19fa(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
@@ -632,6 +642,8 @@ static void object_place_region(gb_context* ctx) {
         // CALL 0x14D1
         GBRT_COUNT_NATIVE(1);
         gbrt_timed_call(ctx, 0x14D1, 0x23EE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[10] && gb_rom_bank_of(ctx, 0x14D1) == 0x00) return func_14d1(ctx);
         return;
     }
     case 0x23EE: L_23EE: {
@@ -1346,7 +1358,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[73] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
@@ -1366,7 +1378,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[73] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
@@ -10677,123 +10689,105 @@ void func_1215(gb_context* ctx) { actor_tile_uploader(ctx); }
 void dorvex_upload_actor_tile_quarter(gb_context* ctx) { actor_tile_uploader(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region banked_byte_read_region: bank 0x00, 10 instruction(s) in 1 routine(s):
-//   banked_byte_read             0x1AEC-0x1AFD  exact
+// Region shift_de_region: bank 0x00, 11 instruction(s) in 1 routine(s):
+//   shift_de_right4              0x14B3-0x14C1  exact
 // ---------------------------------------------------------------------------
-void func_1aec(gb_context* ctx) {
+void func_14b3(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
     (void)off;
     switch (ctx->pc) {
     default: // entered only with a pc of this region
-    case 0x1AEC: L_1AEC: {
-        // LDH A,(0xFF8F)
+    case 0x14B3: L_14B3: {
+        // LD A,E
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AEE;
+        ctx->a = ctx->e;
+        ctx->pc = 0x14B4;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1AEE: L_1AEE: {
-        // PUSH AF
+    case 0x14B4: L_14B4: {
+        // SRL D
         GBRT_COUNT_NATIVE(8);
-        gb_pack_flags(ctx);
-        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
-        ctx->pc = 0x1AEF;
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14B6;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1AEF: L_1AEF: {
-        // LDH A,(0xFFBA)
+    case 0x14B6: L_14B6: {
+        // RRA
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF1;
+        gb_rra(ctx);
+        ctx->pc = 0x14B7;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1AF1: L_1AF1: {
-        // LDH (0xFF8F),A
+    case 0x14B7: L_14B7: {
+        // SRL D
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF3;
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14B9;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1AF3: L_1AF3: {
-        // LD (0x2000),A
+    case 0x14B9: L_14B9: {
+        // RRA
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0x2000, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_rom_bank_of(ctx, 0x1AF6) != 0x00) return;
-        [[fallthrough]];
-    }
-    case 0x1AF6: L_1AF6: {
-        // LD E,(HL)
-        GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF7;
+        gb_rra(ctx);
+        ctx->pc = 0x14BA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1AF7: L_1AF7: {
-        // POP AF
+    case 0x14BA: L_14BA: {
+        // SRL D
         GBRT_COUNT_NATIVE(8);
-        u16 v = gbrt_timed_pop16(ctx);
-        ctx->af = static_cast<u16>(v & 0xFFF0);
-        ctx->flag_z = (v >> 7) & 1;
-        ctx->flag_n = (v >> 6) & 1;
-        ctx->flag_h = (v >> 5) & 1;
-        ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x1AF8;
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14BC;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1AF8: L_1AF8: {
-        // LDH (0xFF8F),A
+    case 0x14BC: L_14BC: {
+        // RRA
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AFA;
+        gb_rra(ctx);
+        ctx->pc = 0x14BD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1AFA: L_1AFA: {
-        // LD (0x2000),A
+    case 0x14BD: L_14BD: {
+        // SRL D
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0x2000, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AFD;
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14BF;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_rom_bank_of(ctx, 0x1AFD) != 0x00) return;
         [[fallthrough]];
     }
-    case 0x1AFD: L_1AFD: {
+    case 0x14BF: L_14BF: {
+        // RRA
+        GBRT_COUNT_NATIVE(8);
+        gb_rra(ctx);
+        ctx->pc = 0x14C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14C0: L_14C0: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(8);
+        ctx->e = ctx->a;
+        ctx->pc = 0x14C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14C1: L_14C1: {
         // RET
         GBRT_COUNT_NATIVE(8);
         gbrt_timed_ret(ctx);
@@ -10803,57 +10797,105 @@ void func_1aec(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
-// Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
-//   far_call_return              0x146D-0x1473  exact
+// Region shift_hl_region: bank 0x00, 11 instruction(s) in 1 routine(s):
+//   shift_hl_right4              0x14C2-0x14D0  exact
 // ---------------------------------------------------------------------------
-void func_146d(gb_context* ctx) { farcall_return_region(ctx); }
-static void farcall_return_region(gb_context* ctx) {
+void func_14c2(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
     (void)off;
     switch (ctx->pc) {
     default: // entered only with a pc of this region
-    case 0x146D: L_146D: {
-        // POP AF
+    case 0x14C2: L_14C2: {
+        // LD A,L
         GBRT_COUNT_NATIVE(9);
-        u16 v = gbrt_timed_pop16(ctx);
-        ctx->af = static_cast<u16>(v & 0xFFF0);
-        ctx->flag_z = (v >> 7) & 1;
-        ctx->flag_n = (v >> 6) & 1;
-        ctx->flag_h = (v >> 5) & 1;
-        ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x146E;
+        ctx->a = ctx->l;
+        ctx->pc = 0x14C3;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x146E: L_146E: {
-        // LDH (0xFF8F),A
+    case 0x14C3: L_14C3: {
+        // SRL H
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1470;
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14C5;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1470: L_1470: {
-        // LD (0x2000),A
+    case 0x14C5: L_14C5: {
+        // RRA
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0x2000, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1473;
+        gb_rra(ctx);
+        ctx->pc = 0x14C6;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_rom_bank_of(ctx, 0x1473) != 0x00) return;
         [[fallthrough]];
     }
-    case 0x1473: L_1473: {
+    case 0x14C6: L_14C6: {
+        // SRL H
+        GBRT_COUNT_NATIVE(9);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14C8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14C8: L_14C8: {
+        // RRA
+        GBRT_COUNT_NATIVE(9);
+        gb_rra(ctx);
+        ctx->pc = 0x14C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14C9: L_14C9: {
+        // SRL H
+        GBRT_COUNT_NATIVE(9);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CB: L_14CB: {
+        // RRA
+        GBRT_COUNT_NATIVE(9);
+        gb_rra(ctx);
+        ctx->pc = 0x14CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CC: L_14CC: {
+        // SRL H
+        GBRT_COUNT_NATIVE(9);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CE: L_14CE: {
+        // RRA
+        GBRT_COUNT_NATIVE(9);
+        gb_rra(ctx);
+        ctx->pc = 0x14CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CF: L_14CF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(9);
+        ctx->l = ctx->a;
+        ctx->pc = 0x14D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D0: L_14D0: {
         // RET
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_ret(ctx);
@@ -10861,20 +10903,11 @@ static void farcall_return_region(gb_context* ctx) {
     }
     }
 }
-void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region func_1496: bank 0x00, 1 instruction(s) in 1 routine(s):
-//   computed_call                0x1496-0x1496  exact
-// ---------------------------------------------------------------------------
-void func_1496(gb_context* ctx) {
-    // JP (HL)
-    GBRT_COUNT_NATIVE(10);
-    gbrt_timed_jump(ctx, ctx->hl, 4);
-}
-
-// ---------------------------------------------------------------------------
-// Region vblank_wait_region: bank 0x00, 11 instruction(s) in 2 routine(s):
+// Region vblank_wait_region: bank 0x00, 36 instruction(s) in 4 routine(s):
+//   banked_word_read             0x14D1-0x14E6  exact
+//   decimal_split                0x1506-0x1515  exact
 //   random_byte                  0x1497-0x14A0  exact
 //   frame_wait                   0x14A1-0x14A9  exact
 // ---------------------------------------------------------------------------
@@ -10886,7 +10919,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10894,15 +10927,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[104]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -10912,7 +10945,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10920,13 +10953,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(11);
+        GBRT_COUNT_NATIVE(12);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -10935,7 +10968,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10951,7 +10984,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -10961,7 +10994,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -10970,11 +11003,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[12] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[13] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -10983,7 +11016,246 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(12);
+        GBRT_COUNT_NATIVE(13);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x14D1: L_14D1: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(10);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x14D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D2: L_14D2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(10);
+        ctx->c = ctx->a;
+        ctx->pc = 0x14D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D3: L_14D3: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D5: L_14D5: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(10);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x14D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D6: L_14D6: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(10);
+        ctx->a = ctx->c;
+        ctx->pc = 0x14D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D7: L_14D7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D9: L_14D9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x14DC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x14DC: L_14DC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(10);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x14DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14DD: L_14DD: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(10);
+        ctx->e = ctx->a;
+        ctx->pc = 0x14DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14DE: L_14DE: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14DF: L_14DF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(10);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x14E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E0: L_14E0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E2: L_14E2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x14E5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x14E5: L_14E5: {
+        // POP BC
+        GBRT_COUNT_NATIVE(10);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x14E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E6: L_14E6: {
+        // RET
+        GBRT_COUNT_NATIVE(10);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1506: L_1506: {
+        // LD C,0x64
+        GBRT_COUNT_NATIVE(11);
+        ctx->c = 0x64;
+        ctx->pc = 0x1508;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1508: L_1508: {
+        // CALL 0x1516
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_call(ctx, 0x1516, 0x150B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[16] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        return;
+    }
+    case 0x150B: L_150B: {
+        // LD (HL),B
+        GBRT_COUNT_NATIVE(11);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x150C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x150C: L_150C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x150D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x150D: L_150D: {
+        // LD C,0x0A
+        GBRT_COUNT_NATIVE(11);
+        ctx->c = 0x0A;
+        ctx->pc = 0x150F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x150F: L_150F: {
+        // CALL 0x1516
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_call(ctx, 0x1516, 0x1512);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[16] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        return;
+    }
+    case 0x1512: L_1512: {
+        // LD (HL),B
+        GBRT_COUNT_NATIVE(11);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1513;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1513: L_1513: {
+        // INC HL
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1514;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1514: L_1514: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x1515;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1515: L_1515: {
+        // RET
+        GBRT_COUNT_NATIVE(11);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10992,6 +11264,2381 @@ static void vblank_wait_region(gb_context* ctx) {
 void func_149c(gb_context* ctx) { vblank_wait_region(ctx); }
 void func_14a1(gb_context* ctx) { vblank_wait_region(ctx); }
 void func_14a4(gb_context* ctx) { vblank_wait_region(ctx); }
+void func_14d1(gb_context* ctx) { vblank_wait_region(ctx); }
+void func_1506(gb_context* ctx) { vblank_wait_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region divide_hl_by_c_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   divide_hl_by_c               0x14E7-0x14F5  exact
+// ---------------------------------------------------------------------------
+void func_14e7(gb_context* ctx) { divide_hl_by_c_region(ctx); }
+static void divide_hl_by_c_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x14E7: L_14E7: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(14);
+        ctx->b = 0xFF;
+        ctx->pc = 0x14E9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E9: L_14E9: {
+        // INC B
+        GBRT_COUNT_NATIVE(14);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x14EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EA: L_14EA: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(14);
+        ctx->a = ctx->l;
+        ctx->pc = 0x14EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EB: L_14EB: {
+        // SUB C
+        GBRT_COUNT_NATIVE(14);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x14EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EC: L_14EC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(14);
+        ctx->l = ctx->a;
+        ctx->pc = 0x14ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14ED: L_14ED: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(14);
+        ctx->a = ctx->h;
+        ctx->pc = 0x14EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EE: L_14EE: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(14);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x14F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F0: L_14F0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(14);
+        ctx->h = ctx->a;
+        ctx->pc = 0x14F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F1: L_14F1: {
+        // JR NC,-10
+        GBRT_COUNT_NATIVE(14);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x14E9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[14] && gb_rom_bank_of(ctx, 0x14E9) == 0x00) goto L_14E9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x14F3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F3: L_14F3: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(14);
+        ctx->a = ctx->l;
+        ctx->pc = 0x14F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F4: L_14F4: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(14);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x14F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F5: L_14F5: {
+        // RET
+        GBRT_COUNT_NATIVE(14);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_14e9(gb_context* ctx) { divide_hl_by_c_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region multiply_hl_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   multiply_hl_by_c             0x14F6-0x1505  exact
+// ---------------------------------------------------------------------------
+void func_14f6(gb_context* ctx) { multiply_hl_region(ctx); }
+static void multiply_hl_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x14F6: L_14F6: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(15);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x14F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F7: L_14F7: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(15);
+        ctx->d = ctx->h;
+        ctx->pc = 0x14F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F8: L_14F8: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(15);
+        ctx->e = ctx->l;
+        ctx->pc = 0x14F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F9: L_14F9: {
+        // LD HL,0x0000
+        GBRT_COUNT_NATIVE(15);
+        ctx->hl = 0x0000;
+        ctx->pc = 0x14FC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14FC: L_14FC: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(15);
+        ctx->a = ctx->c;
+        ctx->pc = 0x14FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14FD: L_14FD: {
+        // AND A
+        GBRT_COUNT_NATIVE(15);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x14FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14FE: L_14FE: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(15);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1504, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[15] && gb_rom_bank_of(ctx, 0x1504) == 0x00) goto L_1504;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1500, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1500: L_1500: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(15);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x1501;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1501: L_1501: {
+        // DEC C
+        GBRT_COUNT_NATIVE(15);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x1502;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1502: L_1502: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(15);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1500, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[15] && gb_rom_bank_of(ctx, 0x1500) == 0x00) goto L_1500;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1504, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1504: L_1504: {
+        // POP DE
+        GBRT_COUNT_NATIVE(15);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1505;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1505: L_1505: {
+        // RET
+        GBRT_COUNT_NATIVE(15);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_1500(gb_context* ctx) { multiply_hl_region(ctx); }
+void func_1504(gb_context* ctx) { multiply_hl_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region divide_a_by_c_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   divide_a_by_c                0x1516-0x151D  exact
+// ---------------------------------------------------------------------------
+void func_1516(gb_context* ctx) { divide_a_by_c_region(ctx); }
+static void divide_a_by_c_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1516: L_1516: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(16);
+        ctx->b = 0xFF;
+        ctx->pc = 0x1518;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1518: L_1518: {
+        // INC B
+        GBRT_COUNT_NATIVE(16);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x1519;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1519: L_1519: {
+        // SUB C
+        GBRT_COUNT_NATIVE(16);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x151A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x151A: L_151A: {
+        // JR NC,-4
+        GBRT_COUNT_NATIVE(16);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1518, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[16] && gb_rom_bank_of(ctx, 0x1518) == 0x00) goto L_1518;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x151C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x151C: L_151C: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(16);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x151D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x151D: L_151D: {
+        // RET
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_1518(gb_context* ctx) { divide_a_by_c_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region banked_byte_read_region: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   banked_byte_read             0x1AEC-0x1AFD  exact
+// ---------------------------------------------------------------------------
+void func_1aec(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1AEC: L_1AEC: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AEE: L_1AEE: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(17);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1AEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AEF: L_1AEF: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF1: L_1AF1: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF3: L_1AF3: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1AF6) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1AF6: L_1AF6: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF7: L_1AF7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(17);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1AF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF8: L_1AF8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AFA: L_1AFA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1AFD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1AFD: L_1AFD: {
+        // RET
+        GBRT_COUNT_NATIVE(17);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region data_unpacker: bank 0x00, 188 instruction(s) in 1 routine(s):
+//   data_unpacker                0x0CAA-0x0DB9  reconstructed
+// ---------------------------------------------------------------------------
+void func_0caa(gb_context* ctx) { data_unpacker(ctx); }
+static void data_unpacker(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0CAA: L_0CAA: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0CAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAB: L_0CAB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAC: L_0CAC: {
+        // CP 0x52
+        GBRT_COUNT_NATIVE(18);
+        gb_cp8(ctx, 0x52);
+        ctx->pc = 0x0CAE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAE: L_0CAE: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CB1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB1: L_0CB1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB2: L_0CB2: {
+        // CP 0x4E
+        GBRT_COUNT_NATIVE(18);
+        gb_cp8(ctx, 0x4E);
+        ctx->pc = 0x0CB4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB4: L_0CB4: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CB7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB7: L_0CB7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB8: L_0CB8: {
+        // CP 0x43
+        GBRT_COUNT_NATIVE(18);
+        gb_cp8(ctx, 0x43);
+        ctx->pc = 0x0CBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBA: L_0CBA: {
+        // JP Z,0x0CC8
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CC8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CC8) == 0x00) goto L_0CC8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CBD, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBD: L_0CBD: {
+        // CP 0x58
+        GBRT_COUNT_NATIVE(18);
+        gb_cp8(ctx, 0x58);
+        ctx->pc = 0x0CBF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBF: L_0CBF: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CC2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CC2: L_0CC2: {
+        // LD BC,0x0003
+        GBRT_COUNT_NATIVE(18);
+        ctx->bc = 0x0003;
+        ctx->pc = 0x0CC5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CC5: L_0CC5: {
+        // JP 0x0CCB
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0CCB, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0CCB) == 0x00) goto L_0CCB;
+        return;
+    }
+    case 0x0CC8: L_0CC8: {
+        // LD BC,0x0012
+        GBRT_COUNT_NATIVE(18);
+        ctx->bc = 0x0012;
+        ctx->pc = 0x0CCB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCB: L_0CCB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(18);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0CCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCC: L_0CCC: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(18);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x0CCD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCD: L_0CCD: {
+        // SCF
+        GBRT_COUNT_NATIVE(18);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x0CCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCE: L_0CCE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCF: L_0CCF: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CD0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD0: L_0CD0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CD1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD1: L_0CD1: {
+        // JP 0x0CEC
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0CEC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0CD4: L_0CD4: {
+        // POP HL
+        GBRT_COUNT_NATIVE(18);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0CD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD5: L_0CD5: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[116]) return rst_00(ctx);
+        return;
+    }
+    case 0x0CD6: L_0CD6: {
+        // RET
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0CD7: L_0CD7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD8: L_0CD8: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD9: L_0CD9: {
+        // JP 0x0D14
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0D14, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0D14) == 0x00) goto L_0D14;
+        return;
+    }
+    case 0x0CDC: L_0CDC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CDD: L_0CDD: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CDE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CDE: L_0CDE: {
+        // JP 0x0D19
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0D19, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0D19) == 0x00) goto L_0D19;
+        return;
+    }
+    case 0x0CE1: L_0CE1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE2: L_0CE2: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE3: L_0CE3: {
+        // JP 0x0D1E
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0D1E, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0D1E) == 0x00) goto L_0D1E;
+        return;
+    }
+    case 0x0CE6: L_0CE6: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE7: L_0CE7: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CEB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CEB) == 0x00) goto L_0CEB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CE9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE9: L_0CE9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEA: L_0CEA: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEB: L_0CEB: {
+        // RET NC
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CEC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEC: L_0CEC: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CED: L_0CED: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CF1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CF1) == 0x00) goto L_0CF1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEF: L_0CEF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF0: L_0CF0: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF1: L_0CF1: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CF3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF3: L_0CF3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(18);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0CF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF4: L_0CF4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF5: L_0CF5: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF6: L_0CF6: {
+        // INC DE
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0CF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF7: L_0CF7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(18);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0CF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF8: L_0CF8: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CF9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF9: L_0CF9: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CFD) == 0x00) goto L_0CFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CFB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFB: L_0CFB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFC: L_0CFC: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CFD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFD: L_0CFD: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CFF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFF: L_0CFF: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(18);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D00: L_0D00: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D01: L_0D01: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D02: L_0D02: {
+        // INC DE
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0D03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D03: L_0D03: {
+        // POP AF
+        GBRT_COUNT_NATIVE(18);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D04: L_0D04: {
+        // JP 0x0CEC
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0CEC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0D07: L_0D07: {
+        // LD BC,0x0002
+        GBRT_COUNT_NATIVE(18);
+        ctx->bc = 0x0002;
+        ctx->pc = 0x0D0A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0A: L_0D0A: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0B: L_0D0B: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D0F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D0F) == 0x00) goto L_0D0F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D0D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0D: L_0D0D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0E: L_0D0E: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D0F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0F: L_0D0F: {
+        // JR C,27
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D2C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D2C) == 0x00) goto L_0D2C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D11, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D11: L_0D11: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D12: L_0D12: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CD7) == 0x00) goto L_0CD7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D14, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D14: L_0D14: {
+        // RL C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_rl(ctx, ctx->c);
+        ctx->pc = 0x0D16;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D16: L_0D16: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D17;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D17: L_0D17: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CDC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CDC) == 0x00) goto L_0CDC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D19, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D19: L_0D19: {
+        // JR NC,66
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D5D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D1B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1B: L_0D1B: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1C: L_0D1C: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CE1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CE1) == 0x00) goto L_0CE1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D1E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1E: L_0D1E: {
+        // DEC C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1F: L_0D1F: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0D20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D20: L_0D20: {
+        // RL C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_rl(ctx, ctx->c);
+        ctx->pc = 0x0D22;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D22: L_0D22: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(18);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0D23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D23: L_0D23: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0D24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D24: L_0D24: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(18);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x0D26;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D26: L_0D26: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0D27;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D27: L_0D27: {
+        // POP HL
+        GBRT_COUNT_NATIVE(18);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0D28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D28: L_0D28: {
+        // JR Z,111
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D99, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D99) == 0x00) goto L_0D99;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D2A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2A: L_0D2A: {
+        // JR 49
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0D5D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        return;
+    }
+    case 0x0D2C: L_0D2C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2D: L_0D2D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D31, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D31) == 0x00) goto L_0D31;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D2F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2F: L_0D2F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D30: L_0D30: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D31: L_0D31: {
+        // JR NC,22
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D33, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D33: L_0D33: {
+        // INC C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0D34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D34: L_0D34: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D35;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D35: L_0D35: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D39, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D39) == 0x00) goto L_0D39;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D37, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D37: L_0D37: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D38: L_0D38: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D39: L_0D39: {
+        // JR NC,34
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D5D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D3B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3B: L_0D3B: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3C: L_0D3C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x0D3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3D: L_0D3D: {
+        // INC C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0D3E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3E: L_0D3E: {
+        // DEC C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3F: L_0D3F: {
+        // JR Z,-91
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CE6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0CE6) == 0x00) goto L_0CE6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D41, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D41: L_0D41: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(18);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D42: L_0D42: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0D43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D43: L_0D43: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x0D45;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D45: L_0D45: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0D46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D46: L_0D46: {
+        // POP AF
+        GBRT_COUNT_NATIVE(18);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D47: L_0D47: {
+        // JR 20
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0D5D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        return;
+    }
+    case 0x0D49: L_0D49: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(18);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4A: L_0D4A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = ctx->e;
+        ctx->pc = 0x0D4B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4B: L_0D4B: {
+        // SCF
+        GBRT_COUNT_NATIVE(18);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x0D4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4C: L_0D4C: {
+        // SBC A,(HL)
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sbc8(ctx, v);
+        ctx->pc = 0x0D4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4D: L_0D4D: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0D4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4E: L_0D4E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(18);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0D4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4F: L_0D4F: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = ctx->d;
+        ctx->pc = 0x0D50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D50: L_0D50: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(18);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x0D51;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D51: L_0D51: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(18);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0D52;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D52: L_0D52: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D53: L_0D53: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D54: L_0D54: {
+        // INC DE
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0D55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D55: L_0D55: {
+        // DEC C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D56;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D56: L_0D56: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D52, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D52) == 0x00) goto L_0D52;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D58, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D58: L_0D58: {
+        // POP HL
+        GBRT_COUNT_NATIVE(18);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0D59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D59: L_0D59: {
+        // INC HL
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x0D5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5A: L_0D5A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(18);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5B: L_0D5B: {
+        // JR -113
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0CEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0D5D: L_0D5D: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5E: L_0D5E: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D62, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D62) == 0x00) goto L_0D62;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D60, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D60: L_0D60: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D61: L_0D61: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D62;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D62: L_0D62: {
+        // JR NC,-27
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D64, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D64: L_0D64: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D65: L_0D65: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D69, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D69) == 0x00) goto L_0D69;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D67, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D67: L_0D67: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D68: L_0D68: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D69;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D69: L_0D69: {
+        // RL B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D6B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6B: L_0D6B: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D6C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6C: L_0D6C: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D70, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D70) == 0x00) goto L_0D70;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D6E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6E: L_0D6E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6F: L_0D6F: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D70: L_0D70: {
+        // JR C,14
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D80, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D80) == 0x00) goto L_0D80;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D72: L_0D72: {
+        // INC B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0D73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D73: L_0D73: {
+        // DEC B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x0D74;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D74: L_0D74: {
+        // JR NZ,-45
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D76, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D76: L_0D76: {
+        // INC B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0D77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D77: L_0D77: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D78: L_0D78: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D7C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D7C) == 0x00) goto L_0D7C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D7A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7A: L_0D7A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7B: L_0D7B: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7C: L_0D7C: {
+        // RL B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D7E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7E: L_0D7E: {
+        // JR -55
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0D49, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        return;
+    }
+    case 0x0D80: L_0D80: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D81: L_0D81: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D85, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D85) == 0x00) goto L_0D85;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D83, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D83: L_0D83: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D84: L_0D84: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D85: L_0D85: {
+        // RL B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D87;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D87: L_0D87: {
+        // SET 2,B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b |= 0x04;
+        ctx->pc = 0x0D89;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D89: L_0D89: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D8A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8A: L_0D8A: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D8E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D8E) == 0x00) goto L_0D8E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D8C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8C: L_0D8C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8D: L_0D8D: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D8E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8E: L_0D8E: {
+        // JR C,-71
+        GBRT_COUNT_NATIVE(18);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D90, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D90: L_0D90: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D91;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D91: L_0D91: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D95, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D95) == 0x00) goto L_0D95;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D93, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D93: L_0D93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D94: L_0D94: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D95;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D95: L_0D95: {
+        // RL B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D97;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D97: L_0D97: {
+        // JR -80
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0D49, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        return;
+    }
+    case 0x0D99: L_0D99: {
+        // LD BC,0x0004
+        GBRT_COUNT_NATIVE(18);
+        ctx->bc = 0x0004;
+        ctx->pc = 0x0D9C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9C: L_0D9C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D9D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9D: L_0D9D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0DA1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0DA1) == 0x00) goto L_0DA1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D9F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9F: L_0D9F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA0: L_0DA0: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0DA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA1: L_0DA1: {
+        // RL B
+        GBRT_COUNT_NATIVE(18);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0DA3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA3: L_0DA3: {
+        // DEC C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0DA4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA4: L_0DA4: {
+        // JP NZ,0x0D9C
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D9C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0D9C) == 0x00) goto L_0D9C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0DA7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA7: L_0DA7: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(18);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0DA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA8: L_0DA8: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0DA9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA9: L_0DA9: {
+        // ADD A,0x03
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, 0x03);
+        ctx->pc = 0x0DAB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAB: L_0DAB: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(18);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0DAC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAC: L_0DAC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0DAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAD: L_0DAD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAE: L_0DAE: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAF: L_0DAF: {
+        // INC DE
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0DB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB0: L_0DB0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB1: L_0DB1: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB2: L_0DB2: {
+        // INC DE
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB3: L_0DB3: {
+        // DEC C
+        GBRT_COUNT_NATIVE(18);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0DB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB4: L_0DB4: {
+        // JP NZ,0x0DAD
+        GBRT_COUNT_NATIVE(18);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0DAD, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[18] && gb_rom_bank_of(ctx, 0x0DAD) == 0x00) goto L_0DAD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0DB7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB7: L_0DB7: {
+        // JP 0x0CF7
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_jump(ctx, 0x0CF7, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[18] && gb_rom_bank_of(ctx, 0x0CF7) == 0x00) goto L_0CF7;
+        return;
+    }
+    }
+}
+void func_0cc8(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ccb(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cd4(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cd7(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cdc(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ce1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ce6(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ceb(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cec(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cf1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cf7(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cfd(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d07(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d0f(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d14(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d19(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d1e(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d2c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d31(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d39(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d49(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d52(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d5d(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d62(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d69(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d70(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d7c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d80(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d85(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d8e(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d95(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d99(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d9c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0da1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0dad(gb_context* ctx) { data_unpacker(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   far_call_return              0x146D-0x1473  exact
+// ---------------------------------------------------------------------------
+void func_146d(gb_context* ctx) { farcall_return_region(ctx); }
+static void farcall_return_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x146D: L_146D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(19);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x146E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x146E: L_146E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1470: L_1470: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1473;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1473) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1473: L_1473: {
+        // RET
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region func_1496: bank 0x00, 1 instruction(s) in 1 routine(s):
+//   computed_call                0x1496-0x1496  exact
+// ---------------------------------------------------------------------------
+void func_1496(gb_context* ctx) {
+    // JP (HL)
+    GBRT_COUNT_NATIVE(20);
+    gbrt_timed_jump(ctx, ctx->hl, 4);
+}
 
 // ---------------------------------------------------------------------------
 // Region joypad_stat_region: bank 0x00, 51 instruction(s) in 2 routine(s):
@@ -11006,7 +13653,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -11016,7 +13663,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -11025,7 +13672,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11041,7 +13688,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -11050,7 +13697,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11066,7 +13713,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -11075,7 +13722,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11091,7 +13738,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -11100,13 +13747,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(13);
+        GBRT_COUNT_NATIVE(21);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11114,7 +13761,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -11123,7 +13770,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -11132,7 +13779,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11142,7 +13789,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11152,7 +13799,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11162,7 +13809,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11172,7 +13819,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -11181,7 +13828,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -11190,7 +13837,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11200,7 +13847,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -11209,7 +13856,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -11218,7 +13865,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -11227,7 +13874,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -11236,7 +13883,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11246,7 +13893,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11256,7 +13903,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11266,7 +13913,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11276,7 +13923,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11286,7 +13933,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11296,7 +13943,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11306,7 +13953,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11316,7 +13963,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11326,7 +13973,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11336,7 +13983,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11346,7 +13993,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11356,7 +14003,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11366,7 +14013,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11376,7 +14023,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -11385,7 +14032,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -11394,7 +14041,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11405,7 +14052,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -11414,7 +14061,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -11423,7 +14070,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11433,7 +14080,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -11443,7 +14090,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -11452,7 +14099,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -11461,7 +14108,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11477,7 +14124,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -11486,7 +14133,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11502,7 +14149,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11510,7 +14157,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11529,7 +14176,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -11539,7 +14186,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -11548,7 +14195,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11564,7 +14211,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -11573,7 +14220,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11591,7 +14238,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11599,7 +14246,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11617,7 +14264,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11625,7 +14272,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11643,7 +14290,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -11652,7 +14299,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -11662,7 +14309,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -11672,7 +14319,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -11681,7 +14328,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11692,7 +14339,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11708,7 +14355,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -11717,7 +14364,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11733,7 +14380,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11746,7 +14393,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -11755,7 +14402,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11774,7 +14421,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -11783,7 +14430,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -11793,7 +14440,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -11803,7 +14450,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -11812,11 +14459,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[19] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -11825,7 +14472,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -11835,7 +14482,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11851,7 +14498,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -11860,7 +14507,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11871,7 +14518,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -11881,7 +14528,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -11890,11 +14537,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[19] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -11903,7 +14550,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -11913,7 +14560,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -11922,7 +14569,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11933,7 +14580,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11949,7 +14596,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -11959,7 +14606,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11970,7 +14617,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -11979,7 +14626,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11995,7 +14642,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -12004,7 +14651,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -12013,7 +14660,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -12022,7 +14669,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -12031,7 +14678,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12041,15 +14688,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[116]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -12058,7 +14705,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12071,7 +14718,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12092,7 +14739,7 @@ static void mode_vblank_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E92: L_0E92: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -12102,7 +14749,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E95: L_0E95: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -12113,7 +14760,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E97: L_0E97: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -12123,7 +14770,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9A: L_0E9A: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -12134,7 +14781,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9C: L_0E9C: {
         // LD A,(0xDC94)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
         gb_tick(ctx, 1);
@@ -12144,7 +14791,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9F: L_0E9F: {
         // AND A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0EA0;
         gb_tick(ctx, 4);
@@ -12153,11 +14800,11 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA0: L_0EA0: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
+            if (!off[28] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0EA2, 8);
@@ -12166,7 +14813,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA2: L_0EA2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12176,7 +14823,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA4: L_0EA4: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x0EA6;
         gb_tick(ctx, 8);
@@ -12185,7 +14832,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA6: L_0EA6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12196,7 +14843,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA7: L_0EA7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->a = 0x01;
         ctx->pc = 0x0EA9;
         gb_tick(ctx, 8);
@@ -12205,7 +14852,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA9: L_0EA9: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12221,7 +14868,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAB: L_0EAB: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -12231,7 +14878,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAE: L_0EAE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->l = ctx->a;
         ctx->pc = 0x0EAF;
         gb_tick(ctx, 4);
@@ -12240,7 +14887,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAF: L_0EAF: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -12250,7 +14897,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB2: L_0EB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->h = ctx->a;
         ctx->pc = 0x0EB3;
         gb_tick(ctx, 4);
@@ -12259,27 +14906,27 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB3: L_0EB3: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x0EB4: L_0EB4: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0xFF80, 0x0EB7);
         return;
     }
     case 0x0EB7: L_0EB7: {
         // CALL 0x1402
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
         return;
     }
     case 0x0EBA: L_0EBA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12289,7 +14936,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBC: L_0EBC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0EBD;
@@ -12298,7 +14945,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBD: L_0EBD: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1314, 0x0EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -12306,7 +14953,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC0: L_0EC0: {
         // POP AF
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12319,7 +14966,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC1: L_0EC1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12335,7 +14982,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC3: L_0EC3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12347,15 +14994,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC6: L_0EC6: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
         return;
     }
     case 0x0EC9: L_0EC9: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -12365,7 +15012,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECC: L_0ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->e = ctx->a;
         ctx->pc = 0x0ECD;
         gb_tick(ctx, 4);
@@ -12374,7 +15021,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECD: L_0ECD: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -12384,7 +15031,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED0: L_0ED0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->d = ctx->a;
         ctx->pc = 0x0ED1;
         gb_tick(ctx, 4);
@@ -12393,15 +15040,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED1: L_0ED1: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x0B37, 0x0ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[16] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[24] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x0ED4: L_0ED4: {
         // LD HL,0xFF91
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->hl = 0xFF91;
         ctx->pc = 0x0ED7;
         gb_tick(ctx, 12);
@@ -12410,7 +15057,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED7: L_0ED7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12421,7 +15068,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED8: L_0ED8: {
         // SUB A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0ED9;
         gb_tick(ctx, 4);
@@ -12430,7 +15077,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED9: L_0ED9: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12446,15 +15093,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EDC: L_0EDC: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1497, 0x0EDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[11] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0EDF: L_0EDF: {
         // RET
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12475,7 +15122,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C81: L_1C81: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x1C84;
         gb_tick(ctx, 12);
@@ -12484,7 +15131,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12494,7 +15141,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C86: L_1C86: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x1C88;
         gb_tick(ctx, 8);
@@ -12503,11 +15150,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C88: L_1C88: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8A, 8);
@@ -12516,7 +15163,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8A: L_1C8A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x1C8C;
         gb_tick(ctx, 8);
@@ -12525,11 +15172,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8C: L_1C8C: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8E, 8);
@@ -12538,7 +15185,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8E: L_1C8E: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x1C90;
         gb_tick(ctx, 8);
@@ -12547,11 +15194,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C90: L_1C90: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C92, 8);
@@ -12560,7 +15207,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C92: L_1C92: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x1C94;
         gb_tick(ctx, 8);
@@ -12569,11 +15216,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C94: L_1C94: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C96, 8);
@@ -12582,7 +15229,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C96: L_1C96: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x1C99;
         gb_tick(ctx, 12);
@@ -12591,7 +15238,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C99: L_1C99: {
         // LD A,L
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = ctx->l;
         ctx->pc = 0x1C9A;
         gb_tick(ctx, 4);
@@ -12600,7 +15247,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9A: L_1C9A: {
         // SUB E
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C9B;
         gb_tick(ctx, 4);
@@ -12609,7 +15256,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9B: L_1C9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->c = ctx->a;
         ctx->pc = 0x1C9C;
         gb_tick(ctx, 4);
@@ -12618,7 +15265,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9C: L_1C9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = ctx->h;
         ctx->pc = 0x1C9D;
         gb_tick(ctx, 4);
@@ -12627,7 +15274,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9D: L_1C9D: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x1C9E;
         gb_tick(ctx, 4);
@@ -12636,7 +15283,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9E: L_1C9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->b = ctx->a;
         ctx->pc = 0x1C9F;
         gb_tick(ctx, 4);
@@ -12645,7 +15292,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9F: L_1C9F: {
         // LD H,D
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->h = ctx->d;
         ctx->pc = 0x1CA0;
         gb_tick(ctx, 4);
@@ -12654,7 +15301,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA0: L_1CA0: {
         // LD L,E
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->l = ctx->e;
         ctx->pc = 0x1CA1;
         gb_tick(ctx, 4);
@@ -12663,7 +15310,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA1: L_1CA1: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = 0xFF;
         ctx->pc = 0x1CA3;
         gb_tick(ctx, 8);
@@ -12672,7 +15319,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA3: L_1CA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12680,7 +15327,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA4: L_1CA4: {
         // DEC BC
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x1CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12688,7 +15335,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA5: L_1CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = ctx->b;
         ctx->pc = 0x1CA6;
         gb_tick(ctx, 4);
@@ -12697,7 +15344,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA6: L_1CA6: {
         // OR C
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x1CA7;
         gb_tick(ctx, 4);
@@ -12706,11 +15353,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA7: L_1CA7: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CA9, 8);
@@ -12719,7 +15366,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA9: L_1CA9: {
         // LD HL,0xC76D
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->hl = 0xC76D;
         ctx->pc = 0x1CAC;
         gb_tick(ctx, 12);
@@ -12728,7 +15375,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAC: L_1CAC: {
         // LD B,0xC8
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->b = 0xC8;
         ctx->pc = 0x1CAE;
         gb_tick(ctx, 8);
@@ -12737,7 +15384,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAE: L_1CAE: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = 0xFF;
         ctx->pc = 0x1CB0;
         gb_tick(ctx, 8);
@@ -12746,7 +15393,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB0: L_1CB0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12754,7 +15401,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB1: L_1CB1: {
         // DEC B
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1CB2;
         gb_tick(ctx, 4);
@@ -12763,11 +15410,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB2: L_1CB2: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CB4, 8);
@@ -12776,21 +15423,21 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB4: L_1CB4: {
         // RET
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1CB5: L_1CB5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[104]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12800,7 +15447,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBB: L_1CBB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1CBC;
@@ -12809,7 +15456,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBC: L_1CBC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = 0x06;
         ctx->pc = 0x1CBE;
         gb_tick(ctx, 8);
@@ -12818,7 +15465,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12834,7 +15481,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC0: L_1CC0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12846,15 +15493,15 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC3: L_1CC3: {
         // CALL 0x1CF2
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[93] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
         // POP AF
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12867,7 +15514,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12883,7 +15530,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC9: L_1CC9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12895,7 +15542,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12905,7 +15552,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12921,7 +15568,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -12931,7 +15578,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12947,7 +15594,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
         gb_tick(ctx, 1);
@@ -12957,7 +15604,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12973,7 +15620,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -12983,7 +15630,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12999,7 +15646,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE4: L_1CE4: {
         // RET
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13023,7 +15670,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1BC3: L_1BC3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->l;
         ctx->pc = 0x1BC4;
         gb_tick(ctx, 4);
@@ -13032,7 +15679,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13048,7 +15695,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC6: L_1BC6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = ctx->h;
         ctx->pc = 0x1BC7;
         gb_tick(ctx, 4);
@@ -13057,7 +15704,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13073,13 +15720,13 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC9: L_1BC9: {
         // RET
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1BCA: L_1BCA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BCB;
@@ -13088,7 +15735,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCB: L_1BCB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BCC;
         gb_tick(ctx, 4);
@@ -13097,7 +15744,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13113,7 +15760,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -13123,7 +15770,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD0: L_1BD0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BD1;
@@ -13132,7 +15779,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD1: L_1BD1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->a = 0x01;
         ctx->pc = 0x1BD3;
         gb_tick(ctx, 8);
@@ -13141,7 +15788,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13157,7 +15804,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD5: L_1BD5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13169,7 +15816,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -13179,7 +15826,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDA: L_1BDA: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BDC;
         gb_tick(ctx, 8);
@@ -13188,7 +15835,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDC: L_1BDC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->e = ctx->a;
         ctx->pc = 0x1BDD;
         gb_tick(ctx, 4);
@@ -13197,7 +15844,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDD: L_1BDD: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BDF;
         gb_tick(ctx, 8);
@@ -13206,7 +15853,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDF: L_1BDF: {
         // SUB E
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1BE0;
         gb_tick(ctx, 4);
@@ -13215,7 +15862,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE0: L_1BE0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = ctx->a;
         ctx->pc = 0x1BE1;
         gb_tick(ctx, 4);
@@ -13224,7 +15871,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13234,7 +15881,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE2: L_1BE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->c = ctx->a;
         ctx->pc = 0x1BE3;
         gb_tick(ctx, 4);
@@ -13243,7 +15890,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE3: L_1BE3: {
         // INC DE
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13251,7 +15898,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13261,7 +15908,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE5: L_1BE5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->b = ctx->a;
         ctx->pc = 0x1BE6;
         gb_tick(ctx, 4);
@@ -13270,7 +15917,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE6: L_1BE6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13278,7 +15925,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -13288,7 +15935,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE9: L_1BE9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = ctx->a;
         ctx->pc = 0x1BEA;
         gb_tick(ctx, 4);
@@ -13297,7 +15944,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEA: L_1BEA: {
         // SLA D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEC;
         gb_tick(ctx, 8);
@@ -13306,7 +15953,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEC: L_1BEC: {
         // SLA D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEE;
         gb_tick(ctx, 8);
@@ -13315,7 +15962,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEE: L_1BEE: {
         // LD HL,0x000A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->hl = 0x000A;
         ctx->pc = 0x1BF1;
         gb_tick(ctx, 12);
@@ -13324,7 +15971,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF1: L_1BF1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x1BF2;
         gb_tick(ctx, 8);
@@ -13333,7 +15980,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF2: L_1BF2: {
         // LD C,L
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->c = ctx->l;
         ctx->pc = 0x1BF3;
         gb_tick(ctx, 4);
@@ -13342,7 +15989,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF3: L_1BF3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->b = ctx->h;
         ctx->pc = 0x1BF4;
         gb_tick(ctx, 4);
@@ -13351,7 +15998,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13361,7 +16008,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF5: L_1BF5: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1BF6;
         gb_tick(ctx, 4);
@@ -13370,7 +16017,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF6: L_1BF6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->l = ctx->a;
         ctx->pc = 0x1BF7;
         gb_tick(ctx, 4);
@@ -13379,7 +16026,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF7: L_1BF7: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13387,7 +16034,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13397,7 +16044,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF9: L_1BF9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BFB;
         gb_tick(ctx, 8);
@@ -13406,7 +16053,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFB: L_1BFB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->b = ctx->a;
         ctx->pc = 0x1BFC;
         gb_tick(ctx, 4);
@@ -13415,7 +16062,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFC: L_1BFC: {
         // LD C,L
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->c = ctx->l;
         ctx->pc = 0x1BFD;
         gb_tick(ctx, 4);
@@ -13424,7 +16071,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -13434,7 +16081,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFF: L_1BFF: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x1C01;
         gb_tick(ctx, 8);
@@ -13443,7 +16090,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C01: L_1C01: {
         // LD E,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->e = ctx->a;
         ctx->pc = 0x1C02;
         gb_tick(ctx, 4);
@@ -13452,7 +16099,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C02: L_1C02: {
         // ADC A,0xC1
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_adc8(ctx, 0xC1);
         ctx->pc = 0x1C04;
         gb_tick(ctx, 8);
@@ -13461,7 +16108,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C04: L_1C04: {
         // SUB E
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C05;
         gb_tick(ctx, 4);
@@ -13470,7 +16117,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C05: L_1C05: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = ctx->a;
         ctx->pc = 0x1C06;
         gb_tick(ctx, 4);
@@ -13479,7 +16126,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C06: L_1C06: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13489,7 +16136,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C07: L_1C07: {
         // LD L,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->l = ctx->a;
         ctx->pc = 0x1C08;
         gb_tick(ctx, 4);
@@ -13498,7 +16145,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C08: L_1C08: {
         // INC E
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1C09;
         gb_tick(ctx, 4);
@@ -13507,7 +16154,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C09: L_1C09: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13517,7 +16164,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0A: L_1C0A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->h = ctx->a;
         ctx->pc = 0x1C0B;
         gb_tick(ctx, 4);
@@ -13526,7 +16173,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13536,7 +16183,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0C: L_1C0C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1C0D;
         gb_tick(ctx, 4);
@@ -13545,7 +16192,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0D: L_1C0D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->l = ctx->a;
         ctx->pc = 0x1C0E;
         gb_tick(ctx, 4);
@@ -13554,7 +16201,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0E: L_1C0E: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13562,7 +16209,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13572,7 +16219,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C10: L_1C10: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x1C11;
         gb_tick(ctx, 4);
@@ -13581,7 +16228,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C11: L_1C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->h = ctx->a;
         ctx->pc = 0x1C12;
         gb_tick(ctx, 4);
@@ -13590,7 +16237,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C12: L_1C12: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13598,7 +16245,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C13: L_1C13: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13608,7 +16255,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C14: L_1C14: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = ctx->a;
         ctx->pc = 0x1C15;
         gb_tick(ctx, 4);
@@ -13617,7 +16264,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -13627,7 +16274,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C17: L_1C17: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x1C19;
         gb_tick(ctx, 8);
@@ -13636,7 +16283,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C19: L_1C19: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C1A;
         gb_tick(ctx, 4);
@@ -13645,7 +16292,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13661,7 +16308,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1C: L_1C1C: {
         // INC BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13669,7 +16316,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13679,7 +16326,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1E: L_1C1E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = ctx->a;
         ctx->pc = 0x1C1F;
         gb_tick(ctx, 4);
@@ -13688,7 +16335,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -13698,7 +16345,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C21: L_1C21: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x1C23;
         gb_tick(ctx, 8);
@@ -13707,7 +16354,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C23: L_1C23: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C24;
         gb_tick(ctx, 4);
@@ -13716,7 +16363,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13732,7 +16379,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C26: L_1C26: {
         // POP BC
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13740,7 +16387,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C27: L_1C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13753,7 +16400,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13769,7 +16416,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2A: L_1C2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13781,7 +16428,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2D: L_1C2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13794,7 +16441,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2E: L_1C2E: {
         // RET
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13814,7 +16461,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -13823,7 +16470,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -13832,7 +16479,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -13841,7 +16488,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13849,7 +16496,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -13859,7 +16506,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -13868,7 +16515,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -13877,11 +16524,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[25] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[33] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -13890,7 +16537,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13910,7 +16557,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -13920,7 +16567,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -13929,7 +16576,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -13938,7 +16585,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -13948,7 +16595,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -13957,11 +16604,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[34] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -13970,7 +16617,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -13979,7 +16626,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13989,7 +16636,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -13998,11 +16645,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[34] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -14011,7 +16658,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -14020,7 +16667,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14030,7 +16677,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -14039,7 +16686,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -14048,7 +16695,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -14057,7 +16704,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14073,7 +16720,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14083,7 +16730,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -14092,7 +16739,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -14101,7 +16748,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14117,7 +16764,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -14127,7 +16774,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -14136,7 +16783,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -14145,7 +16792,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14155,7 +16802,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -14164,11 +16811,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[34] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -14177,7 +16824,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -14186,7 +16833,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14196,7 +16843,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -14205,7 +16852,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -14214,7 +16861,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -14223,7 +16870,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14239,7 +16886,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -14248,7 +16895,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14258,7 +16905,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -14267,11 +16914,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[34] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -14280,7 +16927,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -14289,7 +16936,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14299,7 +16946,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -14308,7 +16955,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -14317,7 +16964,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -14326,7 +16973,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14342,7 +16989,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14352,6 +16999,440 @@ void func_1c3d(gb_context* ctx) { player_box_region(ctx); }
 void func_1c45(gb_context* ctx) { player_box_region(ctx); }
 void func_1c64(gb_context* ctx) { player_box_region(ctx); }
 void func_1c77(gb_context* ctx) { player_box_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region oam_clear_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   shadow_oam_clear             0x0BCF-0x0BD9  exact
+// ---------------------------------------------------------------------------
+void func_0bcf(gb_context* ctx) { oam_clear_region(ctx); }
+static void oam_clear_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BCF: L_0BCF: {
+        // LD HL,0xC000
+        GBRT_COUNT_NATIVE(35);
+        ctx->hl = 0xC000;
+        ctx->pc = 0x0BD2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD2: L_0BD2: {
+        // XOR A
+        GBRT_COUNT_NATIVE(35);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0BD3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD3: L_0BD3: {
+        // LD B,0xA0
+        GBRT_COUNT_NATIVE(35);
+        ctx->b = 0xA0;
+        ctx->pc = 0x0BD5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD5: L_0BD5: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0BD6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD6: L_0BD6: {
+        // DEC B
+        GBRT_COUNT_NATIVE(35);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x0BD7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD7: L_0BD7: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(35);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BD5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BD9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD9: L_0BD9: {
+        // RET
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0bd5(gb_context* ctx) { oam_clear_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region bg_map_fill_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   first_map_fill               0x0BDA-0x0BE4  exact
+// ---------------------------------------------------------------------------
+void func_0bda(gb_context* ctx) { bg_map_fill_region(ctx); }
+static void bg_map_fill_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BDA: L_0BDA: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x00;
+        ctx->pc = 0x0BDC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BDC: L_0BDC: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x0BDF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BDF: L_0BDF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0BE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE0: L_0BE0: {
+        // BIT 2,H
+        GBRT_COUNT_NATIVE(36);
+        gb_bit(ctx, 2, ctx->h);
+        ctx->pc = 0x0BE2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE2: L_0BE2: {
+        // JR Z,-5
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BDF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BE4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE4: L_0BE4: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0bdc(gb_context* ctx) { bg_map_fill_region(ctx); }
+void func_0bdf(gb_context* ctx) { bg_map_fill_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region bg_map_clear_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   second_map_fill              0x0BE5-0x0BEF  exact
+// ---------------------------------------------------------------------------
+void func_0be5(gb_context* ctx) { bg_map_clear_region(ctx); }
+static void bg_map_clear_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BE5: L_0BE5: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = 0x00;
+        ctx->pc = 0x0BE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE7: L_0BE7: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(37);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x0BEA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BEA: L_0BEA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0BEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BEB: L_0BEB: {
+        // BIT 5,H
+        GBRT_COUNT_NATIVE(37);
+        gb_bit(ctx, 5, ctx->h);
+        ctx->pc = 0x0BED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BED: L_0BED: {
+        // JR Z,-5
+        GBRT_COUNT_NATIVE(37);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BEA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[37] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BEF: L_0BEF: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0be7(gb_context* ctx) { bg_map_clear_region(ctx); }
+void func_0bea(gb_context* ctx) { bg_map_clear_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region byte_double_copy_region: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   byte_doubling_copy           0x0BF0-0x0BFA  exact
+// ---------------------------------------------------------------------------
+void func_0bf0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BF0: L_0BF0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0BF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF1: L_0BF1: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF2: L_0BF2: {
+        // INC DE
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0BF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF3: L_0BF3: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF4: L_0BF4: {
+        // INC DE
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0BF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF5: L_0BF5: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x0BF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF6: L_0BF6: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(38);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0BF7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF7: L_0BF7: {
+        // OR C
+        GBRT_COUNT_NATIVE(38);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x0BF8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF8: L_0BF8: {
+        // JR NZ,-10
+        GBRT_COUNT_NATIVE(38);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BF0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[38] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BFA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFA: L_0BFA: {
+        // RET
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region divide_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   divide_byte                  0x0BFB-0x0C02  exact
+// ---------------------------------------------------------------------------
+void func_0bfb(gb_context* ctx) { divide_region(ctx); }
+static void divide_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BFB: L_0BFB: {
+        // LD E,0xFF
+        GBRT_COUNT_NATIVE(39);
+        ctx->e = 0xFF;
+        ctx->pc = 0x0BFD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFD: L_0BFD: {
+        // INC E
+        GBRT_COUNT_NATIVE(39);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0BFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFE: L_0BFE: {
+        // SUB C
+        GBRT_COUNT_NATIVE(39);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x0BFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFF: L_0BFF: {
+        // JR NC,-4
+        GBRT_COUNT_NATIVE(39);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0BFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0C01, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C01: L_0C01: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(39);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x0C02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C02: L_0C02: {
+        // RET
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0bfd(gb_context* ctx) { divide_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region modulo_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   remainder_byte               0x0C03-0x0C07  exact
+// ---------------------------------------------------------------------------
+void func_0c03(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0C03: L_0C03: {
+        // SUB C
+        GBRT_COUNT_NATIVE(40);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x0C04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C04: L_0C04: {
+        // JR NC,-3
+        GBRT_COUNT_NATIVE(40);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0C03, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0C06, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C06: L_0C06: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(40);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x0C07;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C07: L_0C07: {
+        // RET
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Region scroll_state_reset: bank 0x00, 70 instruction(s) in 1 routine(s):
@@ -14364,7 +17445,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -14373,7 +17454,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -14382,7 +17463,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -14391,7 +17472,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -14400,7 +17481,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14416,7 +17497,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -14425,7 +17506,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14441,7 +17522,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -14450,7 +17531,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14466,7 +17547,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -14475,7 +17556,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14491,7 +17572,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -14500,7 +17581,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14516,7 +17597,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -14525,7 +17606,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14541,7 +17622,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -14550,7 +17631,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14566,7 +17647,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -14575,7 +17656,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14591,7 +17672,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -14600,7 +17681,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14616,7 +17697,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -14625,7 +17706,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14641,7 +17722,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -14650,7 +17731,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14666,7 +17747,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -14675,7 +17756,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14691,7 +17772,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14707,7 +17788,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14723,7 +17804,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14739,7 +17820,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14755,7 +17836,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14771,7 +17852,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14787,7 +17868,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14803,7 +17884,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14819,7 +17900,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14835,7 +17916,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14851,7 +17932,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14867,7 +17948,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14883,7 +17964,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14899,7 +17980,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14915,7 +17996,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14931,7 +18012,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14947,7 +18028,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14963,7 +18044,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14979,7 +18060,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14995,7 +18076,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15011,7 +18092,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15027,7 +18108,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15043,7 +18124,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15059,7 +18140,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15075,7 +18156,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15086,7 +18167,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15097,7 +18178,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15113,7 +18194,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15129,7 +18210,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15145,7 +18226,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15161,7 +18242,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15177,7 +18258,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15193,7 +18274,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15209,7 +18290,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15225,7 +18306,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15241,7 +18322,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15257,7 +18338,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15273,7 +18354,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15289,7 +18370,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15305,7 +18386,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15321,7 +18402,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15337,7 +18418,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15353,7 +18434,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15371,7 +18452,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -15381,7 +18462,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15392,7 +18473,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -15402,7 +18483,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15413,7 +18494,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15432,7 +18513,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15440,7 +18521,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15448,7 +18529,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15456,7 +18537,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15464,7 +18545,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15475,7 +18556,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -15484,7 +18565,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15492,7 +18573,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15500,7 +18581,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15508,7 +18589,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -15517,11 +18598,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -15530,7 +18611,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -15539,7 +18620,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -15548,7 +18629,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15556,7 +18637,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15566,7 +18647,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -15575,7 +18656,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15585,7 +18666,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -15594,7 +18675,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -15603,7 +18684,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -15612,15 +18693,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -15629,7 +18710,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -15638,7 +18719,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15646,7 +18727,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15656,7 +18737,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -15665,7 +18746,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15675,7 +18756,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -15684,11 +18765,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -15697,7 +18778,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -15706,7 +18787,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15716,7 +18797,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15724,7 +18805,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15732,15 +18813,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -15749,7 +18830,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -15758,7 +18839,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -15767,7 +18848,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15778,7 +18859,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -15787,7 +18868,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15795,7 +18876,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15806,7 +18887,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15816,7 +18897,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -15825,11 +18906,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -15838,7 +18919,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -15848,7 +18929,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15856,7 +18937,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15864,7 +18945,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15872,7 +18953,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15880,13 +18961,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -15897,10 +18978,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -15924,7 +19005,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -15933,7 +19014,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15941,7 +19022,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15949,7 +19030,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15957,7 +19038,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -15967,7 +19048,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -15976,11 +19057,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[30] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -15989,15 +19070,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16005,7 +19086,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16013,7 +19094,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16021,7 +19102,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16034,13 +19115,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -16049,7 +19130,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16065,7 +19146,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16075,7 +19156,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -16084,11 +19165,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[30] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -16097,7 +19178,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -16106,7 +19187,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -16117,7 +19198,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -16128,7 +19209,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16138,7 +19219,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -16147,7 +19228,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16158,7 +19239,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -16167,7 +19248,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16178,7 +19259,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16186,7 +19267,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16194,7 +19275,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16202,7 +19283,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16215,7 +19296,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16236,7 +19317,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -16245,7 +19326,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16253,7 +19334,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16261,7 +19342,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16269,7 +19350,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16279,7 +19360,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -16288,11 +19369,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[31] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -16301,7 +19382,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16311,7 +19392,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -16320,7 +19401,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16331,7 +19412,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -16340,7 +19421,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16351,7 +19432,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -16360,15 +19441,15 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16376,7 +19457,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16384,7 +19465,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16392,7 +19473,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16405,7 +19486,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16424,7 +19505,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -16433,7 +19514,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16441,7 +19522,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16449,7 +19530,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16457,15 +19538,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -16474,7 +19555,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16485,7 +19566,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -16494,15 +19575,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16510,7 +19591,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16518,7 +19599,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16526,7 +19607,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16539,7 +19620,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16558,7 +19639,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -16567,7 +19648,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16575,7 +19656,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16583,7 +19664,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16591,7 +19672,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16601,7 +19682,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -16610,11 +19691,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -16623,7 +19704,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16633,7 +19714,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -16642,7 +19723,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -16651,7 +19732,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16662,7 +19743,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -16672,7 +19753,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -16683,7 +19764,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -16693,7 +19774,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -16704,7 +19785,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -16713,7 +19794,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16724,7 +19805,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -16733,15 +19814,15 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16749,7 +19830,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16757,7 +19838,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16765,7 +19846,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16778,7 +19859,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16798,7 +19879,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -16807,7 +19888,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16815,7 +19896,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16823,7 +19904,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16831,7 +19912,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16841,7 +19922,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -16850,11 +19931,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[48] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -16863,7 +19944,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16873,7 +19954,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -16882,7 +19963,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16893,7 +19974,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -16902,7 +19983,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16913,7 +19994,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -16922,15 +20003,15 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16938,7 +20019,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16946,7 +20027,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16954,7 +20035,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16967,7 +20048,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16986,7 +20067,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16996,7 +20077,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -17005,11 +20086,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -17018,7 +20099,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17028,7 +20109,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -17037,7 +20118,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -17046,7 +20127,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17057,7 +20138,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -17066,7 +20147,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -17077,7 +20158,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -17088,7 +20169,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17106,7 +20187,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -17115,7 +20196,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17123,7 +20204,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17131,7 +20212,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17139,15 +20220,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17155,7 +20236,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17163,7 +20244,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17171,7 +20252,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17184,7 +20265,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_reti(ctx);
         return;
     }

@@ -47,7 +47,8 @@ kit::BuiltImage build_image() {
     for (const char* f : {"boot.sm83", "copy_bytes.sm83", "far_calls.sm83", "frame_services.sm83",
                           "hud_row_buffer.sm83", "joypad_stat.sm83", "lcd_switching.sm83", "oam_dma.sm83",
                           "scroll_state.sm83", "sound_requests.sm83", "stat_handler.sm83", "vblank.sm83",
-                          "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83"})
+                          "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83",
+                          "arithmetic.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
