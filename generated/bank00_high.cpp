@@ -22,6 +22,7 @@ static void object_alloc_region(gb_context* ctx);
 static void object_move_region(gb_context* ctx);
 static void object_script_region(gb_context* ctx);
 static void player_checks_region(gb_context* ctx);
+static void scene_effect_region(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_1aec(gb_context* ctx);
@@ -40,7 +41,7 @@ void func_2bde(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BDE: L_2BDE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = 0x00;
         ctx->pc = 0x2BE0;
         gb_tick(ctx, 8);
@@ -49,7 +50,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE0: L_2BE0: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x2BE3;
         gb_tick(ctx, 12);
@@ -58,7 +59,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE3: L_2BE3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -68,7 +69,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE4: L_2BE4: {
         // LD DE,0xDE7D
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->de = 0xDE7D;
         ctx->pc = 0x2BE7;
         gb_tick(ctx, 12);
@@ -77,7 +78,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE7: L_2BE7: {
         // LD BC,0x0027
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->bc = 0x0027;
         ctx->pc = 0x2BEA;
         gb_tick(ctx, 12);
@@ -86,15 +87,15 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BEA: L_2BEA: {
         // RST 00H
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x2BEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x2BEB: L_2BEB: {
         // RET
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -112,7 +113,7 @@ void func_2bec(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BEC: L_2BEC: {
         // LD BC,0xDE80
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->bc = 0xDE80;
         ctx->pc = 0x2BEF;
         gb_tick(ctx, 12);
@@ -121,7 +122,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BEF: L_2BEF: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x0C;
         ctx->pc = 0x2BF1;
         gb_tick(ctx, 8);
@@ -130,7 +131,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF1: L_2BF1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -140,7 +141,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF2: L_2BF2: {
         // INC BC
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -148,7 +149,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF3: L_2BF3: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x0D;
         ctx->pc = 0x2BF5;
         gb_tick(ctx, 8);
@@ -157,7 +158,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF5: L_2BF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -167,7 +168,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF6: L_2BF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = ctx->c;
         ctx->pc = 0x2BF7;
         gb_tick(ctx, 4);
@@ -176,7 +177,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF7: L_2BF7: {
         // ADD A,0x13
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gb_add8(ctx, 0x13);
         ctx->pc = 0x2BF9;
         gb_tick(ctx, 8);
@@ -185,7 +186,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF9: L_2BF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->c = ctx->a;
         ctx->pc = 0x2BFA;
         gb_tick(ctx, 4);
@@ -194,7 +195,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFA: L_2BFA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = ctx->b;
         ctx->pc = 0x2BFB;
         gb_tick(ctx, 4);
@@ -203,7 +204,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFB: L_2BFB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2BFD;
         gb_tick(ctx, 8);
@@ -212,7 +213,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFD: L_2BFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->b = ctx->a;
         ctx->pc = 0x2BFE;
         gb_tick(ctx, 4);
@@ -221,7 +222,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFE: L_2BFE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x0E;
         ctx->pc = 0x2C00;
         gb_tick(ctx, 8);
@@ -230,7 +231,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C00: L_2C00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -240,7 +241,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C01: L_2C01: {
         // INC BC
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -248,7 +249,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C02: L_2C02: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x0F;
         ctx->pc = 0x2C04;
         gb_tick(ctx, 8);
@@ -257,7 +258,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C04: L_2C04: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -267,7 +268,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C05: L_2C05: {
         // INC BC
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -275,7 +276,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C06: L_2C06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x01;
         ctx->pc = 0x2C08;
         gb_tick(ctx, 8);
@@ -284,7 +285,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C08: L_2C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -294,7 +295,353 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C09: L_2C09: {
         // RET
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_sequence_pointer: bank 0x00, 9 instruction(s) in 1 routine(s):
+//   set_sequence_pointer         0x2D56-0x2D66  exact
+// ---------------------------------------------------------------------------
+void func_2d56(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2D56: L_2D56: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(111);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2D57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D57: L_2D57: {
+        // LD (0xDF5E),A
+        GBRT_COUNT_NATIVE(111);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5A: L_2D5A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(111);
+        ctx->a = ctx->h;
+        ctx->pc = 0x2D5B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5B: L_2D5B: {
+        // LD (0xDF5F),A
+        GBRT_COUNT_NATIVE(111);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5E: L_2D5E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(111);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2D5F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5F: L_2D5F: {
+        // LD (0xDF5C),A
+        GBRT_COUNT_NATIVE(111);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D62: L_2D62: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(111);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2D63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D63: L_2D63: {
+        // LD (0xDF60),A
+        GBRT_COUNT_NATIVE(111);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF60, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF60, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F60] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D66: L_2D66: {
+        // RET
+        GBRT_COUNT_NATIVE(111);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region script_pointer_pair_region: bank 0x00, 9 instruction(s) in 1 routine(s):
+//   script_message_pair          0x2D9D-0x2DB1  exact
+// ---------------------------------------------------------------------------
+void func_2d9d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2D9D: L_2D9D: {
+        // LD A,0x3A
+        GBRT_COUNT_NATIVE(112);
+        ctx->a = 0x3A;
+        ctx->pc = 0x2D9F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D9F: L_2D9F: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(112);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA2: L_2DA2: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(112);
+        ctx->a = 0x61;
+        ctx->pc = 0x2DA4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA4: L_2DA4: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(112);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA7: L_2DA7: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(112);
+        ctx->a = 0x40;
+        ctx->pc = 0x2DA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA9: L_2DA9: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(112);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DAC: L_2DAC: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(112);
+        ctx->a = 0x61;
+        ctx->pc = 0x2DAE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DAE: L_2DAE: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(112);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB1: L_2DB1: {
+        // RET
+        GBRT_COUNT_NATIVE(112);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region script_second_pointer_region: bank 0x00, 5 instruction(s) in 1 routine(s):
+//   script_second_message        0x2DB2-0x2DBC  exact
+// ---------------------------------------------------------------------------
+void func_2db2(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2DB2: L_2DB2: {
+        // LD A,0x46
+        GBRT_COUNT_NATIVE(113);
+        ctx->a = 0x46;
+        ctx->pc = 0x2DB4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB4: L_2DB4: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB7: L_2DB7: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(113);
+        ctx->a = 0x61;
+        ctx->pc = 0x2DB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB9: L_2DB9: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DBC: L_2DBC: {
+        // RET
+        GBRT_COUNT_NATIVE(113);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region script_flag_region: bank 0x00, 3 instruction(s) in 1 routine(s):
+//   script_flag_set              0x2DBD-0x2DC2  exact
+// ---------------------------------------------------------------------------
+void func_2dbd(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2DBD: L_2DBD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(114);
+        ctx->a = 0x01;
+        ctx->pc = 0x2DBF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DBF: L_2DBF: {
+        // LD (0xDCD7),A
+        GBRT_COUNT_NATIVE(114);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DC2: L_2DC2: {
+        // RET
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -312,7 +659,7 @@ void func_ff80(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0xFF80: L_FF80: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = 0xC0;
         ctx->pc = 0xFF82;
         gb_tick(ctx, 8);
@@ -321,7 +668,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF82: L_FF82: {
         // LDH (0xFF46),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF46, v);
@@ -332,7 +679,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF84: L_FF84: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = 0x28;
         ctx->pc = 0xFF86;
         gb_tick(ctx, 8);
@@ -341,7 +688,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF86: L_FF86: {
         // DEC A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0xFF87;
         gb_tick(ctx, 4);
@@ -350,7 +697,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF87: L_FF87: {
         // JR NZ,-3
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(115);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0xFF86, 12);
             return;
@@ -361,7 +708,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF89: L_FF89: {
         // RET
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -386,7 +733,7 @@ static void map_collision_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2FB9: L_2FB9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -396,7 +743,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBA: L_2FBA: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x2FBC;
         gb_tick(ctx, 8);
@@ -405,11 +752,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBC: L_2FBC: {
         // JR C,20
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2FD2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FBE, 8);
@@ -418,7 +765,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBE: L_2FBE: {
         // LD A,(0xDFE0)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE0]);
         gb_tick(ctx, 1);
@@ -428,7 +775,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC1: L_2FC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -439,11 +786,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC2: L_2FC2: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2FCB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[106] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FC4, 8);
@@ -452,7 +799,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC4: L_2FC4: {
         // RET NC
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -463,7 +810,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC5: L_2FC5: {
         // LD A,(0xDFE3)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE3]);
         gb_tick(ctx, 1);
@@ -473,7 +820,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC8: L_2FC8: {
         // INC A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2FC9;
         gb_tick(ctx, 4);
@@ -482,7 +829,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC9: L_2FC9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -493,7 +840,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCA: L_2FCA: {
         // RET C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -504,7 +851,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCB: L_2FCB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -514,7 +861,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCD: L_2FCD: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2FCF;
         gb_tick(ctx, 8);
@@ -523,7 +870,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCF: L_2FCF: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -539,13 +886,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD1: L_2FD1: {
         // RET
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FD2: L_2FD2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -555,7 +902,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD4: L_2FD4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2FD5;
@@ -564,7 +911,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD5: L_2FD5: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x03;
         ctx->pc = 0x2FD7;
         gb_tick(ctx, 8);
@@ -573,7 +920,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD7: L_2FD7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -589,7 +936,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD9: L_2FD9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -601,7 +948,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDC: L_2FDC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -611,7 +958,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDE: L_2FDE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2FE0;
         gb_tick(ctx, 8);
@@ -620,7 +967,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE0: L_2FE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = ctx->a;
         ctx->pc = 0x2FE1;
         gb_tick(ctx, 4);
@@ -629,7 +976,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE1: L_2FE1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -639,7 +986,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE2: L_2FE2: {
         // SRL A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE4;
         gb_tick(ctx, 8);
@@ -648,7 +995,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE4: L_2FE4: {
         // SRL A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE6;
         gb_tick(ctx, 8);
@@ -657,7 +1004,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE6: L_2FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->l = ctx->a;
         ctx->pc = 0x2FE7;
         gb_tick(ctx, 4);
@@ -666,7 +1013,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE7: L_2FE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->h = 0x00;
         ctx->pc = 0x2FE9;
         gb_tick(ctx, 8);
@@ -675,7 +1022,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE9: L_2FE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEA;
         gb_tick(ctx, 8);
@@ -684,7 +1031,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEA: L_2FEA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEB;
         gb_tick(ctx, 8);
@@ -693,7 +1040,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEB: L_2FEB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEC;
         gb_tick(ctx, 8);
@@ -702,7 +1049,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEC: L_2FEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FED;
         gb_tick(ctx, 8);
@@ -711,7 +1058,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FED: L_2FED: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->b = 0x00;
         ctx->pc = 0x2FEF;
         gb_tick(ctx, 8);
@@ -720,7 +1067,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEF: L_2FEF: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF0;
         gb_tick(ctx, 8);
@@ -729,7 +1076,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF0: L_2FF0: {
         // LD BC,0x617C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->bc = 0x617C;
         ctx->pc = 0x2FF3;
         gb_tick(ctx, 12);
@@ -738,7 +1085,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF3: L_2FF3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF4;
         gb_tick(ctx, 8);
@@ -747,7 +1094,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF4: L_2FF4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -757,7 +1104,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF5: L_2FF5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = ctx->c;
         ctx->pc = 0x2FF6;
         gb_tick(ctx, 4);
@@ -766,7 +1113,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF6: L_2FF6: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x2FF8;
         gb_tick(ctx, 8);
@@ -775,11 +1122,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF8: L_2FF8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3004, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FFA, 8);
@@ -788,7 +1135,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFA: L_2FFA: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->de = 0x0010;
         ctx->pc = 0x2FFD;
         gb_tick(ctx, 12);
@@ -797,7 +1144,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFD: L_2FFD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FFE;
         gb_tick(ctx, 8);
@@ -806,7 +1153,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFE: L_2FFE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -816,7 +1163,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFF: L_2FFF: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3001;
         gb_tick(ctx, 8);
@@ -825,7 +1172,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3001: L_3001: {
         // LD C,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = ctx->a;
         ctx->pc = 0x3002;
         gb_tick(ctx, 4);
@@ -834,15 +1181,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3002: L_3002: {
         // JR 7
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_jump(ctx, 0x300B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
         return;
     }
     case 0x3004: L_3004: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x3006;
         gb_tick(ctx, 8);
@@ -851,11 +1198,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3006: L_3006: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x300B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3008, 8);
@@ -864,7 +1211,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3008: L_3008: {
         // CPL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -875,7 +1222,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3009: L_3009: {
         // INC A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x300A;
         gb_tick(ctx, 4);
@@ -884,7 +1231,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300A: L_300A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = ctx->a;
         ctx->pc = 0x300B;
         gb_tick(ctx, 4);
@@ -893,7 +1240,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300B: L_300B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -903,7 +1250,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300D: L_300D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x300F;
         gb_tick(ctx, 8);
@@ -912,7 +1259,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300F: L_300F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x3010;
         gb_tick(ctx, 4);
@@ -921,7 +1268,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3010: L_3010: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -937,7 +1284,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3012: L_3012: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -947,7 +1294,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3014: L_3014: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3016;
         gb_tick(ctx, 8);
@@ -956,7 +1303,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3016: L_3016: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -972,7 +1319,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3018: L_3018: {
         // POP AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -985,7 +1332,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3019: L_3019: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1001,7 +1348,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301B: L_301B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1013,13 +1360,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301E: L_301E: {
         // RET
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x301F: L_301F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1029,7 +1376,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3020: L_3020: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3022;
         gb_tick(ctx, 8);
@@ -1038,11 +1385,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3022: L_3022: {
         // JR C,38
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x304A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[108] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+            if (!off[118] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
             return;
         }
         gbrt_timed_jump(ctx, 0x3024, 8);
@@ -1051,7 +1398,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3024: L_3024: {
         // INC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3025;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1059,7 +1406,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3025: L_3025: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1069,7 +1416,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3026: L_3026: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3028;
         gb_tick(ctx, 8);
@@ -1078,11 +1425,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3028: L_3028: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3038, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[108] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
+            if (!off[118] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
             return;
         }
         gbrt_timed_jump(ctx, 0x302A, 8);
@@ -1091,7 +1438,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302A: L_302A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1101,7 +1448,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302C: L_302C: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x302E;
         gb_tick(ctx, 8);
@@ -1110,7 +1457,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302E: L_302E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1126,7 +1473,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3030: L_3030: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1136,7 +1483,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3032: L_3032: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3034;
         gb_tick(ctx, 8);
@@ -1145,7 +1492,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3034: L_3034: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1161,15 +1508,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3036: L_3036: {
         // JR 18
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_jump(ctx, 0x304A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+        if (!off[118] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
         return;
     }
     case 0x3038: L_3038: {
         // DEC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3039;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1177,7 +1524,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3039: L_3039: {
         // DEC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x303A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1185,7 +1532,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303A: L_303A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1195,7 +1542,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303B: L_303B: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x303D;
         gb_tick(ctx, 8);
@@ -1204,7 +1551,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303D: L_303D: {
         // RET NC
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1215,7 +1562,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303E: L_303E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1225,7 +1572,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3040: L_3040: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x3042;
         gb_tick(ctx, 8);
@@ -1234,7 +1581,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3042: L_3042: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1250,7 +1597,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3044: L_3044: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1260,7 +1607,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3046: L_3046: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3048;
         gb_tick(ctx, 8);
@@ -1269,7 +1616,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3048: L_3048: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1285,15 +1632,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x304A: L_304A: {
         // JP 0x2FD2
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_jump(ctx, 0x2FD2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
         return;
     }
     case 0x304D: L_304D: {
         // LD A,(0xDF5A)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5A]);
         gb_tick(ctx, 1);
@@ -1303,7 +1650,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3050: L_3050: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3051;
         gb_tick(ctx, 4);
@@ -1312,7 +1659,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3051: L_3051: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1323,7 +1670,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3052: L_3052: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -1333,7 +1680,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3055: L_3055: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3056;
         gb_tick(ctx, 4);
@@ -1342,7 +1689,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3056: L_3056: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1353,7 +1700,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3057: L_3057: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
         gb_tick(ctx, 1);
@@ -1363,7 +1710,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305A: L_305A: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x305B;
         gb_tick(ctx, 4);
@@ -1372,7 +1719,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305B: L_305B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1383,7 +1730,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305C: L_305C: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
         gb_tick(ctx, 1);
@@ -1393,7 +1740,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305F: L_305F: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3060;
         gb_tick(ctx, 4);
@@ -1402,7 +1749,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3060: L_3060: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1413,7 +1760,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3061: L_3061: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
         gb_tick(ctx, 1);
@@ -1423,7 +1770,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3064: L_3064: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3065;
         gb_tick(ctx, 4);
@@ -1432,7 +1779,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3065: L_3065: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1443,7 +1790,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3066: L_3066: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1453,7 +1800,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3068: L_3068: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->l = ctx->a;
         ctx->pc = 0x3069;
         gb_tick(ctx, 4);
@@ -1462,7 +1809,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3069: L_3069: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x306B;
         gb_tick(ctx, 8);
@@ -1471,7 +1818,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306B: L_306B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->c = ctx->a;
         ctx->pc = 0x306C;
         gb_tick(ctx, 4);
@@ -1480,7 +1827,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306C: L_306C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1490,7 +1837,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306E: L_306E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->h = ctx->a;
         ctx->pc = 0x306F;
         gb_tick(ctx, 4);
@@ -1499,7 +1846,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306F: L_306F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->b = ctx->a;
         ctx->pc = 0x3070;
         gb_tick(ctx, 4);
@@ -1508,7 +1855,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3070: L_3070: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -1518,7 +1865,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3071: L_3071: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3072;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1526,7 +1873,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3072: L_3072: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->l = ctx->a;
         ctx->pc = 0x3073;
         gb_tick(ctx, 4);
@@ -1535,7 +1882,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3073: L_3073: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->h = 0x00;
         ctx->pc = 0x3075;
         gb_tick(ctx, 8);
@@ -1544,7 +1891,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3075: L_3075: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1554,7 +1901,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3077: L_3077: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3078;
@@ -1563,7 +1910,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3078: L_3078: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->a = 0x03;
         ctx->pc = 0x307A;
         gb_tick(ctx, 8);
@@ -1572,7 +1919,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307A: L_307A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1588,7 +1935,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307C: L_307C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1600,7 +1947,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307F: L_307F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3080;
         gb_tick(ctx, 8);
@@ -1609,7 +1956,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3080: L_3080: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3081;
         gb_tick(ctx, 8);
@@ -1618,7 +1965,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3081: L_3081: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3082;
         gb_tick(ctx, 8);
@@ -1627,7 +1974,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3082: L_3082: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3083;
         gb_tick(ctx, 8);
@@ -1636,7 +1983,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3083: L_3083: {
         // LD DE,0x5069
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->de = 0x5069;
         ctx->pc = 0x3086;
         gb_tick(ctx, 12);
@@ -1645,7 +1992,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3086: L_3086: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3087;
         gb_tick(ctx, 8);
@@ -1654,7 +2001,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3087: L_3087: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1664,7 +2011,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3088: L_3088: {
         // INC HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1672,7 +2019,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3089: L_3089: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1682,7 +2029,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308A: L_308A: {
         // POP AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1695,7 +2042,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308B: L_308B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1711,7 +2058,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308D: L_308D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1723,7 +2070,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3090: L_3090: {
         // POP HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3091;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1731,7 +2078,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3091: L_3091: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1741,7 +2088,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3093: L_3093: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3094;
@@ -1750,7 +2097,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3094: L_3094: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->a = 0x03;
         ctx->pc = 0x3096;
         gb_tick(ctx, 8);
@@ -1759,7 +2106,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3096: L_3096: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1775,7 +2122,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3098: L_3098: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1787,7 +2134,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309B: L_309B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1797,7 +2144,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309D: L_309D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->h = ctx->a;
         ctx->pc = 0x309E;
         gb_tick(ctx, 4);
@@ -1806,7 +2153,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309E: L_309E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1816,7 +2163,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A0: L_30A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->l = ctx->a;
         ctx->pc = 0x30A1;
         gb_tick(ctx, 4);
@@ -1825,7 +2172,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A1: L_30A1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x30A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1833,7 +2180,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A2: L_30A2: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_call(ctx, 0x0B37, 0x30A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
@@ -1841,7 +2188,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A5: L_30A5: {
         // POP HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x30A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1849,7 +2196,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A6: L_30A6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->a = ctx->l;
         ctx->pc = 0x30A7;
         gb_tick(ctx, 4);
@@ -1858,7 +2205,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A7: L_30A7: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1874,7 +2221,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A9: L_30A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         ctx->a = ctx->h;
         ctx->pc = 0x30AA;
         gb_tick(ctx, 4);
@@ -1883,7 +2230,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AA: L_30AA: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1899,7 +2246,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AC: L_30AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1912,7 +2259,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AD: L_30AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1928,7 +2275,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AF: L_30AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1940,13 +2287,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B2: L_30B2: {
         // RET
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x30B3: L_30B3: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1956,7 +2303,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B5: L_30B5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30B6;
@@ -1965,7 +2312,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B6: L_30B6: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -1975,7 +2322,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B9: L_30B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1991,7 +2338,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BB: L_30BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2003,7 +2350,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BE: L_30BE: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2013,7 +2360,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C0: L_30C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C1;
         gb_tick(ctx, 4);
@@ -2022,7 +2369,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C1: L_30C1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C2;
         gb_tick(ctx, 4);
@@ -2031,7 +2378,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C2: L_30C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C3;
         gb_tick(ctx, 4);
@@ -2040,7 +2387,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C3: L_30C3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         ctx->c = ctx->a;
         ctx->pc = 0x30C4;
         gb_tick(ctx, 4);
@@ -2049,7 +2396,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C4: L_30C4: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2059,7 +2406,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C7: L_30C7: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30C8;
         gb_tick(ctx, 4);
@@ -2068,7 +2415,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C8: L_30C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         ctx->l = ctx->a;
         ctx->pc = 0x30C9;
         gb_tick(ctx, 4);
@@ -2077,7 +2424,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C9: L_30C9: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2087,7 +2434,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CC: L_30CC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30CE;
         gb_tick(ctx, 8);
@@ -2096,7 +2443,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CE: L_30CE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         ctx->h = ctx->a;
         ctx->pc = 0x30CF;
         gb_tick(ctx, 4);
@@ -2105,15 +2452,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CF: L_30CF: {
         // JR 30
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_jump(ctx, 0x30EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
+        if (!off[121] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
         return;
     }
     case 0x30D1: L_30D1: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2123,7 +2470,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D3: L_30D3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30D4;
@@ -2132,7 +2479,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D4: L_30D4: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2142,7 +2489,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D7: L_30D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2158,7 +2505,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D9: L_30D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2170,7 +2517,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DC: L_30DC: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2180,7 +2527,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DE: L_30DE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30DF;
         gb_tick(ctx, 4);
@@ -2189,7 +2536,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DF: L_30DF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E0;
         gb_tick(ctx, 4);
@@ -2198,7 +2545,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E0: L_30E0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E1;
         gb_tick(ctx, 4);
@@ -2207,7 +2554,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E1: L_30E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->c = ctx->a;
         ctx->pc = 0x30E2;
         gb_tick(ctx, 4);
@@ -2216,7 +2563,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E2: L_30E2: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2226,7 +2573,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E5: L_30E5: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30E6;
         gb_tick(ctx, 4);
@@ -2235,7 +2582,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E6: L_30E6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->l = ctx->a;
         ctx->pc = 0x30E7;
         gb_tick(ctx, 4);
@@ -2244,7 +2591,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E7: L_30E7: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2254,7 +2601,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EA: L_30EA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30EC;
         gb_tick(ctx, 8);
@@ -2263,7 +2610,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EC: L_30EC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->h = ctx->a;
         ctx->pc = 0x30ED;
         gb_tick(ctx, 4);
@@ -2272,7 +2619,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30ED: L_30ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2280,7 +2627,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EE: L_30EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2288,7 +2635,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EF: L_30EF: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2298,7 +2645,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F1: L_30F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->c = ctx->a;
         ctx->pc = 0x30F2;
         gb_tick(ctx, 4);
@@ -2307,7 +2654,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F2: L_30F2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2315,7 +2662,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F3: L_30F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30F4;
         gb_tick(ctx, 4);
@@ -2324,7 +2671,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F4: L_30F4: {
         // LD (0xFFBC),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2340,7 +2687,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F7: L_30F7: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x30F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2348,7 +2695,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F8: L_30F8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30FA;
         gb_tick(ctx, 8);
@@ -2357,7 +2704,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FA: L_30FA: {
         // LD (0xFFBD),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2373,7 +2720,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FD: L_30FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2381,7 +2728,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FE: L_30FE: {
         // SUB C
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x30FF;
         gb_tick(ctx, 4);
@@ -2390,7 +2737,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FF: L_30FF: {
         // LD (0xFFBA),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2406,7 +2753,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3102: L_3102: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3103;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2414,7 +2761,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3103: L_3103: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3105;
         gb_tick(ctx, 8);
@@ -2423,7 +2770,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3105: L_3105: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2439,7 +2786,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3108: L_3108: {
         // POP AF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2452,7 +2799,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3109: L_3109: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2468,7 +2815,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310B: L_310B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2480,13 +2827,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310E: L_310E: {
         // RET
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x310F: L_310F: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2496,7 +2843,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3111: L_3111: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3112;
         gb_tick(ctx, 4);
@@ -2505,7 +2852,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3112: L_3112: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->e = ctx->a;
         ctx->pc = 0x3113;
         gb_tick(ctx, 4);
@@ -2514,7 +2861,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3113: L_3113: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = 0x00;
         ctx->pc = 0x3115;
         gb_tick(ctx, 8);
@@ -2523,7 +2870,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3115: L_3115: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3116;
         gb_tick(ctx, 8);
@@ -2532,7 +2879,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3116: L_3116: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x1AEC, 0x3119);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -2540,7 +2887,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3119: L_3119: {
         // INC HL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x311A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2548,7 +2895,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311A: L_311A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = 0x00;
         ctx->pc = 0x311C;
         gb_tick(ctx, 8);
@@ -2557,7 +2904,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311C: L_311C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x311E;
         gb_tick(ctx, 8);
@@ -2566,11 +2913,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311E: L_311E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3121, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
+            if (!off[122] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
             return;
         }
         gbrt_timed_jump(ctx, 0x3120, 8);
@@ -2579,7 +2926,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3120: L_3120: {
         // DEC D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3121;
         gb_tick(ctx, 4);
@@ -2588,7 +2935,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3121: L_3121: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3123;
         gb_tick(ctx, 8);
@@ -2597,11 +2944,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3123: L_3123: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x312C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
+            if (!off[122] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3125, 8);
@@ -2610,7 +2957,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3125: L_3125: {
         // LD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = ctx->e;
         ctx->pc = 0x3126;
         gb_tick(ctx, 4);
@@ -2619,7 +2966,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3126: L_3126: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2630,7 +2977,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3127: L_3127: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->e = ctx->a;
         ctx->pc = 0x3128;
         gb_tick(ctx, 4);
@@ -2639,7 +2986,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3128: L_3128: {
         // LD A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = ctx->d;
         ctx->pc = 0x3129;
         gb_tick(ctx, 4);
@@ -2648,7 +2995,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3129: L_3129: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2659,7 +3006,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312A: L_312A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = ctx->a;
         ctx->pc = 0x312B;
         gb_tick(ctx, 4);
@@ -2668,7 +3015,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312B: L_312B: {
         // INC DE
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x312C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2676,7 +3023,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312C: L_312C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -2686,7 +3033,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312E: L_312E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x312F;
         gb_tick(ctx, 4);
@@ -2695,7 +3042,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312F: L_312F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2711,7 +3058,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3131: L_3131: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -2721,7 +3068,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3133: L_3133: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3134;
         gb_tick(ctx, 4);
@@ -2730,7 +3077,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3134: L_3134: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2746,7 +3093,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3136: L_3136: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x1AEC, 0x3139);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -2754,7 +3101,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3139: L_3139: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = 0x00;
         ctx->pc = 0x313B;
         gb_tick(ctx, 8);
@@ -2763,7 +3110,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313B: L_313B: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x313D;
         gb_tick(ctx, 8);
@@ -2772,11 +3119,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313D: L_313D: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3140, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
+            if (!off[122] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
             return;
         }
         gbrt_timed_jump(ctx, 0x313F, 8);
@@ -2785,7 +3132,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313F: L_313F: {
         // DEC D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3140;
         gb_tick(ctx, 4);
@@ -2794,7 +3141,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3140: L_3140: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3142;
         gb_tick(ctx, 8);
@@ -2803,11 +3150,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3142: L_3142: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x314B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
+            if (!off[122] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3144, 8);
@@ -2816,7 +3163,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3144: L_3144: {
         // LD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = ctx->e;
         ctx->pc = 0x3145;
         gb_tick(ctx, 4);
@@ -2825,7 +3172,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3145: L_3145: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2836,7 +3183,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3146: L_3146: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->e = ctx->a;
         ctx->pc = 0x3147;
         gb_tick(ctx, 4);
@@ -2845,7 +3192,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3147: L_3147: {
         // LD A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = ctx->d;
         ctx->pc = 0x3148;
         gb_tick(ctx, 4);
@@ -2854,7 +3201,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3148: L_3148: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2865,7 +3212,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3149: L_3149: {
         // LD D,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = ctx->a;
         ctx->pc = 0x314A;
         gb_tick(ctx, 4);
@@ -2874,7 +3221,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314A: L_314A: {
         // INC DE
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x314B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2882,7 +3229,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314B: L_314B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -2892,7 +3239,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314D: L_314D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x314E;
         gb_tick(ctx, 4);
@@ -2901,7 +3248,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314E: L_314E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2917,7 +3264,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3150: L_3150: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -2927,7 +3274,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3152: L_3152: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3153;
         gb_tick(ctx, 4);
@@ -2936,7 +3283,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3153: L_3153: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2952,7 +3299,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3155: L_3155: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2962,7 +3309,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3157: L_3157: {
         // INC A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3158;
         gb_tick(ctx, 4);
@@ -2971,7 +3318,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3158: L_3158: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2987,7 +3334,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315A: L_315A: {
         // CP C
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x315B;
         gb_tick(ctx, 4);
@@ -2996,7 +3343,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315B: L_315B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3007,7 +3354,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315C: L_315C: {
         // XOR A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x315D;
         gb_tick(ctx, 4);
@@ -3016,7 +3363,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315D: L_315D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3032,7 +3379,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315F: L_315F: {
         // RET
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3066,7 +3413,7 @@ void func_2f46(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F46: L_2F46: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3076,7 +3423,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F48: L_2F48: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(123);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F49;
         gb_tick(ctx, 4);
@@ -3085,7 +3432,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F49: L_2F49: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3101,7 +3448,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4B: L_2F4B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3111,7 +3458,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4D: L_2F4D: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(123);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F4E;
         gb_tick(ctx, 4);
@@ -3120,7 +3467,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4E: L_2F4E: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3136,7 +3483,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F50: L_2F50: {
         // RET
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3154,7 +3501,7 @@ void func_2f51(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F51: L_2F51: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3164,7 +3511,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F53: L_2F53: {
         // SUB E
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(124);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2F54;
         gb_tick(ctx, 4);
@@ -3173,7 +3520,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F54: L_2F54: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3189,7 +3536,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F56: L_2F56: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3199,7 +3546,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F58: L_2F58: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(124);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2F59;
         gb_tick(ctx, 4);
@@ -3208,7 +3555,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F59: L_2F59: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3224,7 +3571,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F5B: L_2F5B: {
         // RET
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3244,7 +3591,7 @@ static void object_field_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F5C: L_2F5C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3254,7 +3601,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5E: L_2F5E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(125);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F5F;
         gb_tick(ctx, 4);
@@ -3263,7 +3610,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5F: L_2F5F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3279,7 +3626,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F61: L_2F61: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3289,7 +3636,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F63: L_2F63: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(125);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F64;
         gb_tick(ctx, 4);
@@ -3298,7 +3645,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F64: L_2F64: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3314,13 +3661,13 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F66: L_2F66: {
         // RET
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2F9A: L_2F9A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3330,7 +3677,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9C: L_2F9C: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x2F9E;
         gb_tick(ctx, 8);
@@ -3339,7 +3686,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9E: L_2F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         ctx->l = ctx->a;
         ctx->pc = 0x2F9F;
         gb_tick(ctx, 4);
@@ -3348,7 +3695,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9F: L_2F9F: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3358,7 +3705,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA1: L_2FA1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         ctx->h = ctx->a;
         ctx->pc = 0x2FA2;
         gb_tick(ctx, 4);
@@ -3367,7 +3714,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA2: L_2FA2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3377,7 +3724,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA3: L_2FA3: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -3387,7 +3734,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA5: L_2FA5: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         ctx->b = 0xC4;
         ctx->pc = 0x2FA7;
         gb_tick(ctx, 8);
@@ -3396,7 +3743,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA7: L_2FA7: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0xF9;
         ctx->pc = 0x2FA9;
         gb_tick(ctx, 8);
@@ -3405,7 +3752,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA9: L_2FA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3415,7 +3762,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FAA: L_2FAA: {
         // RET
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3434,7 +3781,7 @@ void func_2f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F67: L_2F67: {
         // LD A,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         ctx->a = ctx->e;
         ctx->pc = 0x2F68;
         gb_tick(ctx, 4);
@@ -3443,7 +3790,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F68: L_2F68: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x2F6A;
         gb_tick(ctx, 8);
@@ -3452,7 +3799,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6A: L_2F6A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         ctx->e = ctx->a;
         ctx->pc = 0x2F6B;
         gb_tick(ctx, 4);
@@ -3461,7 +3808,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6B: L_2F6B: {
         // LD A,D
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         ctx->a = ctx->d;
         ctx->pc = 0x2F6C;
         gb_tick(ctx, 4);
@@ -3470,7 +3817,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6C: L_2F6C: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x2F6E;
         gb_tick(ctx, 8);
@@ -3479,7 +3826,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6E: L_2F6E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         ctx->d = ctx->a;
         ctx->pc = 0x2F6F;
         gb_tick(ctx, 4);
@@ -3488,13 +3835,13 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6F: L_2F6F: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x14B3, 0x2F72);
         return;
     }
     case 0x2F72: L_2F72: {
         // LD A,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         ctx->a = ctx->e;
         ctx->pc = 0x2F73;
         gb_tick(ctx, 4);
@@ -3503,7 +3850,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F73: L_2F73: {
         // RET
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3521,7 +3868,7 @@ void func_2f74(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F74: L_2F74: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3531,7 +3878,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F76: L_2F76: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(128);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F77;
         gb_tick(ctx, 4);
@@ -3540,7 +3887,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F77: L_2F77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(128);
         ctx->e = ctx->a;
         ctx->pc = 0x2F78;
         gb_tick(ctx, 4);
@@ -3549,7 +3896,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F78: L_2F78: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3559,7 +3906,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7A: L_2F7A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(128);
         ctx->d = ctx->a;
         ctx->pc = 0x2F7B;
         gb_tick(ctx, 4);
@@ -3568,7 +3915,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7B: L_2F7B: {
         // RET
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3588,7 +3935,7 @@ static void position_helpers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F7C: L_2F7C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3598,7 +3945,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7E: L_2F7E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F7F;
@@ -3607,7 +3954,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7F: L_2F7F: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -3617,7 +3964,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F82: L_2F82: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3633,7 +3980,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F84: L_2F84: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3645,7 +3992,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F87: L_2F87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3653,7 +4000,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F88: L_2F88: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3669,7 +4016,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8A: L_2F8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3677,7 +4024,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8B: L_2F8B: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3693,7 +4040,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8D: L_2F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3701,7 +4048,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8E: L_2F8E: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3717,7 +4064,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F90: L_2F90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3725,7 +4072,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F91: L_2F91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3741,7 +4088,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F93: L_2F93: {
         // POP AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3754,7 +4101,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F94: L_2F94: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3770,7 +4117,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F96: L_2F96: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3782,13 +4129,13 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F99: L_2F99: {
         // RET
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FAB: L_2FAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3798,7 +4145,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAD: L_2FAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         ctx->h = ctx->a;
         ctx->pc = 0x2FAE;
         gb_tick(ctx, 4);
@@ -3807,7 +4154,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAE: L_2FAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3817,7 +4164,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB0: L_2FB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         ctx->l = ctx->a;
         ctx->pc = 0x2FB1;
         gb_tick(ctx, 4);
@@ -3826,7 +4173,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB1: L_2FB1: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         ctx->de = 0x0004;
         ctx->pc = 0x2FB4;
         gb_tick(ctx, 12);
@@ -3835,7 +4182,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB4: L_2FB4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FB5;
         gb_tick(ctx, 8);
@@ -3844,7 +4191,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB5: L_2FB5: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3854,7 +4201,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB6: L_2FB6: {
         // LD H,0xC4
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         ctx->h = 0xC4;
         ctx->pc = 0x2FB8;
         gb_tick(ctx, 8);
@@ -3863,7 +4210,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB8: L_2FB8: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3885,7 +4232,7 @@ static void object_scan_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x31CF: L_31CF: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3901,7 +4248,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D1: L_31D1: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->hl = 0xDD46;
         ctx->pc = 0x31D4;
         gb_tick(ctx, 12);
@@ -3910,7 +4257,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D4: L_31D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x31D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3918,7 +4265,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D5: L_31D5: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x31D7;
         gb_tick(ctx, 8);
@@ -3927,11 +4274,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D7: L_31D7: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x31D9, 8);
@@ -3940,7 +4287,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D9: L_31D9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->c = ctx->a;
         ctx->pc = 0x31DA;
         gb_tick(ctx, 4);
@@ -3949,7 +4296,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DA: L_31DA: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->b = 0xC4;
         ctx->pc = 0x31DC;
         gb_tick(ctx, 8);
@@ -3958,7 +4305,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DC: L_31DC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3968,7 +4315,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DD: L_31DD: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x31DF;
         gb_tick(ctx, 8);
@@ -3977,11 +4324,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DF: L_31DF: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E1, 8);
@@ -3990,7 +4337,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E1: L_31E1: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x31E3;
         gb_tick(ctx, 8);
@@ -3999,11 +4346,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E3: L_31E3: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E5, 8);
@@ -4012,7 +4359,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E5: L_31E5: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x31E7;
         gb_tick(ctx, 8);
@@ -4021,11 +4368,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E7: L_31E7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E9, 8);
@@ -4034,15 +4381,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E9: L_31E9: {
         // JR 5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_jump(ctx, 0x31F0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+        if (!off[131] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
         return;
     }
     case 0x31EB: L_31EB: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x31EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4050,15 +4397,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31EC: L_31EC: {
         // CALL 0x3254
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x3254, 0x31EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
         return;
     }
     case 0x31EF: L_31EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x31F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4066,7 +4413,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F0: L_31F0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = ctx->l;
         ctx->pc = 0x31F1;
         gb_tick(ctx, 4);
@@ -4075,7 +4422,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F1: L_31F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x31F3;
         gb_tick(ctx, 8);
@@ -4084,7 +4431,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F3: L_31F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->l = ctx->a;
         ctx->pc = 0x31F4;
         gb_tick(ctx, 4);
@@ -4093,7 +4440,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F4: L_31F4: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4103,7 +4450,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F6: L_31F6: {
         // DEC A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x31F7;
         gb_tick(ctx, 4);
@@ -4112,7 +4459,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F7: L_31F7: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4128,11 +4475,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F9: L_31F9: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x31FB, 8);
@@ -4141,13 +4488,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FB: L_31FB: {
         // RET
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x31FC: L_31FC: {
         // LD A,(0xDFBA)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBA]);
         gb_tick(ctx, 1);
@@ -4157,7 +4504,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FF: L_31FF: {
         // OR A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3200;
         gb_tick(ctx, 4);
@@ -4166,11 +4513,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3200: L_3200: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3207, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
             return;
         }
         gbrt_timed_jump(ctx, 0x3202, 8);
@@ -4179,7 +4526,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3202: L_3202: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->c = ctx->a;
         ctx->pc = 0x3203;
         gb_tick(ctx, 4);
@@ -4188,7 +4535,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3203: L_3203: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4198,7 +4545,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3204: L_3204: {
         // CP C
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3205;
         gb_tick(ctx, 4);
@@ -4207,11 +4554,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3205: L_3205: {
         // JR NZ,-23
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3207, 8);
@@ -4220,7 +4567,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3207: L_3207: {
         // LD A,(0xDFBB)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBB]);
         gb_tick(ctx, 1);
@@ -4230,7 +4577,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320A: L_320A: {
         // OR A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x320B;
         gb_tick(ctx, 4);
@@ -4239,11 +4586,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320B: L_320B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3212, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
             return;
         }
         gbrt_timed_jump(ctx, 0x320D, 8);
@@ -4252,7 +4599,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320D: L_320D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->c = ctx->a;
         ctx->pc = 0x320E;
         gb_tick(ctx, 4);
@@ -4261,7 +4608,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320E: L_320E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4271,7 +4618,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320F: L_320F: {
         // CP C
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3210;
         gb_tick(ctx, 4);
@@ -4280,11 +4627,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3210: L_3210: {
         // JR Z,-34
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3212, 8);
@@ -4293,7 +4640,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3212: L_3212: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = ctx->l;
         ctx->pc = 0x3213;
         gb_tick(ctx, 4);
@@ -4302,7 +4649,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3213: L_3213: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x3215;
         gb_tick(ctx, 8);
@@ -4311,7 +4658,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3215: L_3215: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4327,7 +4674,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3217: L_3217: {
         // LD A,H
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = ctx->h;
         ctx->pc = 0x3218;
         gb_tick(ctx, 4);
@@ -4336,7 +4683,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3218: L_3218: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4352,7 +4699,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321A: L_321A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x321B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4360,7 +4707,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321B: L_321B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = ctx->l;
         ctx->pc = 0x321C;
         gb_tick(ctx, 4);
@@ -4369,7 +4716,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321C: L_321C: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x321E;
         gb_tick(ctx, 8);
@@ -4378,7 +4725,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321E: L_321E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->l = ctx->a;
         ctx->pc = 0x321F;
         gb_tick(ctx, 4);
@@ -4387,7 +4734,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321F: L_321F: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4397,7 +4744,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3220: L_3220: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->h = 0x00;
         ctx->pc = 0x3222;
         gb_tick(ctx, 8);
@@ -4406,7 +4753,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3222: L_3222: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -4416,7 +4763,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3224: L_3224: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3225;
@@ -4425,7 +4772,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3225: L_3225: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = 0x03;
         ctx->pc = 0x3227;
         gb_tick(ctx, 8);
@@ -4434,7 +4781,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3227: L_3227: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4450,7 +4797,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3229: L_3229: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4462,7 +4809,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322C: L_322C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322D;
         gb_tick(ctx, 8);
@@ -4471,7 +4818,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322D: L_322D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322E;
         gb_tick(ctx, 8);
@@ -4480,7 +4827,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322E: L_322E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322F;
         gb_tick(ctx, 8);
@@ -4489,7 +4836,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322F: L_322F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3230;
         gb_tick(ctx, 8);
@@ -4498,7 +4845,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3230: L_3230: {
         // LD DE,0x5067
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->de = 0x5067;
         ctx->pc = 0x3233;
         gb_tick(ctx, 12);
@@ -4507,7 +4854,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3233: L_3233: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3234;
         gb_tick(ctx, 8);
@@ -4516,7 +4863,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3234: L_3234: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4526,7 +4873,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3235: L_3235: {
         // INC HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3236;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4534,7 +4881,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3236: L_3236: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4544,7 +4891,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3237: L_3237: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = 0x04;
         ctx->pc = 0x3239;
         gb_tick(ctx, 8);
@@ -4553,7 +4900,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3239: L_3239: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4569,7 +4916,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323B: L_323B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4581,7 +4928,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323E: L_323E: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x0B39, 0x3241);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -4589,7 +4936,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3241: L_3241: {
         // POP AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4602,7 +4949,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3242: L_3242: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4618,7 +4965,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3244: L_3244: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4630,7 +4977,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3247: L_3247: {
         // POP HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4638,7 +4985,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3248: L_3248: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = ctx->l;
         ctx->pc = 0x3249;
         gb_tick(ctx, 4);
@@ -4647,7 +4994,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3249: L_3249: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x324B;
         gb_tick(ctx, 8);
@@ -4656,7 +5003,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324B: L_324B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->l = ctx->a;
         ctx->pc = 0x324C;
         gb_tick(ctx, 4);
@@ -4665,7 +5012,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324C: L_324C: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4675,7 +5022,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324E: L_324E: {
         // DEC A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x324F;
         gb_tick(ctx, 4);
@@ -4684,7 +5031,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324F: L_324F: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4700,11 +5047,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3251: L_3251: {
         // JR NZ,-127
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3253, 8);
@@ -4713,13 +5060,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3253: L_3253: {
         // RET
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3254: L_3254: {
         // LD L,C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->l = ctx->c;
         ctx->pc = 0x3255;
         gb_tick(ctx, 4);
@@ -4728,7 +5075,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3255: L_3255: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->h = 0x00;
         ctx->pc = 0x3257;
         gb_tick(ctx, 8);
@@ -4737,7 +5084,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3257: L_3257: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3258;
         gb_tick(ctx, 8);
@@ -4746,7 +5093,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3258: L_3258: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3259;
         gb_tick(ctx, 8);
@@ -4755,7 +5102,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3259: L_3259: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x325A;
         gb_tick(ctx, 8);
@@ -4764,7 +5111,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325A: L_325A: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -4774,7 +5121,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325D: L_325D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->e = ctx->a;
         ctx->pc = 0x325E;
         gb_tick(ctx, 4);
@@ -4783,7 +5130,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325E: L_325E: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -4793,7 +5140,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3261: L_3261: {
         // LD D,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->d = ctx->a;
         ctx->pc = 0x3262;
         gb_tick(ctx, 4);
@@ -4802,7 +5149,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3262: L_3262: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3263;
         gb_tick(ctx, 8);
@@ -4811,23 +5158,23 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3263: L_3263: {
         // CALL 0x2F7C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_call(ctx, 0x2F7C, 0x3266);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
         return;
     }
     case 0x3266: L_3266: {
         // RST 08H
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x3267);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[96]) return rst_08(ctx);
         return;
     }
     case 0x326A: L_326A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = ctx->e;
         ctx->pc = 0x326B;
         gb_tick(ctx, 4);
@@ -4836,7 +5183,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326B: L_326B: {
         // OR A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x326C;
         gb_tick(ctx, 4);
@@ -4845,11 +5192,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326C: L_326C: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3281, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
             return;
         }
         gbrt_timed_jump(ctx, 0x326E, 8);
@@ -4858,7 +5205,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326E: L_326E: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3271;
         gb_tick(ctx, 12);
@@ -4867,7 +5214,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3271: L_3271: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4877,7 +5224,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3272: L_3272: {
         // CP C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3273;
         gb_tick(ctx, 4);
@@ -4886,11 +5233,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3273: L_3273: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x327B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3275, 8);
@@ -4899,7 +5246,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3275: L_3275: {
         // LD A,L
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = ctx->l;
         ctx->pc = 0x3276;
         gb_tick(ctx, 4);
@@ -4908,7 +5255,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3276: L_3276: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3278;
         gb_tick(ctx, 8);
@@ -4917,7 +5264,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3278: L_3278: {
         // LD L,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->l = ctx->a;
         ctx->pc = 0x3279;
         gb_tick(ctx, 4);
@@ -4926,15 +5273,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3279: L_3279: {
         // JR -10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x3271, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
         return;
     }
     case 0x327B: L_327B: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -4944,7 +5291,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327D: L_327D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = 0x00;
         ctx->pc = 0x327F;
         gb_tick(ctx, 8);
@@ -4953,7 +5300,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327F: L_327F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4963,13 +5310,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3280: L_3280: {
         // RET
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3281: L_3281: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3284;
         gb_tick(ctx, 12);
@@ -4978,7 +5325,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3284: L_3284: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4988,7 +5335,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3285: L_3285: {
         // CP C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3286;
         gb_tick(ctx, 4);
@@ -4997,11 +5344,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3286: L_3286: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x328E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
             return;
         }
         gbrt_timed_jump(ctx, 0x3288, 8);
@@ -5010,7 +5357,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3288: L_3288: {
         // LD A,L
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = ctx->l;
         ctx->pc = 0x3289;
         gb_tick(ctx, 4);
@@ -5019,7 +5366,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3289: L_3289: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x328B;
         gb_tick(ctx, 8);
@@ -5028,7 +5375,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328B: L_328B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->l = ctx->a;
         ctx->pc = 0x328C;
         gb_tick(ctx, 4);
@@ -5037,15 +5384,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328C: L_328C: {
         // JR -10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x3284, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
         return;
     }
     case 0x328E: L_328E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = ctx->l;
         ctx->pc = 0x328F;
         gb_tick(ctx, 4);
@@ -5054,7 +5401,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328F: L_328F: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x3291;
         gb_tick(ctx, 8);
@@ -5063,7 +5410,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3291: L_3291: {
         // LD L,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->l = ctx->a;
         ctx->pc = 0x3292;
         gb_tick(ctx, 4);
@@ -5072,7 +5419,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3292: L_3292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5080,7 +5427,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3293: L_3293: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5096,7 +5443,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3295: L_3295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5104,7 +5451,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3296: L_3296: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5120,7 +5467,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3298: L_3298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5128,7 +5475,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3299: L_3299: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5144,7 +5491,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329B: L_329B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x329C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5152,7 +5499,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329C: L_329C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5168,15 +5515,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329E: L_329E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x329F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[96]) return rst_08(ctx);
         return;
     }
     case 0x32A2: L_32A2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = ctx->e;
         ctx->pc = 0x32A3;
         gb_tick(ctx, 4);
@@ -5185,7 +5532,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A3: L_32A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x32A5;
         gb_tick(ctx, 8);
@@ -5194,7 +5541,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A5: L_32A5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5205,7 +5552,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A6: L_32A6: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = 0xFF;
         ctx->pc = 0x32A8;
         gb_tick(ctx, 8);
@@ -5214,7 +5561,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A8: L_32A8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5224,7 +5571,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A9: L_32A9: {
         // RET
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5255,7 +5602,7 @@ static void object_alloc_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x32AA: L_32AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x32AB;
@@ -5264,7 +5611,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AB: L_32AB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x32AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5272,7 +5619,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AC: L_32AC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x32AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5280,7 +5627,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AD: L_32AD: {
         // LD DE,0xDD46
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->de = 0xDD46;
         ctx->pc = 0x32B0;
         gb_tick(ctx, 12);
@@ -5289,7 +5636,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B0: L_32B0: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->c = 0x08;
         ctx->pc = 0x32B2;
         gb_tick(ctx, 8);
@@ -5298,7 +5645,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B2: L_32B2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5308,7 +5655,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B3: L_32B3: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x32B5;
         gb_tick(ctx, 8);
@@ -5317,11 +5664,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B5: L_32B5: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[123] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x32B7, 8);
@@ -5330,7 +5677,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B7: L_32B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->e;
         ctx->pc = 0x32B8;
         gb_tick(ctx, 4);
@@ -5339,7 +5686,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B8: L_32B8: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x32BA;
         gb_tick(ctx, 8);
@@ -5348,7 +5695,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BA: L_32BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->e = ctx->a;
         ctx->pc = 0x32BB;
         gb_tick(ctx, 4);
@@ -5357,7 +5704,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BB: L_32BB: {
         // DEC C
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x32BC;
         gb_tick(ctx, 4);
@@ -5366,11 +5713,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BC: L_32BC: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32B2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[123] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
             return;
         }
         gbrt_timed_jump(ctx, 0x32BE, 8);
@@ -5379,15 +5726,15 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BE: L_32BE: {
         // JR 92
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_jump(ctx, 0x331C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[123] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
+        if (!off[133] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
         return;
     }
     case 0x32C0: L_32C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->e;
         ctx->pc = 0x32C1;
         gb_tick(ctx, 4);
@@ -5396,7 +5743,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C1: L_32C1: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x32C3;
         gb_tick(ctx, 8);
@@ -5405,7 +5752,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C3: L_32C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->e = ctx->a;
         ctx->pc = 0x32C4;
         gb_tick(ctx, 4);
@@ -5414,7 +5761,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C4: L_32C4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->d;
         ctx->pc = 0x32C5;
         gb_tick(ctx, 4);
@@ -5423,7 +5770,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C5: L_32C5: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x32C7;
         gb_tick(ctx, 8);
@@ -5432,7 +5779,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C7: L_32C7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = ctx->a;
         ctx->pc = 0x32C8;
         gb_tick(ctx, 4);
@@ -5441,7 +5788,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C8: L_32C8: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5451,7 +5798,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CA: L_32CA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5462,7 +5809,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CB: L_32CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5472,7 +5819,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CC: L_32CC: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5480,7 +5827,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CD: L_32CD: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5488,7 +5835,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CE: L_32CE: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5498,7 +5845,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D0: L_32D0: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5509,7 +5856,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D1: L_32D1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5519,7 +5866,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D2: L_32D2: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +5874,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D3: L_32D3: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5535,7 +5882,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D4: L_32D4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -5545,7 +5892,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D6: L_32D6: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5556,7 +5903,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D7: L_32D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5566,7 +5913,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D8: L_32D8: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5574,7 +5921,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D9: L_32D9: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5582,7 +5929,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DA: L_32DA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -5592,7 +5939,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DC: L_32DC: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5603,7 +5950,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DD: L_32DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5613,7 +5960,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DE: L_32DE: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5621,7 +5968,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DF: L_32DF: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5629,7 +5976,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E0: L_32E0: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5639,7 +5986,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E1: L_32E1: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5647,7 +5994,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E2: L_32E2: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -5657,7 +6004,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E5: L_32E5: {
         // INC A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x32E6;
         gb_tick(ctx, 4);
@@ -5666,7 +6013,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E6: L_32E6: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5682,7 +6029,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E9: L_32E9: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32EA;
         gb_tick(ctx, 4);
@@ -5691,7 +6038,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EA: L_32EA: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x32EC;
         gb_tick(ctx, 8);
@@ -5700,11 +6047,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EC: L_32EC: {
         // JR C,6
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x32F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[123] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x32EE, 8);
@@ -5713,7 +6060,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EE: L_32EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = 0x01;
         ctx->pc = 0x32F0;
         gb_tick(ctx, 8);
@@ -5722,7 +6069,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F0: L_32F0: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5738,7 +6085,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F3: L_32F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32F4;
         gb_tick(ctx, 4);
@@ -5747,7 +6094,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F4: L_32F4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5757,7 +6104,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F5: L_32F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5765,7 +6112,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F6: L_32F6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->c = ctx->a;
         ctx->pc = 0x32F7;
         gb_tick(ctx, 4);
@@ -5774,7 +6121,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F7: L_32F7: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->b = 0xC4;
         ctx->pc = 0x32F9;
         gb_tick(ctx, 8);
@@ -5783,7 +6130,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F9: L_32F9: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = 0xFF;
         ctx->pc = 0x32FB;
         gb_tick(ctx, 8);
@@ -5792,7 +6139,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FB: L_32FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5802,7 +6149,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FC: L_32FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x32FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5810,7 +6157,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FD: L_32FD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5820,7 +6167,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FE: L_32FE: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5828,7 +6175,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FF: L_32FF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5836,7 +6183,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3300: L_3300: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5846,7 +6193,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3301: L_3301: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5854,7 +6201,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3302: L_3302: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5862,7 +6209,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3303: L_3303: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5872,7 +6219,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3304: L_3304: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3305;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5880,7 +6227,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3305: L_3305: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3306;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5888,7 +6235,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3306: L_3306: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5898,7 +6245,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3307: L_3307: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3308;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5906,7 +6253,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3308: L_3308: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5914,7 +6261,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3309: L_3309: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5924,7 +6271,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330A: L_330A: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5932,7 +6279,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330B: L_330B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5940,7 +6287,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330C: L_330C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5950,7 +6297,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330D: L_330D: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5958,7 +6305,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330E: L_330E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5966,7 +6313,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330F: L_330F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5976,7 +6323,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3310: L_3310: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5984,7 +6331,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3311: L_3311: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5992,7 +6339,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3312: L_3312: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6002,7 +6349,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3313: L_3313: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3314;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6010,7 +6357,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3314: L_3314: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3315;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6018,7 +6365,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3315: L_3315: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6028,7 +6375,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3316: L_3316: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3317;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6036,7 +6383,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3317: L_3317: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6044,7 +6391,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3318: L_3318: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6054,7 +6401,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3319: L_3319: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x331A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6062,7 +6409,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331A: L_331A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6072,7 +6419,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331B: L_331B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6082,7 +6429,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331C: L_331C: {
         // POP BC
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6090,7 +6437,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331D: L_331D: {
         // POP DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6098,7 +6445,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331E: L_331E: {
         // POP AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6111,7 +6458,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331F: L_331F: {
         // RET
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6134,7 +6481,7 @@ static void object_move_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3160: L_3160: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6144,7 +6491,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3162: L_3162: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3163;
         gb_tick(ctx, 4);
@@ -6153,7 +6500,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3163: L_3163: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = ctx->a;
         ctx->pc = 0x3164;
         gb_tick(ctx, 4);
@@ -6162,7 +6509,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3164: L_3164: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = 0x00;
         ctx->pc = 0x3166;
         gb_tick(ctx, 8);
@@ -6171,7 +6518,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3166: L_3166: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3167;
         gb_tick(ctx, 8);
@@ -6180,7 +6527,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3167: L_3167: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x1AEC, 0x316A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6188,7 +6535,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316A: L_316A: {
         // INC HL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x316B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6196,7 +6543,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316B: L_316B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = 0x00;
         ctx->pc = 0x316D;
         gb_tick(ctx, 8);
@@ -6205,7 +6552,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316D: L_316D: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x316F;
         gb_tick(ctx, 8);
@@ -6214,11 +6561,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316F: L_316F: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3172, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
             return;
         }
         gbrt_timed_jump(ctx, 0x3171, 8);
@@ -6227,7 +6574,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3171: L_3171: {
         // DEC D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3172;
         gb_tick(ctx, 4);
@@ -6236,7 +6583,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3172: L_3172: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3174;
         gb_tick(ctx, 8);
@@ -6245,11 +6592,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3174: L_3174: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x317D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
             return;
         }
         gbrt_timed_jump(ctx, 0x3176, 8);
@@ -6258,7 +6605,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3176: L_3176: {
         // LD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->e;
         ctx->pc = 0x3177;
         gb_tick(ctx, 4);
@@ -6267,7 +6614,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3177: L_3177: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6278,7 +6625,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3178: L_3178: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = ctx->a;
         ctx->pc = 0x3179;
         gb_tick(ctx, 4);
@@ -6287,7 +6634,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3179: L_3179: {
         // LD A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->d;
         ctx->pc = 0x317A;
         gb_tick(ctx, 4);
@@ -6296,7 +6643,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317A: L_317A: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6307,7 +6654,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317B: L_317B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = ctx->a;
         ctx->pc = 0x317C;
         gb_tick(ctx, 4);
@@ -6316,7 +6663,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317C: L_317C: {
         // INC DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x317D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6324,7 +6671,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317D: L_317D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6334,7 +6681,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317F: L_317F: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3180;
         gb_tick(ctx, 4);
@@ -6343,7 +6690,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3180: L_3180: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6359,7 +6706,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3182: L_3182: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6369,7 +6716,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3184: L_3184: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3185;
         gb_tick(ctx, 4);
@@ -6378,7 +6725,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3185: L_3185: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6394,7 +6741,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3187: L_3187: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x1AEC, 0x318A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6402,7 +6749,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318A: L_318A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = 0x00;
         ctx->pc = 0x318C;
         gb_tick(ctx, 8);
@@ -6411,7 +6758,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318C: L_318C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x318E;
         gb_tick(ctx, 8);
@@ -6420,11 +6767,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318E: L_318E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3191, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
             return;
         }
         gbrt_timed_jump(ctx, 0x3190, 8);
@@ -6433,7 +6780,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3190: L_3190: {
         // DEC D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3191;
         gb_tick(ctx, 4);
@@ -6442,7 +6789,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3191: L_3191: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3193;
         gb_tick(ctx, 8);
@@ -6451,11 +6798,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3193: L_3193: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x319C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3195, 8);
@@ -6464,7 +6811,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3195: L_3195: {
         // LD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->e;
         ctx->pc = 0x3196;
         gb_tick(ctx, 4);
@@ -6473,7 +6820,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3196: L_3196: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6484,7 +6831,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3197: L_3197: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = ctx->a;
         ctx->pc = 0x3198;
         gb_tick(ctx, 4);
@@ -6493,7 +6840,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3198: L_3198: {
         // LD A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->d;
         ctx->pc = 0x3199;
         gb_tick(ctx, 4);
@@ -6502,7 +6849,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3199: L_3199: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6513,7 +6860,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319A: L_319A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = ctx->a;
         ctx->pc = 0x319B;
         gb_tick(ctx, 4);
@@ -6522,7 +6869,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319B: L_319B: {
         // INC DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x319C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,7 +6877,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319C: L_319C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6540,7 +6887,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319E: L_319E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x319F;
         gb_tick(ctx, 4);
@@ -6549,7 +6896,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319F: L_319F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6565,7 +6912,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A1: L_31A1: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -6575,7 +6922,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A3: L_31A3: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x31A4;
         gb_tick(ctx, 4);
@@ -6584,7 +6931,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A4: L_31A4: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6600,7 +6947,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A6: L_31A6: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -6610,7 +6957,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A8: L_31A8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = ctx->a;
         ctx->pc = 0x31A9;
         gb_tick(ctx, 4);
@@ -6619,7 +6966,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A9: L_31A9: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -6629,7 +6976,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AB: L_31AB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = ctx->a;
         ctx->pc = 0x31AC;
         gb_tick(ctx, 4);
@@ -6638,7 +6985,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AC: L_31AC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6648,7 +6995,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AE: L_31AE: {
         // SUB E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x31AF;
         gb_tick(ctx, 4);
@@ -6657,7 +7004,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AF: L_31AF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = ctx->a;
         ctx->pc = 0x31B0;
         gb_tick(ctx, 4);
@@ -6666,7 +7013,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B0: L_31B0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6676,7 +7023,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B2: L_31B2: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x31B3;
         gb_tick(ctx, 4);
@@ -6685,7 +7032,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B3: L_31B3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->d = ctx->a;
         ctx->pc = 0x31B4;
         gb_tick(ctx, 4);
@@ -6694,7 +7041,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B4: L_31B4: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x31B7;
         gb_tick(ctx, 12);
@@ -6703,11 +7050,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B7: L_31B7: {
         // JR C,8
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x31C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x31B9, 8);
@@ -6716,7 +7063,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B9: L_31B9: {
         // LD A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->d;
         ctx->pc = 0x31BA;
         gb_tick(ctx, 4);
@@ -6725,7 +7072,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BA: L_31BA: {
         // OR E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x31BB;
         gb_tick(ctx, 4);
@@ -6734,11 +7081,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BB: L_31BB: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x31BD, 8);
@@ -6747,7 +7094,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BD: L_31BD: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -6759,15 +7106,15 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BF: L_31BF: {
         // JR 2
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_jump(ctx, 0x31C3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[124] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+        if (!off[134] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
         return;
     }
     case 0x31C1: L_31C1: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -6779,7 +7126,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C3: L_31C3: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6789,7 +7136,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C5: L_31C5: {
         // INC A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x31C6;
         gb_tick(ctx, 4);
@@ -6798,7 +7145,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C6: L_31C6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6814,7 +7161,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C8: L_31C8: {
         // CP C
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x31C9;
         gb_tick(ctx, 4);
@@ -6823,7 +7170,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C9: L_31C9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6834,7 +7181,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CA: L_31CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x31CB;
         gb_tick(ctx, 4);
@@ -6843,7 +7190,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CB: L_31CB: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6859,7 +7206,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CD: L_31CD: {
         // RET
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6884,7 +7231,7 @@ static void object_script_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3320: L_3320: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3321;
@@ -6893,7 +7240,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3321: L_3321: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3322;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6901,7 +7248,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3322: L_3322: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3323;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6909,7 +7256,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3323: L_3323: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3324;
         gb_tick(ctx, 4);
@@ -6918,7 +7265,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3324: L_3324: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6934,7 +7281,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3326: L_3326: {
         // LD D,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->d = ctx->a;
         ctx->pc = 0x3327;
         gb_tick(ctx, 4);
@@ -6943,7 +7290,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3327: L_3327: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6953,7 +7300,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3329: L_3329: {
         // LD E,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->e = ctx->a;
         ctx->pc = 0x332A;
         gb_tick(ctx, 4);
@@ -6962,7 +7309,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332A: L_332A: {
         // INC A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x332B;
         gb_tick(ctx, 4);
@@ -6971,7 +7318,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332B: L_332B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x332C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6979,7 +7326,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332C: L_332C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x332D;
         gb_tick(ctx, 8);
@@ -6988,7 +7335,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332D: L_332D: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6998,7 +7345,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332E: L_332E: {
         // POP HL
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x332F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7006,7 +7353,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332F: L_332F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7022,7 +7369,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3331: L_3331: {
         // LD A,C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = ctx->c;
         ctx->pc = 0x3332;
         gb_tick(ctx, 4);
@@ -7031,7 +7378,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3332: L_3332: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x3334;
         gb_tick(ctx, 8);
@@ -7040,11 +7387,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3334: L_3334: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3354, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[125] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
             return;
         }
         gbrt_timed_jump(ctx, 0x3336, 8);
@@ -7053,7 +7400,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3336: L_3336: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x3338;
         gb_tick(ctx, 8);
@@ -7062,11 +7409,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3338: L_3338: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3345, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[125] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
             return;
         }
         gbrt_timed_jump(ctx, 0x333A, 8);
@@ -7075,7 +7422,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333A: L_333A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7085,7 +7432,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333C: L_333C: {
         // DEC A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x333D;
         gb_tick(ctx, 4);
@@ -7094,7 +7441,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333D: L_333D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7110,7 +7457,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333F: L_333F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = 0x01;
         ctx->pc = 0x3341;
         gb_tick(ctx, 8);
@@ -7119,7 +7466,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3341: L_3341: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7135,15 +7482,15 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3343: L_3343: {
         // JR 11
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_jump(ctx, 0x3350, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
+        if (!off[135] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
         return;
     }
     case 0x3345: L_3345: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -7153,7 +7500,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3347: L_3347: {
         // LD L,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->l = ctx->a;
         ctx->pc = 0x3348;
         gb_tick(ctx, 4);
@@ -7162,7 +7509,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3348: L_3348: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -7172,7 +7519,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334A: L_334A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->h = ctx->a;
         ctx->pc = 0x334B;
         gb_tick(ctx, 4);
@@ -7181,7 +7528,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334B: L_334B: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->de = 0x0006;
         ctx->pc = 0x334E;
         gb_tick(ctx, 12);
@@ -7190,7 +7537,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334E: L_334E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x334F;
         gb_tick(ctx, 8);
@@ -7199,7 +7546,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334F: L_334F: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -7209,7 +7556,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3350: L_3350: {
         // POP BC
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7217,7 +7564,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3351: L_3351: {
         // POP DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7225,7 +7572,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3352: L_3352: {
         // POP AF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7238,13 +7585,13 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3353: L_3353: {
         // RET
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3354: L_3354: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3355;
         gb_tick(ctx, 4);
@@ -7253,7 +7600,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3355: L_3355: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7269,10 +7616,10 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3357: L_3357: {
         // JR -50
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_jump(ctx, 0x3327, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
+        if (!off[135] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
         return;
     }
     }
@@ -7293,7 +7640,7 @@ void func_3376(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3376: L_3376: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x1F;
         ctx->pc = 0x3378;
         gb_tick(ctx, 8);
@@ -7302,7 +7649,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3378: L_3378: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7310,7 +7657,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3379: L_3379: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x337A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7318,7 +7665,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x337A: L_337A: {
         // RET
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7336,19 +7683,19 @@ void func_337b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x337B: L_337B: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_call(ctx, 0x423C, 0x337E);
         return;
     }
     case 0x337E: L_337E: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_call(ctx, 0x3457, 0x3381);
         return;
     }
     case 0x3381: L_3381: {
         // RET
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7367,7 +7714,7 @@ static void player_checks_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2998: L_2998: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
         gb_tick(ctx, 1);
@@ -7377,7 +7724,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299B: L_299B: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x299D;
         gb_tick(ctx, 8);
@@ -7386,11 +7733,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299D: L_299D: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x299F, 8);
@@ -7399,7 +7746,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299F: L_299F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x01;
         ctx->pc = 0x29A1;
         gb_tick(ctx, 8);
@@ -7408,7 +7755,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A1: L_29A1: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7424,13 +7771,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A4: L_29A4: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29A5: L_29A5: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
         gb_tick(ctx, 1);
@@ -7440,7 +7787,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A8: L_29A8: {
         // AND A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x29A9;
         gb_tick(ctx, 4);
@@ -7449,11 +7796,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A9: L_29A9: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29AB, 8);
@@ -7462,7 +7809,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AB: L_29AB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7472,7 +7819,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AD: L_29AD: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x29AF;
         gb_tick(ctx, 8);
@@ -7481,11 +7828,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AF: L_29AF: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29B1, 8);
@@ -7494,7 +7841,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B1: L_29B1: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
         gb_tick(ctx, 1);
@@ -7504,7 +7851,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B4: L_29B4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->l = ctx->a;
         ctx->pc = 0x29B5;
         gb_tick(ctx, 4);
@@ -7513,7 +7860,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B5: L_29B5: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
         gb_tick(ctx, 1);
@@ -7523,7 +7870,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B8: L_29B8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->h = ctx->a;
         ctx->pc = 0x29B9;
         gb_tick(ctx, 4);
@@ -7532,7 +7879,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B9: L_29B9: {
         // LD DE,0x0140
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x0140;
         ctx->pc = 0x29BC;
         gb_tick(ctx, 12);
@@ -7541,7 +7888,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BC: L_29BC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x29BD;
         gb_tick(ctx, 8);
@@ -7550,7 +7897,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BD: L_29BD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -7560,7 +7907,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BF: L_29BF: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x29C1;
         gb_tick(ctx, 8);
@@ -7569,7 +7916,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C1: L_29C1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->e = ctx->a;
         ctx->pc = 0x29C2;
         gb_tick(ctx, 4);
@@ -7578,7 +7925,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C2: L_29C2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -7588,7 +7935,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C4: L_29C4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x29C6;
         gb_tick(ctx, 8);
@@ -7597,7 +7944,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C6: L_29C6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->d = ctx->a;
         ctx->pc = 0x29C7;
         gb_tick(ctx, 4);
@@ -7606,7 +7953,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C7: L_29C7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->h;
         ctx->pc = 0x29C8;
         gb_tick(ctx, 4);
@@ -7615,7 +7962,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C8: L_29C8: {
         // CP D
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29C9;
         gb_tick(ctx, 4);
@@ -7624,11 +7971,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C9: L_29C9: {
         // JR C,6
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CB, 8);
@@ -7637,11 +7984,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CB: L_29CB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CD, 8);
@@ -7650,7 +7997,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CD: L_29CD: {
         // LD A,L
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->l;
         ctx->pc = 0x29CE;
         gb_tick(ctx, 4);
@@ -7659,7 +8006,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CE: L_29CE: {
         // CP E
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29CF;
         gb_tick(ctx, 4);
@@ -7668,11 +8015,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CF: L_29CF: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29D1, 8);
@@ -7681,7 +8028,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D1: L_29D1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x01;
         ctx->pc = 0x29D3;
         gb_tick(ctx, 8);
@@ -7690,7 +8037,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D3: L_29D3: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7706,7 +8053,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D6: L_29D6: {
         // LD A,(0xDE78)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
         gb_tick(ctx, 1);
@@ -7716,7 +8063,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D9: L_29D9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->l = ctx->a;
         ctx->pc = 0x29DA;
         gb_tick(ctx, 4);
@@ -7725,7 +8072,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DA: L_29DA: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x29DC;
         gb_tick(ctx, 8);
@@ -7734,11 +8081,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DC: L_29DC: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29DE, 8);
@@ -7747,7 +8094,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DE: L_29DE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->h = 0x00;
         ctx->pc = 0x29E0;
         gb_tick(ctx, 8);
@@ -7756,7 +8103,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E0: L_29E0: {
         // LD DE,0x00A0
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x00A0;
         ctx->pc = 0x29E3;
         gb_tick(ctx, 12);
@@ -7765,7 +8112,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E3: L_29E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->h;
         ctx->pc = 0x29E4;
         gb_tick(ctx, 4);
@@ -7774,7 +8121,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E4: L_29E4: {
         // CP D
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29E5;
         gb_tick(ctx, 4);
@@ -7783,11 +8130,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E5: L_29E5: {
         // JR C,12
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E7, 8);
@@ -7796,11 +8143,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E7: L_29E7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E9, 8);
@@ -7809,7 +8156,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E9: L_29E9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->l;
         ctx->pc = 0x29EA;
         gb_tick(ctx, 4);
@@ -7818,7 +8165,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EA: L_29EA: {
         // CP E
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29EB;
         gb_tick(ctx, 4);
@@ -7827,11 +8174,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EB: L_29EB: {
         // JR C,6
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29ED, 8);
@@ -7840,7 +8187,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29ED: L_29ED: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x03;
         ctx->pc = 0x29EF;
         gb_tick(ctx, 8);
@@ -7849,7 +8196,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EF: L_29EF: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7865,13 +8212,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F2: L_29F2: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29F3: L_29F3: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -7881,7 +8228,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F6: L_29F6: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x29F8;
         gb_tick(ctx, 8);
@@ -7890,11 +8237,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F8: L_29F8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
             return;
         }
         gbrt_timed_jump(ctx, 0x29FA, 8);
@@ -7903,7 +8250,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FA: L_29FA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x00;
         ctx->pc = 0x29FC;
         gb_tick(ctx, 8);
@@ -7912,7 +8259,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FC: L_29FC: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7928,7 +8275,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FF: L_29FF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x01;
         ctx->pc = 0x2A01;
         gb_tick(ctx, 8);
@@ -7937,7 +8284,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A01: L_2A01: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7953,7 +8300,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A04: L_2A04: {
         // LD A,(0xDFB7)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB7]);
         gb_tick(ctx, 1);
@@ -7963,7 +8310,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A07: L_2A07: {
         // AND A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A08;
         gb_tick(ctx, 4);
@@ -7972,7 +8319,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A08: L_2A08: {
         // RET Z
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7983,7 +8330,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A09: L_2A09: {
         // DEC A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A0A;
         gb_tick(ctx, 4);
@@ -7992,7 +8339,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0A: L_2A0A: {
         // LD (0xDFB7),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8008,7 +8355,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0D: L_2A0D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8019,7 +8366,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0E: L_2A0E: {
         // LD A,0xD4
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0xD4;
         ctx->pc = 0x2A10;
         gb_tick(ctx, 8);
@@ -8028,7 +8375,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A10: L_2A10: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8044,7 +8391,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A13: L_2A13: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x60;
         ctx->pc = 0x2A15;
         gb_tick(ctx, 8);
@@ -8053,7 +8400,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A15: L_2A15: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8069,7 +8416,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A18: L_2A18: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8093,7 +8440,7 @@ void func_2a19(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A19: L_2A19: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -8103,7 +8450,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1C: L_2A1C: {
         // AND A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A1D;
         gb_tick(ctx, 4);
@@ -8112,7 +8459,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1D: L_2A1D: {
         // RET Z
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8123,7 +8470,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1E: L_2A1E: {
         // DEC A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A1F;
         gb_tick(ctx, 4);
@@ -8132,7 +8479,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1F: L_2A1F: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8148,7 +8495,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A22: L_2A22: {
         // RET
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8166,7 +8513,7 @@ void func_2a97(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A97: L_2A97: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8176,7 +8523,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A99: L_2A99: {
         // INC A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2A9A;
         gb_tick(ctx, 4);
@@ -8185,7 +8532,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9A: L_2A9A: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8201,7 +8548,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9D: L_2A9D: {
         // SUB A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2A9E;
         gb_tick(ctx, 4);
@@ -8210,7 +8557,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9E: L_2A9E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8226,7 +8573,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA1: L_2AA1: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8242,7 +8589,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA4: L_2AA4: {
         // RET
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8260,7 +8607,7 @@ void func_2b54(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B54: L_2B54: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x2B56;
         gb_tick(ctx, 8);
@@ -8269,7 +8616,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B56: L_2B56: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8285,7 +8632,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B59: L_2B59: {
         // RET
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8303,7 +8650,7 @@ void func_2b5a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B5A: L_2B5A: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -8313,7 +8660,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5D: L_2B5D: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x2B5F;
         gb_tick(ctx, 8);
@@ -8322,7 +8669,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5F: L_2B5F: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8338,7 +8685,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B62: L_2B62: {
         // RET
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8356,7 +8703,7 @@ void func_2b63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B63: L_2B63: {
         // SUB A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B64;
         gb_tick(ctx, 4);
@@ -8365,7 +8712,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B64: L_2B64: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8381,7 +8728,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B67: L_2B67: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8399,7 +8746,7 @@ void func_2b68(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B68: L_2B68: {
         // SUB A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B69;
         gb_tick(ctx, 4);
@@ -8408,7 +8755,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B69: L_2B69: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8424,7 +8771,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B6C: L_2B6C: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8442,7 +8789,7 @@ void func_2b6d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B6D: L_2B6D: {
         // SUB A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B6E;
         gb_tick(ctx, 4);
@@ -8451,7 +8798,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B6E: L_2B6E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8467,7 +8814,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B71: L_2B71: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8483,12 +8830,626 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B74: L_2B74: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Region scene_effect_region: bank 0x00, 58 instruction(s) in 1 routine(s):
+//   scene_value_advance          0x2A23-0x2A90  reconstructed
+// ---------------------------------------------------------------------------
+void func_2a23(gb_context* ctx) { scene_effect_region(ctx); }
+static void scene_effect_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2A23: L_2A23: {
+        // LD A,(0xDC67)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC67) : ctx->wram[(ctx->wram_bank << 12) | 0x0C67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A26: L_2A26: {
+        // AND A
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A27;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A27: L_2A27: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A28, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A28: L_2A28: {
+        // LD A,(0xDFA1)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2B: L_2A2B: {
+        // AND A
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2C: L_2A2C: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A2D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2D: L_2A2D: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2F: L_2A2F: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x2A31;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A31: L_2A31: {
+        // JR NZ,23
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2A4A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x2A4A) == 0x00) goto L_2A4A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A33, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A33: L_2A33: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A35: L_2A35: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(146);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x2A37;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A37: L_2A37: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A38, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A38: L_2A38: {
+        // LD A,(0xDFC5)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A3B: L_2A3B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(146);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2A3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A3C: L_2A3C: {
+        // LD A,(0xDFC4)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A3F: L_2A3F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(146);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2A40;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A40: L_2A40: {
+        // INC HL
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x2A41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A41: L_2A41: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2A42;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A42: L_2A42: {
+        // LD (0xDFC4),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A45: L_2A45: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = ctx->h;
+        ctx->pc = 0x2A46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A46: L_2A46: {
+        // LD (0xDFC5),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A49: L_2A49: {
+        // RET
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2A4A: L_2A4A: {
+        // CP 0x0D
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0x0D);
+        ctx->pc = 0x2A4C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A4C: L_2A4C: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2A53, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x2A53) == 0x00) goto L_2A53;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A4E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A4E: L_2A4E: {
+        // LD HL,0x2A91
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x2A91;
+        ctx->pc = 0x2A51;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A51: L_2A51: {
+        // JR 6
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_jump(ctx, 0x2A59, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x2A59) == 0x00) goto L_2A59;
+        return;
+    }
+    case 0x2A53: L_2A53: {
+        // CP 0x1E
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0x1E);
+        ctx->pc = 0x2A55;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A55: L_2A55: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A56, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A56: L_2A56: {
+        // LD HL,0x2A94
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x2A94;
+        ctx->pc = 0x2A59;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A59: L_2A59: {
+        // LD A,(0xC3E2)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3E2) : ctx->wram[0x03E2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A5C: L_2A5C: {
+        // AND A
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A5D: L_2A5D: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2A69, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x2A69) == 0x00) goto L_2A69;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A5F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A5F: L_2A5F: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A62: L_2A62: {
+        // AND A
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A63;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A63: L_2A63: {
+        // RET Z
+        GBRT_COUNT_NATIVE(146);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A64, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A64: L_2A64: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x01;
+        ctx->pc = 0x2A66;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A66: L_2A66: {
+        // LD (0xC3E2),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3E2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3E2, v);
+            ctx->wram[0x03E2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A69: L_2A69: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A6C: L_2A6C: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(146);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x2A6D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A6D: L_2A6D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(146);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2A6E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A6E: L_2A6E: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2A71, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x2A71) == 0x00) goto L_2A71;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A70, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A70: L_2A70: {
+        // INC H
+        GBRT_COUNT_NATIVE(146);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x2A71;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A71: L_2A71: {
+        // LD A,(0xDFC8)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A74: L_2A74: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x2A75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A75: L_2A75: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(146);
+        ctx->c = ctx->a;
+        ctx->pc = 0x2A76;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A76: L_2A76: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x2A78;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A78: L_2A78: {
+        // LD (0xDFC8),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A7B: L_2A7B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = ctx->c;
+        ctx->pc = 0x2A7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A7C: L_2A7C: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x2A7E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A7E: L_2A7E: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x2A80;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A80: L_2A80: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(146);
+        ctx->c = ctx->a;
+        ctx->pc = 0x2A81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A81: L_2A81: {
+        // LD A,(0xDFC4)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A84: L_2A84: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(146);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x2A85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A85: L_2A85: {
+        // LD (0xDFC4),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A88: L_2A88: {
+        // LD A,(0xDFC5)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A8B: L_2A8B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(146);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x2A8D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A8D: L_2A8D: {
+        // LD (0xDFC5),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A90: L_2A90: {
+        // RET
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_2a4a(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a53(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a59(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a69(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a71(gb_context* ctx) { scene_effect_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Unit helpers.

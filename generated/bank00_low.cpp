@@ -25,6 +25,8 @@ static void mode_vblank_region(gb_context* ctx);
 static void map_buffer_setup_region(gb_context* ctx);
 static void metasprite_setup_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
+static void object_spawner_region(gb_context* ctx);
+static void spawn_setup_two_region(gb_context* ctx);
 static void player_box_region(gb_context* ctx);
 static void sprite_step_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
@@ -32,6 +34,9 @@ static void stat_handler_region_a(gb_context* ctx);
 static void stat_handler_region_c(gb_context* ctx);
 static void stat_handler_region_d(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
+void func_09b9(gb_context* ctx);
 void func_0b1f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_13b0(gb_context* ctx);
@@ -40,7 +45,9 @@ void func_1413(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_19fa(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
+void func_1a3e(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
+void func_32aa(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -1346,7 +1353,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
@@ -1366,7 +1373,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
@@ -10897,7 +10904,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(11);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[96]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -12044,7 +12051,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(19);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
@@ -12274,7 +12281,7 @@ static void mode_vblank_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(20);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        if (!off[61] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
         return;
     }
     case 0x0EBA: L_0EBA: {
@@ -12350,7 +12357,7 @@ static void mode_vblank_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(20);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        if (!off[61] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
         return;
     }
     case 0x0EC9: L_0EC9: {
@@ -12785,7 +12792,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(22);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[96]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
@@ -12849,7 +12856,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(22);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
@@ -13899,6 +13906,834 @@ static void oam_dma_copy_region(gb_context* ctx) {
 void func_0b76(gb_context* ctx) { oam_dma_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region object_spawner_region: bank 0x00, 43 instruction(s) in 2 routine(s):
+//   player_hit_far_call          0x055C-0x0560  exact
+//   object_spawner               0x0561-0x05A1  reconstructed
+// ---------------------------------------------------------------------------
+void func_055c(gb_context* ctx) { object_spawner_region(ctx); }
+static void object_spawner_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x055C: L_055C: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(26);
+        gbrt_timed_rst(ctx, 0x0008, 0x055D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[96]) return rst_08(ctx);
+        return;
+    }
+    case 0x0560: L_0560: {
+        // RET
+        GBRT_COUNT_NATIVE(26);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0561: L_0561: {
+        // LD A,(0xDEF2)
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0564;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0564: L_0564: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(27);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0565;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0565: L_0565: {
+        // LD BC,0xC440
+        GBRT_COUNT_NATIVE(27);
+        ctx->bc = 0xC440;
+        ctx->pc = 0x0568;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0568: L_0568: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(27);
+        ctx->a = 0x40;
+        ctx->pc = 0x056A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056A: L_056A: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x056D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056D: L_056D: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x056E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056E: L_056E: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(27);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0570;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0570: L_0570: {
+        // JR Z,30
+        GBRT_COUNT_NATIVE(27);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0590, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0572, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0572: L_0572: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0573;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0573: L_0573: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(27);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0574;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0574: L_0574: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0576;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0576: L_0576: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(27);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0577;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0577: L_0577: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0579;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0579: L_0579: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(27);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x057A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057A: L_057A: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x057C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057C: L_057C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(27);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x057D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057D: L_057D: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x057F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057F: L_057F: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x0580;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0580: L_0580: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x0581;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0581: L_0581: {
+        // CALL 0x1A3E
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_call(ctx, 0x1A3E, 0x0584);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) return func_1a3e(ctx);
+        return;
+    }
+    case 0x0584: L_0584: {
+        // POP DE
+        GBRT_COUNT_NATIVE(27);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0585;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0585: L_0585: {
+        // POP BC
+        GBRT_COUNT_NATIVE(27);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0586;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0586: L_0586: {
+        // POP HL
+        GBRT_COUNT_NATIVE(27);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0587;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0587: L_0587: {
+        // AND A
+        GBRT_COUNT_NATIVE(27);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0588;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0588: L_0588: {
+        // JP Z,0x0590
+        GBRT_COUNT_NATIVE(27);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0590, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x058B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x058B: L_058B: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x058C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x058C: L_058C: {
+        // CALL 0x32AA
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_call(ctx, 0x32AA, 0x058F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[133] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
+        return;
+    }
+    case 0x058F: L_058F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(27);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0590;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0590: L_0590: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(27);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0591;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0591: L_0591: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(27);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x0593;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0593: L_0593: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(27);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0594;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0594: L_0594: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(27);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0597, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x0597) == 0x00) goto L_0597;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0596, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0596: L_0596: {
+        // INC H
+        GBRT_COUNT_NATIVE(27);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x0597;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0597: L_0597: {
+        // INC BC
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0598;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0598: L_0598: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x0599;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0599: L_0599: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(27);
+        ctx->a = ctx->d;
+        ctx->pc = 0x059A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059A: L_059A: {
+        // OR E
+        GBRT_COUNT_NATIVE(27);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x059B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059B: L_059B: {
+        // JR NZ,-53
+        GBRT_COUNT_NATIVE(27);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0568, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[27] && gb_rom_bank_of(ctx, 0x0568) == 0x00) goto L_0568;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x059D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059D: L_059D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(27);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x059E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059E: L_059E: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(27);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05A1: L_05A1: {
+        // RET
+        GBRT_COUNT_NATIVE(27);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0561(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0568(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0590(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0597(gb_context* ctx) { object_spawner_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_prepare_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   spawn_prepare                0x05A2-0x05B8  exact
+// ---------------------------------------------------------------------------
+void func_05a2(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05A2: L_05A2: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(28);
+        gbrt_timed_rst(ctx, 0x0008, 0x05A3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[96]) return rst_08(ctx);
+        return;
+    }
+    case 0x05A6: L_05A6: {
+        // CALL 0x43FD
+        GBRT_COUNT_NATIVE(28);
+        gbrt_timed_call(ctx, 0x43FD, 0x05A9);
+        return;
+    }
+    case 0x05A9: L_05A9: {
+        // LD HL,0x0000
+        GBRT_COUNT_NATIVE(28);
+        ctx->hl = 0x0000;
+        ctx->pc = 0x05AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AC: L_05AC: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(28);
+        ctx->a = ctx->l;
+        ctx->pc = 0x05AD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AD: L_05AD: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(28);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AF: L_05AF: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(28);
+        ctx->a = ctx->h;
+        ctx->pc = 0x05B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B0: L_05B0: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(28);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B2: L_05B2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(28);
+        ctx->a = ctx->l;
+        ctx->pc = 0x05B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B3: L_05B3: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(28);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B5: L_05B5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(28);
+        ctx->a = ctx->h;
+        ctx->pc = 0x05B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B6: L_05B6: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(28);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B8: L_05B8: {
+        // RET
+        GBRT_COUNT_NATIVE(28);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_one_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   spawn_setup_one              0x05B9-0x05CB  exact
+// ---------------------------------------------------------------------------
+void func_05b9(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05B9: L_05B9: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(29);
+        gbrt_timed_call(ctx, 0x05A2, 0x05BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[28] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05BC: L_05BC: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(29);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05BF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05BF: L_05BF: {
+        // LD HL,0xD609
+        GBRT_COUNT_NATIVE(29);
+        ctx->hl = 0xD609;
+        ctx->pc = 0x05C2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05C2: L_05C2: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(29);
+        gbrt_timed_call(ctx, 0x0561, 0x05C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05C5: L_05C5: {
+        // LD BC,0x4A98
+        GBRT_COUNT_NATIVE(29);
+        ctx->bc = 0x4A98;
+        ctx->pc = 0x05C8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05C8: L_05C8: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(29);
+        gbrt_timed_call(ctx, 0x09B9, 0x05CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05CB: L_05CB: {
+        // RET
+        GBRT_COUNT_NATIVE(29);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_two_region: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   spawn_setup_two              0x05CC-0x05E4  exact
+// ---------------------------------------------------------------------------
+void func_05cc(gb_context* ctx) { spawn_setup_two_region(ctx); }
+static void spawn_setup_two_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05CC: L_05CC: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(30);
+        gbrt_timed_call(ctx, 0x05A2, 0x05CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[28] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05CF: L_05CF: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(30);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05D2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05D2: L_05D2: {
+        // LD HL,0xD5A5
+        GBRT_COUNT_NATIVE(30);
+        ctx->hl = 0xD5A5;
+        ctx->pc = 0x05D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05D5: L_05D5: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(30);
+        gbrt_timed_call(ctx, 0x0561, 0x05D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05D8: L_05D8: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(30);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DB: L_05DB: {
+        // AND A
+        GBRT_COUNT_NATIVE(30);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x05DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DC: L_05DC: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(30);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x05E4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x05E4) == 0x00) goto L_05E4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x05DE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DE: L_05DE: {
+        // LD BC,0x4AA1
+        GBRT_COUNT_NATIVE(30);
+        ctx->bc = 0x4AA1;
+        ctx->pc = 0x05E1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05E1: L_05E1: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(30);
+        gbrt_timed_call(ctx, 0x09B9, 0x05E4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05E4: L_05E4: {
+        // RET
+        GBRT_COUNT_NATIVE(30);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_05e4(gb_context* ctx) { spawn_setup_two_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_three_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   spawn_setup_three            0x05E5-0x05F7  exact
+// ---------------------------------------------------------------------------
+void func_05e5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05E5: L_05E5: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x05A2, 0x05E8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[28] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05E8: L_05E8: {
+        // LD DE,0x0003
+        GBRT_COUNT_NATIVE(31);
+        ctx->de = 0x0003;
+        ctx->pc = 0x05EB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05EB: L_05EB: {
+        // LD HL,0xD541
+        GBRT_COUNT_NATIVE(31);
+        ctx->hl = 0xD541;
+        ctx->pc = 0x05EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05EE: L_05EE: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x0561, 0x05F1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05F1: L_05F1: {
+        // LD BC,0x4AAA
+        GBRT_COUNT_NATIVE(31);
+        ctx->bc = 0x4AAA;
+        ctx->pc = 0x05F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05F4: L_05F4: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_call(ctx, 0x09B9, 0x05F7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05F7: L_05F7: {
+        // RET
+        GBRT_COUNT_NATIVE(31);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Region player_box_region: bank 0x00, 43 instruction(s) in 1 routine(s):
 //   player_collision_box         0x1C2F-0x1C80  reconstructed
 // ---------------------------------------------------------------------------
@@ -13910,7 +14745,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -13920,7 +14755,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -13929,7 +14764,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -13938,7 +14773,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -13948,7 +14783,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -13957,11 +14792,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -13970,7 +14805,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -13979,7 +14814,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13989,7 +14824,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -13998,11 +14833,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -14011,7 +14846,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -14020,7 +14855,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14030,7 +14865,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -14039,7 +14874,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -14048,7 +14883,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -14057,7 +14892,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14073,7 +14908,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14083,7 +14918,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -14092,7 +14927,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -14101,7 +14936,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14117,7 +14952,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -14127,7 +14962,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -14136,7 +14971,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -14145,7 +14980,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14155,7 +14990,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -14164,11 +14999,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -14177,7 +15012,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -14186,7 +15021,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14196,7 +15031,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -14205,7 +15040,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -14214,7 +15049,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -14223,7 +15058,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14239,7 +15074,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -14248,7 +15083,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14258,7 +15093,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -14267,11 +15102,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[32] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -14280,7 +15115,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -14289,7 +15124,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14299,7 +15134,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -14308,7 +15143,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -14317,7 +15152,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -14326,7 +15161,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14342,7 +15177,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14364,7 +15199,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -14373,7 +15208,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -14382,7 +15217,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -14391,7 +15226,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -14400,7 +15235,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14416,7 +15251,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -14425,7 +15260,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14441,7 +15276,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -14450,7 +15285,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14466,7 +15301,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -14475,7 +15310,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14491,7 +15326,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -14500,7 +15335,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14516,7 +15351,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -14525,7 +15360,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14541,7 +15376,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -14550,7 +15385,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14566,7 +15401,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -14575,7 +15410,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14591,7 +15426,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -14600,7 +15435,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14616,7 +15451,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -14625,7 +15460,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14641,7 +15476,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -14650,7 +15485,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14666,7 +15501,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -14675,7 +15510,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14691,7 +15526,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14707,7 +15542,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14723,7 +15558,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14739,7 +15574,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14755,7 +15590,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14771,7 +15606,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14787,7 +15622,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14803,7 +15638,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14819,7 +15654,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14835,7 +15670,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14851,7 +15686,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14867,7 +15702,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14883,7 +15718,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14899,7 +15734,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14915,7 +15750,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14931,7 +15766,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14947,7 +15782,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14963,7 +15798,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14979,7 +15814,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14995,7 +15830,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15011,7 +15846,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15027,7 +15862,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15043,7 +15878,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15059,7 +15894,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15075,7 +15910,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15086,7 +15921,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15097,7 +15932,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15113,7 +15948,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15129,7 +15964,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15145,7 +15980,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15161,7 +15996,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15177,7 +16012,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15193,7 +16028,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15209,7 +16044,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15225,7 +16060,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15241,7 +16076,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15257,7 +16092,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15273,7 +16108,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15289,7 +16124,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15305,7 +16140,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15321,7 +16156,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15337,7 +16172,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15353,7 +16188,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15371,7 +16206,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -15381,7 +16216,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15392,7 +16227,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -15402,7 +16237,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15413,7 +16248,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(34);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15432,7 +16267,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15440,7 +16275,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15448,7 +16283,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15456,7 +16291,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15464,7 +16299,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15475,7 +16310,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -15484,7 +16319,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15492,7 +16327,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15500,7 +16335,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15508,7 +16343,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -15517,11 +16352,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -15530,7 +16365,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -15539,7 +16374,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -15548,7 +16383,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15556,7 +16391,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15566,7 +16401,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -15575,7 +16410,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15585,7 +16420,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -15594,7 +16429,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -15603,7 +16438,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -15612,15 +16447,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -15629,7 +16464,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -15638,7 +16473,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15646,7 +16481,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15656,7 +16491,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -15665,7 +16500,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15675,7 +16510,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -15684,11 +16519,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -15697,7 +16532,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -15706,7 +16541,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15716,7 +16551,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15724,7 +16559,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15732,15 +16567,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -15749,7 +16584,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -15758,7 +16593,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -15767,7 +16602,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15778,7 +16613,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -15787,7 +16622,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15795,7 +16630,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15806,7 +16641,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15816,7 +16651,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -15825,11 +16660,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[29] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -15838,7 +16673,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -15848,7 +16683,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15856,7 +16691,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15864,7 +16699,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15872,7 +16707,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15880,13 +16715,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -15897,10 +16732,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(35);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -15924,7 +16759,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -15933,7 +16768,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15941,7 +16776,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15949,7 +16784,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15957,7 +16792,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -15967,7 +16802,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -15976,11 +16811,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[30] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -15989,15 +16824,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[41] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16005,7 +16840,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16013,7 +16848,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16021,7 +16856,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16034,13 +16869,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -16049,7 +16884,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16065,7 +16900,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16075,7 +16910,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -16084,11 +16919,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[30] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -16097,7 +16932,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -16106,7 +16941,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -16117,7 +16952,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -16128,7 +16963,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16138,7 +16973,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -16147,7 +16982,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16158,7 +16993,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -16167,7 +17002,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16178,7 +17013,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16186,7 +17021,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16194,7 +17029,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16202,7 +17037,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16215,7 +17050,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(36);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16236,7 +17071,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -16245,7 +17080,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16253,7 +17088,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16261,7 +17096,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16269,7 +17104,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16279,7 +17114,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -16288,11 +17123,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[31] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[37] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -16301,7 +17136,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16311,7 +17146,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -16320,7 +17155,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16331,7 +17166,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -16340,7 +17175,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16351,7 +17186,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -16360,7 +17195,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -16368,7 +17203,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16376,7 +17211,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16384,7 +17219,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16392,7 +17227,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16405,7 +17240,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(37);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16424,7 +17259,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -16433,7 +17268,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16441,7 +17276,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16449,7 +17284,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16457,15 +17292,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[41] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -16474,7 +17309,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16485,7 +17320,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -16494,7 +17329,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -16502,7 +17337,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16510,7 +17345,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16518,7 +17353,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16526,7 +17361,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16539,7 +17374,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(38);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16558,7 +17393,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -16567,7 +17402,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16575,7 +17410,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16583,7 +17418,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16591,7 +17426,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16601,7 +17436,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -16610,11 +17445,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[33] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -16623,7 +17458,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16633,7 +17468,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -16642,7 +17477,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -16651,7 +17486,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16662,7 +17497,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -16672,7 +17507,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -16683,7 +17518,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -16693,7 +17528,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -16704,7 +17539,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -16713,7 +17548,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16724,7 +17559,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -16733,7 +17568,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -16741,7 +17576,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16749,7 +17584,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16757,7 +17592,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16765,7 +17600,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16778,7 +17613,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(39);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16798,7 +17633,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -16807,7 +17642,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16815,7 +17650,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16823,7 +17658,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16831,7 +17666,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16841,7 +17676,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -16850,11 +17685,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -16863,7 +17698,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -16873,7 +17708,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -16882,7 +17717,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -16893,7 +17728,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -16902,7 +17737,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -16913,7 +17748,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -16922,7 +17757,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -16930,7 +17765,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16938,7 +17773,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16946,7 +17781,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16954,7 +17789,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16967,7 +17802,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -16986,7 +17821,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -16996,7 +17831,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -17005,11 +17840,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -17018,7 +17853,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17028,7 +17863,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -17037,7 +17872,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -17046,7 +17881,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17057,7 +17892,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -17066,7 +17901,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -17077,7 +17912,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -17088,7 +17923,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17106,7 +17941,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -17115,7 +17950,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17123,7 +17958,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17131,7 +17966,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17139,15 +17974,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[41] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17155,7 +17990,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17163,7 +17998,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17171,7 +18006,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17184,7 +18019,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_reti(ctx);
         return;
     }

@@ -18,6 +18,8 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
@@ -37,6 +39,8 @@ void func_23d7(gb_context* ctx);
 void func_27c5(gb_context* ctx);
 void func_2998(gb_context* ctx);
 void func_2a19(gb_context* ctx);
+void func_2a23(gb_context* ctx);
+void func_2d56(gb_context* ctx);
 void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
@@ -115,23 +119,23 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
+        if (!off[49] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
         return;
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[86] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -140,7 +144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -149,7 +153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -158,7 +162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -167,7 +171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -176,13 +180,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -191,7 +195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -200,7 +204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -209,7 +213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -218,7 +222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -227,13 +231,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -242,7 +246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -250,7 +254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -260,7 +264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -268,7 +272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -281,7 +285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -289,13 +293,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -303,7 +307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -311,7 +315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -319,7 +323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -327,45 +331,45 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0100: L_0100: {
         // NOP
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         ctx->pc = 0x0101;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -373,23 +377,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0101: L_0101: {
         // JP 0x0150
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_jump(ctx, 0x0150, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[38] && gb_rom_bank_of(ctx, 0x0150) == 0x00) goto L_0150;
+        if (!off[44] && gb_rom_bank_of(ctx, 0x0150) == 0x00) goto L_0150;
         return;
     }
     case 0x0150: L_0150: {
         // JP 0x09CA
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_jump(ctx, 0x09CA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39] && gb_rom_bank_of(ctx, 0x09CA) == 0x00) goto L_09CA;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x09CA) == 0x00) goto L_09CA;
         return;
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -398,7 +402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -409,7 +413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -420,13 +424,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -436,7 +440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -445,7 +449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -453,7 +457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -466,7 +470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -482,7 +486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -494,21 +498,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
         return;
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x016C: L_016C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         ctx->c = ctx->a;
         ctx->pc = 0x016D;
         gb_tick(ctx, 4);
@@ -517,7 +521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016D: L_016D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -527,7 +531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016F: L_016F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0170;
@@ -536,7 +540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0170: L_0170: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x01;
         ctx->pc = 0x0172;
         gb_tick(ctx, 8);
@@ -545,7 +549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0172: L_0172: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -561,7 +565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0174: L_0174: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -573,7 +577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0177: L_0177: {
         // LD A,C
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = ctx->c;
         ctx->pc = 0x0178;
         gb_tick(ctx, 4);
@@ -582,7 +586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0178: L_0178: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x1BCA, 0x017B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[24] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -590,13 +594,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017B: L_017B: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x1B58, 0x017E);
         return;
     }
     case 0x017E: L_017E: {
         // POP AF
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -609,7 +613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017F: L_017F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -625,7 +629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0181: L_0181: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -637,13 +641,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0184: L_0184: {
         // RET
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0185: L_0185: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -653,7 +657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0187: L_0187: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0188;
@@ -662,7 +666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0188: L_0188: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0x01;
         ctx->pc = 0x018A;
         gb_tick(ctx, 8);
@@ -671,7 +675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018A: L_018A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -687,7 +691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018C: L_018C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -699,19 +703,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018F: L_018F: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_call(ctx, 0x7522, 0x0192);
         return;
     }
     case 0x0192: L_0192: {
         // CALL 0x61C5
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_call(ctx, 0x61C5, 0x0195);
         return;
     }
     case 0x0195: L_0195: {
         // POP AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -724,7 +728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0196: L_0196: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -740,7 +744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0198: L_0198: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -752,13 +756,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x019B: L_019B: {
         // RET
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -774,7 +778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022C: L_022C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -786,13 +790,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022F: L_022F: {
         // RET
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x040E: L_040E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -804,13 +808,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0411: L_0411: {
         // RET
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0463: L_0463: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -820,7 +824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0465: L_0465: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0466;
@@ -829,7 +833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0466: L_0466: {
         // LD A,E
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         ctx->a = ctx->e;
         ctx->pc = 0x0467;
         gb_tick(ctx, 4);
@@ -838,7 +842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0467: L_0467: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -854,7 +858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0469: L_0469: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -866,7 +870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046C: L_046C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -876,7 +880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046D: L_046D: {
         // POP AF
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -889,7 +893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046E: L_046E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -905,7 +909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0470: L_0470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -917,19 +921,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0473: L_0473: {
         // RET
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[28] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -938,7 +944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -947,13 +953,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -962,15 +970,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[54] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
         return;
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -980,7 +988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -989,7 +997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1000,7 +1008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1010,7 +1018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -1019,7 +1027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1030,7 +1038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1040,7 +1048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -1049,7 +1057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1059,7 +1067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -1068,7 +1076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1079,7 +1087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -1089,7 +1097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -1098,7 +1106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1109,7 +1117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1119,7 +1127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -1128,7 +1136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1144,7 +1152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -1154,7 +1162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -1163,7 +1171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1179,7 +1187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -1188,7 +1196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1204,7 +1212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -1213,7 +1221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1229,7 +1237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -1238,7 +1246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1254,13 +1262,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -1270,7 +1278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -1279,11 +1287,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -1292,7 +1300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1302,7 +1310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -1311,11 +1319,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -1324,7 +1332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -1333,11 +1341,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -1346,7 +1354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -1356,7 +1364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -1365,11 +1373,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -1378,7 +1386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -1387,11 +1395,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -1400,15 +1408,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1424,7 +1432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1440,7 +1448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -1449,7 +1457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1465,15 +1473,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -1482,7 +1490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1498,7 +1506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -1507,21 +1515,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -1531,7 +1541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -1540,11 +1550,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -1553,7 +1563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -1562,7 +1572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1578,7 +1588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -1588,7 +1598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -1597,7 +1607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1608,7 +1618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1618,7 +1628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -1627,7 +1637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1638,7 +1648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -1647,7 +1657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1657,7 +1667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -1666,7 +1676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -1675,11 +1685,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -1688,7 +1698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1698,15 +1708,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1714,7 +1724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -1725,7 +1735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1735,7 +1745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -1744,11 +1754,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -1757,7 +1767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -1766,15 +1776,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91]) goto L_0010;
+        if (!off[97]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -1783,7 +1793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1799,7 +1809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1809,7 +1819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -1818,11 +1828,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -1831,7 +1841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -1840,7 +1850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1856,7 +1866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1872,7 +1882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -1881,7 +1891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1897,7 +1907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1907,7 +1917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -1916,13 +1926,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         return;
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -1931,7 +1941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1941,7 +1951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -1950,7 +1960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1958,7 +1968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1968,7 +1978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -1977,7 +1987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1985,7 +1995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1995,7 +2005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -2004,7 +2014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2014,7 +2024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2024,7 +2034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -2033,11 +2043,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -2046,7 +2056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -2055,11 +2065,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -2068,7 +2078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2078,7 +2088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -2087,11 +2097,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -2100,7 +2110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -2110,7 +2120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -2119,11 +2129,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -2132,21 +2142,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2156,7 +2166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -2165,7 +2175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2175,7 +2185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -2184,7 +2194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -2193,7 +2203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -2202,11 +2212,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -2215,7 +2225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -2224,7 +2234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2240,7 +2250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2250,7 +2260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2266,7 +2276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2276,7 +2286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2292,7 +2302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -2302,7 +2312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -2311,11 +2321,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -2324,15 +2334,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -2341,7 +2351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2357,7 +2367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -2367,7 +2377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -2376,11 +2386,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -2389,35 +2399,35 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[63] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
         return;
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -2427,7 +2437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -2436,7 +2446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2447,7 +2457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -2457,7 +2467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -2466,7 +2476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -2476,7 +2486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -2485,7 +2495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2501,11 +2511,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -2514,13 +2524,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -2530,7 +2540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -2539,7 +2549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2555,7 +2565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -2564,7 +2574,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -2573,7 +2583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -2582,7 +2592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -2591,11 +2601,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -2604,7 +2614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -2613,7 +2623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2621,7 +2631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -2630,11 +2640,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -2643,7 +2653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2659,7 +2669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2669,7 +2679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2685,13 +2695,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -2700,7 +2710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2716,7 +2726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2732,7 +2742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -2741,7 +2751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2757,19 +2767,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0978: L_0978: {
         // CALL 0x43FD
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x43FD, 0x097B);
         return;
     }
     case 0x097B: L_097B: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2779,7 +2789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x097E: L_097E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x097F;
@@ -2788,7 +2798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x097F: L_097F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         ctx->a = 0x03;
         ctx->pc = 0x0981;
         gb_tick(ctx, 8);
@@ -2797,7 +2807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0981: L_0981: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2813,7 +2823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0983: L_0983: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2825,7 +2835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0986: L_0986: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         ctx->a = 0x00;
         ctx->pc = 0x0988;
         gb_tick(ctx, 8);
@@ -2834,7 +2844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0988: L_0988: {
         // LD (0xFFCD),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2850,7 +2860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x098B: L_098B: {
         // LD (0xFFCE),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2866,7 +2876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x098E: L_098E: {
         // LD (0xFFCF),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2882,7 +2892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0991: L_0991: {
         // LD (0xFFD0),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2898,7 +2908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0994: L_0994: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x0997;
         gb_tick(ctx, 12);
@@ -2907,7 +2917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0997: L_0997: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         ctx->de = 0x0001;
         ctx->pc = 0x099A;
         gb_tick(ctx, 12);
@@ -2916,13 +2926,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x099A: L_099A: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x0561, 0x099D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x099D: L_099D: {
         // POP AF
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2935,7 +2947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x099E: L_099E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2951,7 +2963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09A0: L_09A0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2963,21 +2975,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09A3: L_09A3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
         // RET
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x09A8: L_09A8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2987,7 +2999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AA: L_09AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09AB;
@@ -2996,7 +3008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AB: L_09AB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = 0x02;
         ctx->pc = 0x09AD;
         gb_tick(ctx, 8);
@@ -3005,7 +3017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AD: L_09AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3021,7 +3033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AF: L_09AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3033,13 +3045,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B2: L_09B2: {
         // CALL 0x4C14
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_call(ctx, 0x4C14, 0x09B5);
         return;
     }
     case 0x09B5: L_09B5: {
         // POP BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3047,15 +3059,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B6: L_09B6: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09B9: L_09B9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3065,7 +3077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BB: L_09BB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09BC;
@@ -3074,7 +3086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BC: L_09BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = 0x02;
         ctx->pc = 0x09BE;
         gb_tick(ctx, 8);
@@ -3083,7 +3095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BE: L_09BE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3099,7 +3111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C0: L_09C0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3111,13 +3123,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C3: L_09C3: {
         // CALL 0x4ABC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_call(ctx, 0x4ABC, 0x09C6);
         return;
     }
     case 0x09C6: L_09C6: {
         // POP BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3125,15 +3137,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C7: L_09C7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09CA: L_09CA: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x09CC;
         gb_tick(ctx, 8);
@@ -3142,11 +3154,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09CC: L_09CC: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x09CE, 8);
@@ -3155,7 +3167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09CE: L_09CE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x06;
         ctx->pc = 0x09D0;
         gb_tick(ctx, 8);
@@ -3164,7 +3176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D0: L_09D0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3180,7 +3192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D2: L_09D2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3192,13 +3204,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D5: L_09D5: {
         // JP 0x6C8A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_jump(ctx, 0x6C8A, 16);
         return;
     }
     case 0x09D8: L_09D8: {
         // DI
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x09D9;
@@ -3208,7 +3220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D9: L_09D9: {
         // LD SP,0xC100
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->sp = 0xC100;
         ctx->pc = 0x09DC;
         gb_tick(ctx, 12);
@@ -3217,7 +3229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09DC: L_09DC: {
         // XOR A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x09DD;
         gb_tick(ctx, 4);
@@ -3226,7 +3238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09DD: L_09DD: {
         // LD (0xFFFF),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -3237,7 +3249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E0: L_09E0: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->c = 0x80;
         ctx->pc = 0x09E2;
         gb_tick(ctx, 8);
@@ -3246,7 +3258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E2: L_09E2: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3256,7 +3268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E3: L_09E3: {
         // INC C
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x09E4;
         gb_tick(ctx, 4);
@@ -3265,11 +3277,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E4: L_09E4: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09E2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x09E2) == 0x00) goto L_09E2;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x09E2) == 0x00) goto L_09E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x09E6, 8);
@@ -3278,7 +3290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E6: L_09E6: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->hl = 0xC000;
         ctx->pc = 0x09E9;
         gb_tick(ctx, 12);
@@ -3287,7 +3299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E9: L_09E9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3297,7 +3309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09EA: L_09EA: {
         // LD DE,0xC001
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->de = 0xC001;
         ctx->pc = 0x09ED;
         gb_tick(ctx, 12);
@@ -3306,7 +3318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09ED: L_09ED: {
         // LD BC,0x2000
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->bc = 0x2000;
         ctx->pc = 0x09F0;
         gb_tick(ctx, 12);
@@ -3315,7 +3327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F0: L_09F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x09F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3323,7 +3335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F1: L_09F1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3333,7 +3345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F2: L_09F2: {
         // INC DE
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x09F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3341,7 +3353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F3: L_09F3: {
         // DEC BC
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x09F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3349,7 +3361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F4: L_09F4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = ctx->b;
         ctx->pc = 0x09F5;
         gb_tick(ctx, 4);
@@ -3358,7 +3370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F5: L_09F5: {
         // OR C
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x09F6;
         gb_tick(ctx, 4);
@@ -3367,11 +3379,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F6: L_09F6: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x09F0) == 0x00) goto L_09F0;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x09F0) == 0x00) goto L_09F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x09F8, 8);
@@ -3380,23 +3392,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F8: L_09F8: {
         // RST 08H
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x0ACC, 0x09FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[41] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x09FF: L_09FF: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3406,7 +3418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A01: L_0A01: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0A02;
@@ -3415,7 +3427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A02: L_0A02: {
         // XOR A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A03;
         gb_tick(ctx, 4);
@@ -3424,7 +3436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A03: L_0A03: {
         // LD (0xDDC3),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3440,15 +3452,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A06: L_0A06: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x0F;
         ctx->pc = 0x0A0B;
         gb_tick(ctx, 8);
@@ -3457,7 +3469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A0B: L_0A0B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3473,7 +3485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A0D: L_0A0D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3485,19 +3497,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A10: L_0A10: {
         // CALL 0x4059
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x4059, 0x0A13);
         return;
     }
     case 0x0A13: L_0A13: {
         // CALL 0x4053
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x4053, 0x0A16);
         return;
     }
     case 0x0A16: L_0A16: {
         // POP AF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3510,7 +3522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A17: L_0A17: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3526,7 +3538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A19: L_0A19: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3538,7 +3550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A1C: L_0A1C: {
         // XOR A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A1D;
         gb_tick(ctx, 4);
@@ -3547,7 +3559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A1D: L_0A1D: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3563,21 +3575,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A20: L_0A20: {
         // CALL 0x3E8F
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x3E8F, 0x0A23);
         return;
     }
     case 0x0A23: L_0A23: {
         // RST 08H
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x01;
         ctx->pc = 0x0A29;
         gb_tick(ctx, 8);
@@ -3586,7 +3598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A29: L_0A29: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3602,7 +3614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A2C: L_0A2C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x00;
         ctx->pc = 0x0A2E;
         gb_tick(ctx, 8);
@@ -3611,7 +3623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A2E: L_0A2E: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3627,7 +3639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A31: L_0A31: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3643,7 +3655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A34: L_0A34: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3659,7 +3671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A37: L_0A37: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3675,7 +3687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3A: L_0A3A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x00;
         ctx->pc = 0x0A3C;
         gb_tick(ctx, 8);
@@ -3684,7 +3696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3C: L_0A3C: {
         // LD (0xFFE8),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3700,7 +3712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3F: L_0A3F: {
         // LD (0xDEE6),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3716,15 +3728,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A42: L_0A42: {
         // RST 08H
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->b = 0x04;
         ctx->pc = 0x0A48;
         gb_tick(ctx, 8);
@@ -3733,7 +3745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A48: L_0A48: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -3743,7 +3755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4B: L_0A4B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x0A4D;
         gb_tick(ctx, 8);
@@ -3752,11 +3764,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4D: L_0A4D: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0A50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x0A50) == 0x00) goto L_0A50;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x0A50) == 0x00) goto L_0A50;
             return;
         }
         gbrt_timed_jump(ctx, 0x0A4F, 8);
@@ -3765,7 +3777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4F: L_0A4F: {
         // DEC B
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0A50;
         gb_tick(ctx, 4);
@@ -3774,7 +3786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A50: L_0A50: {
         // LD A,B
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = ctx->b;
         ctx->pc = 0x0A51;
         gb_tick(ctx, 4);
@@ -3783,7 +3795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A51: L_0A51: {
         // LD (0xDEF1),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3799,15 +3811,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A54: L_0A54: {
         // RST 08H
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -3818,7 +3830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5A: L_0A5A: {
         // DEC A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0A5B;
         gb_tick(ctx, 4);
@@ -3827,7 +3839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5B: L_0A5B: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3843,7 +3855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5E: L_0A5E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = dorvex_scene_intro_previous(ctx->a);
         if (ctx->oam_dma_active) {
@@ -3859,23 +3871,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A61: L_0A61: {
         // CALL 0x0A80
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x0A80, 0x0A64);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[40] && gb_rom_bank_of(ctx, 0x0A80) == 0x00) goto L_0A80;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0A80) == 0x00) goto L_0A80;
         return;
     }
     case 0x0A64: L_0A64: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x0F;
         ctx->pc = 0x0A69;
         gb_tick(ctx, 8);
@@ -3884,7 +3896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A69: L_0A69: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3900,7 +3912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A6B: L_0A6B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3912,13 +3924,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A6E: L_0A6E: {
         // CALL 0x4053
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_call(ctx, 0x4053, 0x0A71);
         return;
     }
     case 0x0A71: L_0A71: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x01;
         ctx->pc = 0x0A73;
         gb_tick(ctx, 8);
@@ -3927,7 +3939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A73: L_0A73: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3943,7 +3955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A75: L_0A75: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3955,7 +3967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A78: L_0A78: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->a = 0x01;
         ctx->pc = 0x0A7A;
         gb_tick(ctx, 8);
@@ -3964,7 +3976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A7A: L_0A7A: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3980,15 +3992,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A7D: L_0A7D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -3998,7 +4010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A83: L_0A83: {
         // ADD A,0xC9
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_add8(ctx, 0xC9);
         ctx->pc = 0x0A85;
         gb_tick(ctx, 8);
@@ -4007,7 +4019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A85: L_0A85: {
         // LD L,A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->l = ctx->a;
         ctx->pc = 0x0A86;
         gb_tick(ctx, 4);
@@ -4016,7 +4028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A86: L_0A86: {
         // ADC A,0x0A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_adc8(ctx, 0x0A);
         ctx->pc = 0x0A88;
         gb_tick(ctx, 8);
@@ -4025,7 +4037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A88: L_0A88: {
         // SUB L
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x0A89;
         gb_tick(ctx, 4);
@@ -4034,7 +4046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A89: L_0A89: {
         // LD H,A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->h = ctx->a;
         ctx->pc = 0x0A8A;
         gb_tick(ctx, 4);
@@ -4043,7 +4055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8A: L_0A8A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4054,7 +4066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8B: L_0A8B: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4070,7 +4082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8E: L_0A8E: {
         // XOR A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A8F;
         gb_tick(ctx, 4);
@@ -4079,7 +4091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8F: L_0A8F: {
         // LD (0xFFD3),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4095,7 +4107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A92: L_0A92: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -4105,7 +4117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A95: L_0A95: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4121,7 +4133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A98: L_0A98: {
         // XOR A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A99;
         gb_tick(ctx, 4);
@@ -4130,7 +4142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A99: L_0A99: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4146,7 +4158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A9C: L_0A9C: {
         // LD (0xDF59),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4162,7 +4174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A9F: L_0A9F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0xFF;
         ctx->pc = 0x0AA1;
         gb_tick(ctx, 8);
@@ -4171,7 +4183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA1: L_0AA1: {
         // LD (0xDF85),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4187,7 +4199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA4: L_0AA4: {
         // LD A,0xF4
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0xF4;
         ctx->pc = 0x0AA6;
         gb_tick(ctx, 8);
@@ -4196,7 +4208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA6: L_0AA6: {
         // LD (0xDF88),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4212,7 +4224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA9: L_0AA9: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->a = 0x0E;
         ctx->pc = 0x0AAB;
         gb_tick(ctx, 8);
@@ -4221,7 +4233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAB: L_0AAB: {
         // LD (0xDF89),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4237,7 +4249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAE: L_0AAE: {
         // XOR A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AAF;
         gb_tick(ctx, 4);
@@ -4246,7 +4258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAF: L_0AAF: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4262,7 +4274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB2: L_0AB2: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4278,7 +4290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB5: L_0AB5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4294,7 +4306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB8: L_0AB8: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4310,7 +4322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ABB: L_0ABB: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4326,7 +4338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ABE: L_0ABE: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x0AC1;
         gb_tick(ctx, 12);
@@ -4335,7 +4347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC1: L_0AC1: {
         // LD B,0x20
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->b = 0x20;
         ctx->pc = 0x0AC3;
         gb_tick(ctx, 8);
@@ -4344,7 +4356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC3: L_0AC3: {
         // XOR A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AC4;
         gb_tick(ctx, 4);
@@ -4353,7 +4365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC4: L_0AC4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0AC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4361,7 +4373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC5: L_0AC5: {
         // DEC B
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0AC6;
         gb_tick(ctx, 4);
@@ -4370,11 +4382,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC6: L_0AC6: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[40] && gb_rom_bank_of(ctx, 0x0AC4) == 0x00) goto L_0AC4;
+            if (!off[46] && gb_rom_bank_of(ctx, 0x0AC4) == 0x00) goto L_0AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0AC8, 8);
@@ -4383,13 +4395,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC8: L_0AC8: {
         // RET
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0ACC: L_0ACC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x01;
         ctx->pc = 0x0ACE;
         gb_tick(ctx, 8);
@@ -4398,7 +4410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ACE: L_0ACE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4410,7 +4422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD1: L_0AD1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4426,7 +4438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD3: L_0AD3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x01;
         ctx->pc = 0x0AD5;
         gb_tick(ctx, 8);
@@ -4435,7 +4447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD5: L_0AD5: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4451,7 +4463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD7: L_0AD7: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4462,7 +4474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD9: L_0AD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0ADA;
         gb_tick(ctx, 4);
@@ -4471,7 +4483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADA: L_0ADA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4487,7 +4499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADC: L_0ADC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4498,7 +4510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADE: L_0ADE: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -4506,7 +4518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE1: L_0AE1: {
         // LD A,0x43
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x43;
         ctx->pc = 0x0AE3;
         gb_tick(ctx, 8);
@@ -4515,7 +4527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE3: L_0AE3: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4531,7 +4543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE5: L_0AE5: {
         // CALL 0x0B6F
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
@@ -4539,7 +4551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE8: L_0AE8: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -4547,21 +4559,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AEB: L_0AEB: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0BDA, 0x0AEE);
         return;
     }
     case 0x0AEE: L_0AEE: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[33] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -4571,7 +4583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF3: L_0AF3: {
         // AND 0x87
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_and8(ctx, 0x87);
         ctx->pc = 0x0AF5;
         gb_tick(ctx, 8);
@@ -4580,7 +4592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF5: L_0AF5: {
         // OR 0x40
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_or8(ctx, 0x40);
         ctx->pc = 0x0AF7;
         gb_tick(ctx, 8);
@@ -4589,7 +4601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF7: L_0AF7: {
         // LDH (0xFF41),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF41, v);
@@ -4600,7 +4612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF9: L_0AF9: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x03;
         ctx->pc = 0x0AFB;
         gb_tick(ctx, 8);
@@ -4609,7 +4621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFB: L_0AFB: {
         // LD (0xFFFF),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -4620,7 +4632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFE: L_0AFE: {
         // XOR A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AFF;
         gb_tick(ctx, 4);
@@ -4629,7 +4641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFF: L_0AFF: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -4640,7 +4652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B01: L_0B01: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -4651,7 +4663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B03: L_0B03: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -4662,7 +4674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B05: L_0B05: {
         // LDH (0xFF02),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF02, v);
@@ -4673,7 +4685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B07: L_0B07: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x80;
         ctx->pc = 0x0B09;
         gb_tick(ctx, 8);
@@ -4682,7 +4694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B09: L_0B09: {
         // LDH (0xFF02),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF02, v);
@@ -4693,7 +4705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0B: L_0B0B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x00;
         ctx->pc = 0x0B0D;
         gb_tick(ctx, 8);
@@ -4702,7 +4714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0D: L_0B0D: {
         // LDH (0xFF05),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF05, v);
@@ -4713,7 +4725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0F: L_0B0F: {
         // LD A,0x77
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x77;
         ctx->pc = 0x0B11;
         gb_tick(ctx, 8);
@@ -4722,7 +4734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B11: L_0B11: {
         // LDH (0xFF06),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF06, v);
@@ -4733,7 +4745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B13: L_0B13: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = 0x04;
         ctx->pc = 0x0B15;
         gb_tick(ctx, 8);
@@ -4742,7 +4754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B15: L_0B15: {
         // LDH (0xFF07),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF07, v);
@@ -4753,13 +4765,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B17: L_0B17: {
         // CALL 0x0BE5
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0BE5, 0x0B1A);
         return;
     }
     case 0x0B1A: L_0B1A: {
         // EI
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B1B;
         gb_tick(ctx, 4);
@@ -4768,19 +4780,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B1B: L_0B1B: {
         // CALL 0x0BCF
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_call(ctx, 0x0BCF, 0x0B1E);
         return;
     }
     case 0x0B1E: L_0B1E: {
         // RET
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -4789,7 +4801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4797,7 +4809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4805,7 +4817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4813,7 +4825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -4823,7 +4835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -4832,7 +4844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -4841,7 +4853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4857,7 +4869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4868,7 +4880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -4877,7 +4889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -4888,7 +4900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -4897,7 +4909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4909,7 +4921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -4919,7 +4931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -4930,7 +4942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -4940,7 +4952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -4949,7 +4961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -4958,7 +4970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -4967,7 +4979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -4976,7 +4988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -4985,7 +4997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4993,7 +5005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5003,7 +5015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -5012,7 +5024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5022,7 +5034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -5031,7 +5043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -5040,7 +5052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5056,7 +5068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5068,7 +5080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[10] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -5076,7 +5088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5089,7 +5101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5105,7 +5117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5117,15 +5129,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
         return;
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -5135,7 +5147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -5144,7 +5156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -5153,7 +5165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5169,7 +5181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5180,23 +5192,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
+        if (!off[59] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
         return;
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
+        if (!off[59] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
         return;
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5209,7 +5221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5225,7 +5237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5236,7 +5248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -5245,7 +5257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5257,7 +5269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -5267,7 +5279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -5276,11 +5288,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -5289,7 +5301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -5299,7 +5311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -5308,7 +5320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -5318,7 +5330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -5327,13 +5339,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -5343,7 +5355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -5352,7 +5364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -5362,7 +5374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -5371,7 +5383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -5380,11 +5392,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -5393,7 +5405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -5402,7 +5414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5418,7 +5430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5434,7 +5446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -5444,7 +5456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[10] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -5452,7 +5464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -5462,7 +5474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -5471,11 +5483,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -5484,7 +5496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -5493,7 +5505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5509,7 +5521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -5518,7 +5530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -5527,7 +5539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -5536,7 +5548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5546,7 +5558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5554,13 +5566,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5568,13 +5580,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5584,7 +5596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5596,7 +5608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5604,7 +5616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -5613,7 +5625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5629,7 +5641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5642,7 +5654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5658,7 +5670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5669,7 +5681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5677,7 +5689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5685,7 +5697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5693,7 +5705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5706,13 +5718,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -5721,7 +5733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -5732,7 +5744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -5743,19 +5755,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1402: L_1402: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5765,7 +5777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1404: L_1404: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1405;
@@ -5774,7 +5786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1405: L_1405: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x02;
         ctx->pc = 0x1407;
         gb_tick(ctx, 8);
@@ -5783,7 +5795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1407: L_1407: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5799,7 +5811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1409: L_1409: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5811,13 +5823,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x140C: L_140C: {
         // CALL 0x4CC5
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x4CC5, 0x140F);
         return;
     }
     case 0x140F: L_140F: {
         // POP BC
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5825,15 +5837,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1410: L_1410: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1413: L_1413: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5843,7 +5855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1415: L_1415: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1416;
@@ -5852,7 +5864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1416: L_1416: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x02;
         ctx->pc = 0x1418;
         gb_tick(ctx, 8);
@@ -5861,7 +5873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1418: L_1418: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5877,7 +5889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141A: L_141A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5889,13 +5901,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141D: L_141D: {
         // CALL 0x4CA8
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x4CA8, 0x1420);
         return;
     }
     case 0x1420: L_1420: {
         // POP BC
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1421;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5903,15 +5915,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1421: L_1421: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1424: L_1424: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5921,7 +5933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1426: L_1426: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1427;
@@ -5930,7 +5942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1427: L_1427: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x02;
         ctx->pc = 0x1429;
         gb_tick(ctx, 8);
@@ -5939,7 +5951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1429: L_1429: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5955,7 +5967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142B: L_142B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5967,13 +5979,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142E: L_142E: {
         // CALL 0x4C1E
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x4C1E, 0x1431);
         return;
     }
     case 0x1431: L_1431: {
         // POP BC
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1432;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5981,15 +5993,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1432: L_1432: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1436: L_1436: {
         // LD A,L
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->l;
         ctx->pc = 0x1437;
         gb_tick(ctx, 4);
@@ -5998,7 +6010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1437: L_1437: {
         // LD (0xDEED),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6014,7 +6026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143A: L_143A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->h;
         ctx->pc = 0x143B;
         gb_tick(ctx, 4);
@@ -6023,7 +6035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143B: L_143B: {
         // LD (0xDEEE),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6039,7 +6051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143E: L_143E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->d;
         ctx->pc = 0x143F;
         gb_tick(ctx, 4);
@@ -6048,7 +6060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143F: L_143F: {
         // LD (0xDEF0),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6064,7 +6076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1442: L_1442: {
         // LD A,E
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->e;
         ctx->pc = 0x1443;
         gb_tick(ctx, 4);
@@ -6073,7 +6085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1443: L_1443: {
         // LD (0xDEEF),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6089,7 +6101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1446: L_1446: {
         // POP HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1447;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6097,7 +6109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1447: L_1447: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1448;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6105,7 +6117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1448: L_1448: {
         // LD E,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->e = ctx->a;
         ctx->pc = 0x1449;
         gb_tick(ctx, 4);
@@ -6114,7 +6126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1449: L_1449: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6122,7 +6134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144A: L_144A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->d = ctx->a;
         ctx->pc = 0x144B;
         gb_tick(ctx, 4);
@@ -6131,7 +6143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144B: L_144B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6139,7 +6151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144C: L_144C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x144D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6147,7 +6159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144D: L_144D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->l = ctx->a;
         ctx->pc = 0x144E;
         gb_tick(ctx, 4);
@@ -6156,7 +6168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144E: L_144E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6166,7 +6178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1450: L_1450: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1451;
@@ -6175,7 +6187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1451: L_1451: {
         // LD A,L
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->l;
         ctx->pc = 0x1452;
         gb_tick(ctx, 4);
@@ -6184,7 +6196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1452: L_1452: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6200,7 +6212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1454: L_1454: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6212,7 +6224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1457: L_1457: {
         // LD HL,0x146D
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = 0x146D;
         ctx->pc = 0x145A;
         gb_tick(ctx, 12);
@@ -6221,7 +6233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145A: L_145A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x145B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6229,7 +6241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145B: L_145B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x145C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6237,7 +6249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145C: L_145C: {
         // LD A,(0xDEF0)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF0]);
         gb_tick(ctx, 1);
@@ -6247,7 +6259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145F: L_145F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->d = ctx->a;
         ctx->pc = 0x1460;
         gb_tick(ctx, 4);
@@ -6256,7 +6268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1460: L_1460: {
         // LD A,(0xDEEF)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEF]);
         gb_tick(ctx, 1);
@@ -6266,7 +6278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1463: L_1463: {
         // LD E,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->e = ctx->a;
         ctx->pc = 0x1464;
         gb_tick(ctx, 4);
@@ -6275,7 +6287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1464: L_1464: {
         // LD A,(0xDEEE)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEE]);
         gb_tick(ctx, 1);
@@ -6285,7 +6297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1467: L_1467: {
         // LD H,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->h = ctx->a;
         ctx->pc = 0x1468;
         gb_tick(ctx, 4);
@@ -6294,7 +6306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1468: L_1468: {
         // LD A,(0xDEED)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEED) : ctx->wram[(ctx->wram_bank << 12) | 0x0EED]);
         gb_tick(ctx, 1);
@@ -6304,7 +6316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146B: L_146B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->l = ctx->a;
         ctx->pc = 0x146C;
         gb_tick(ctx, 4);
@@ -6313,13 +6325,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146C: L_146C: {
         // RET
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1474: L_1474: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -6327,7 +6339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1477: L_1477: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->a = 0x00;
         ctx->pc = 0x1479;
         gb_tick(ctx, 8);
@@ -6336,7 +6348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1479: L_1479: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6352,21 +6364,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x147C: L_147C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
         // RET
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1481: L_1481: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -6374,7 +6386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1484: L_1484: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x01;
         ctx->pc = 0x1486;
         gb_tick(ctx, 8);
@@ -6383,7 +6395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1486: L_1486: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6399,29 +6411,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1489: L_1489: {
         // RST 08H
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
         // RET
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x148E: L_148E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -6429,13 +6441,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1495: L_1495: {
         // RET
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -6445,7 +6457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -6454,7 +6466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -6463,7 +6475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -6472,7 +6484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6483,7 +6495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -6492,7 +6504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -6501,7 +6513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -6510,7 +6522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -6519,7 +6531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -6528,7 +6540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6539,7 +6551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -6548,7 +6560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6559,7 +6571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -6568,7 +6580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -6577,7 +6589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6589,7 +6601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6597,7 +6609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6609,7 +6621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6617,7 +6629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6629,7 +6641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6637,7 +6649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6649,13 +6661,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1548: L_1548: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6665,7 +6677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154A: L_154A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x154B;
@@ -6674,7 +6686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154B: L_154B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = 0x02;
         ctx->pc = 0x154D;
         gb_tick(ctx, 8);
@@ -6683,7 +6695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154D: L_154D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6699,7 +6711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154F: L_154F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6711,13 +6723,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1552: L_1552: {
         // CALL 0x5F2E
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_call(ctx, 0x5F2E, 0x1555);
         return;
     }
     case 0x1555: L_1555: {
         // POP AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6730,7 +6742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1556: L_1556: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6746,7 +6758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1558: L_1558: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6758,13 +6770,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x155B: L_155B: {
         // RET
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x17DE: L_17DE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6774,7 +6786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E0: L_17E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x17E1;
@@ -6783,7 +6795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E1: L_17E1: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = 0x06;
         ctx->pc = 0x17E3;
         gb_tick(ctx, 8);
@@ -6792,7 +6804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E3: L_17E3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6808,7 +6820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E5: L_17E5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6820,13 +6832,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E8: L_17E8: {
         // CALL 0x4A6A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_call(ctx, 0x4A6A, 0x17EB);
         return;
     }
     case 0x17EB: L_17EB: {
         // POP AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6839,7 +6851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EC: L_17EC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6855,7 +6867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EE: L_17EE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6867,13 +6879,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F1: L_17F1: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E0: L_18E0: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x06;
         ctx->pc = 0x18E2;
         gb_tick(ctx, 8);
@@ -6882,7 +6894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E2: L_18E2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6894,19 +6906,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E5: L_18E5: {
         // CALL 0x4E2D
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x4E2D, 0x18E8);
         return;
     }
     case 0x18E8: L_18E8: {
         // RET
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E9: L_18E9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x06;
         ctx->pc = 0x18EB;
         gb_tick(ctx, 8);
@@ -6915,7 +6927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EB: L_18EB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6927,19 +6939,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EE: L_18EE: {
         // CALL 0x4E39
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x4E39, 0x18F1);
         return;
     }
     case 0x18F1: L_18F1: {
         // RET
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6949,7 +6961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -6958,7 +6970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -6967,7 +6979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -6975,7 +6987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6983,7 +6995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -6992,7 +7004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7008,7 +7020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7020,7 +7032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -7028,7 +7040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7036,7 +7048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -7045,7 +7057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -7054,11 +7066,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[84] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[90] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -7067,7 +7079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -7077,7 +7089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -7086,7 +7098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7102,7 +7114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -7111,11 +7123,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[84] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[90] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -7124,7 +7136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -7134,7 +7146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7150,7 +7162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7162,7 +7174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -7171,7 +7183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7179,15 +7191,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[85] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[91] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7195,7 +7207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -7204,11 +7216,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[84] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[90] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -7217,7 +7229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -7227,7 +7239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7243,7 +7255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -7252,7 +7264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7263,7 +7275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -7273,7 +7285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -7282,11 +7294,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[84] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[90] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -7295,7 +7307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -7305,7 +7317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -7314,7 +7326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -7325,7 +7337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7341,7 +7353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -7351,7 +7363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7362,7 +7374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -7371,7 +7383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7387,7 +7399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -7397,7 +7409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7410,7 +7422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7426,7 +7438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7438,13 +7450,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -7454,7 +7466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -7463,7 +7475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -7473,7 +7485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -7482,13 +7494,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x1958: L_1958: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7498,7 +7510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195A: L_195A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x195B;
@@ -7507,7 +7519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195B: L_195B: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         ctx->a = 0x08;
         ctx->pc = 0x195D;
         gb_tick(ctx, 8);
@@ -7516,7 +7528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195D: L_195D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7532,7 +7544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195F: L_195F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7544,7 +7556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1962: L_1962: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7554,7 +7566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1963: L_1963: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7564,7 +7576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1964: L_1964: {
         // POP AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7577,7 +7589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1965: L_1965: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7593,7 +7605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1967: L_1967: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7605,13 +7617,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x196A: L_196A: {
         // RET
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E0: L_19E0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->c = ctx->a;
         ctx->pc = 0x19E1;
         gb_tick(ctx, 4);
@@ -7620,7 +7632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E1: L_19E1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->b;
         ctx->pc = 0x19E2;
         gb_tick(ctx, 4);
@@ -7629,7 +7641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E2: L_19E2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7645,7 +7657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E4: L_19E4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7657,7 +7669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E7: L_19E7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->c;
         ctx->pc = 0x19E8;
         gb_tick(ctx, 4);
@@ -7666,13 +7678,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E8: L_19E8: {
         // RET
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E9: L_19E9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7682,7 +7694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EB: L_19EB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19EC;
@@ -7691,7 +7703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EC: L_19EC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x06;
         ctx->pc = 0x19EE;
         gb_tick(ctx, 8);
@@ -7700,7 +7712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EE: L_19EE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7716,7 +7728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F0: L_19F0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7728,13 +7740,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F3: L_19F3: {
         // CALL 0x5110
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5110, 0x19F6);
         return;
     }
     case 0x19F6: L_19F6: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x19F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7742,15 +7754,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F7: L_19F7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x19FA: L_19FA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7760,7 +7772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FC: L_19FC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19FD;
@@ -7769,7 +7781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FD: L_19FD: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x19FF;
         gb_tick(ctx, 8);
@@ -7778,7 +7790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FF: L_19FF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7794,7 +7806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A01: L_1A01: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7806,13 +7818,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A04: L_1A04: {
         // CALL 0x5862
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5862, 0x1A07);
         return;
     }
     case 0x1A07: L_1A07: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7820,15 +7832,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A08: L_1A08: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A0B: L_1A0B: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7838,7 +7850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0D: L_1A0D: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A0E;
@@ -7847,7 +7859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0E: L_1A0E: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A10;
         gb_tick(ctx, 8);
@@ -7856,7 +7868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A10: L_1A10: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7872,7 +7884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A12: L_1A12: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7884,13 +7896,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A15: L_1A15: {
         // CALL 0x584F
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x584F, 0x1A18);
         return;
     }
     case 0x1A18: L_1A18: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7898,15 +7910,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A19: L_1A19: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A1C: L_1A1C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7916,7 +7928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1E: L_1A1E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A1F;
@@ -7925,7 +7937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1F: L_1A1F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A21;
         gb_tick(ctx, 8);
@@ -7934,7 +7946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A21: L_1A21: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7950,7 +7962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A23: L_1A23: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7962,13 +7974,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A26: L_1A26: {
         // CALL 0x583A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x583A, 0x1A29);
         return;
     }
     case 0x1A29: L_1A29: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7976,15 +7988,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2A: L_1A2A: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A2D: L_1A2D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7994,7 +8006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2F: L_1A2F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A30;
@@ -8003,7 +8015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A30: L_1A30: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A32;
         gb_tick(ctx, 8);
@@ -8012,7 +8024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A32: L_1A32: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8028,7 +8040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A34: L_1A34: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8040,13 +8052,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A37: L_1A37: {
         // CALL 0x57B7
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x57B7, 0x1A3A);
         return;
     }
     case 0x1A3A: L_1A3A: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8054,15 +8066,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A3B: L_1A3B: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A3E: L_1A3E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8072,7 +8084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A40: L_1A40: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A41;
@@ -8081,7 +8093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A41: L_1A41: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A43;
         gb_tick(ctx, 8);
@@ -8090,7 +8102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A43: L_1A43: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8106,7 +8118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A45: L_1A45: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8118,13 +8130,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A48: L_1A48: {
         // CALL 0x58C2
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x58C2, 0x1A4B);
         return;
     }
     case 0x1A4B: L_1A4B: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8132,15 +8144,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A4C: L_1A4C: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A4F: L_1A4F: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8150,7 +8162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A51: L_1A51: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A52;
@@ -8159,7 +8171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A52: L_1A52: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A54;
         gb_tick(ctx, 8);
@@ -8168,7 +8180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A54: L_1A54: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8184,7 +8196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A56: L_1A56: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8196,13 +8208,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A59: L_1A59: {
         // CALL 0x5930
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5930, 0x1A5C);
         return;
     }
     case 0x1A5C: L_1A5C: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8210,15 +8222,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A5D: L_1A5D: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A60: L_1A60: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8228,7 +8240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A62: L_1A62: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A63;
@@ -8237,7 +8249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A63: L_1A63: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A65;
         gb_tick(ctx, 8);
@@ -8246,7 +8258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A65: L_1A65: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8262,7 +8274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A67: L_1A67: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8274,13 +8286,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6A: L_1A6A: {
         // CALL 0x5879
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5879, 0x1A6D);
         return;
     }
     case 0x1A6D: L_1A6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8288,15 +8300,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6E: L_1A6E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A71: L_1A71: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8306,7 +8318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A73: L_1A73: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A74;
@@ -8315,7 +8327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A74: L_1A74: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A76;
         gb_tick(ctx, 8);
@@ -8324,7 +8336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A76: L_1A76: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8340,7 +8352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A78: L_1A78: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8352,13 +8364,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7B: L_1A7B: {
         // CALL 0x5979
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5979, 0x1A7E);
         return;
     }
     case 0x1A7E: L_1A7E: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8366,15 +8378,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7F: L_1A7F: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A82: L_1A82: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8384,7 +8396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A84: L_1A84: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A85;
@@ -8393,7 +8405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A85: L_1A85: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A87;
         gb_tick(ctx, 8);
@@ -8402,7 +8414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A87: L_1A87: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8418,7 +8430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A89: L_1A89: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8430,13 +8442,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A8C: L_1A8C: {
         // CALL 0x59D6
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x59D6, 0x1A8F);
         return;
     }
     case 0x1A8F: L_1A8F: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8444,15 +8456,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A90: L_1A90: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A93: L_1A93: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8462,7 +8474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A95: L_1A95: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A96;
@@ -8471,7 +8483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A96: L_1A96: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1A98;
         gb_tick(ctx, 8);
@@ -8480,7 +8492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A98: L_1A98: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8496,7 +8508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9A: L_1A9A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8508,13 +8520,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9D: L_1A9D: {
         // CALL 0x56E1
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x56E1, 0x1AA0);
         return;
     }
     case 0x1AA0: L_1AA0: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8522,15 +8534,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA1: L_1AA1: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AA4: L_1AA4: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8540,7 +8552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA6: L_1AA6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AA7;
@@ -8549,7 +8561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA7: L_1AA7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1AA9;
         gb_tick(ctx, 8);
@@ -8558,7 +8570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA9: L_1AA9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8574,7 +8586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAB: L_1AAB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8586,13 +8598,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAE: L_1AAE: {
         // CALL 0x5AD9
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5AD9, 0x1AB1);
         return;
     }
     case 0x1AB1: L_1AB1: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8600,15 +8612,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB2: L_1AB2: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AB5: L_1AB5: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8618,7 +8630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB7: L_1AB7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AB8;
@@ -8627,7 +8639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB8: L_1AB8: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1ABA;
         gb_tick(ctx, 8);
@@ -8636,7 +8648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABA: L_1ABA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8652,7 +8664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABC: L_1ABC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8664,13 +8676,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABF: L_1ABF: {
         // CALL 0x5687
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5687, 0x1AC2);
         return;
     }
     case 0x1AC2: L_1AC2: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8678,15 +8690,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC3: L_1AC3: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AC6: L_1AC6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8696,7 +8708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC8: L_1AC8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AC9;
@@ -8705,7 +8717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC9: L_1AC9: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x03;
         ctx->pc = 0x1ACB;
         gb_tick(ctx, 8);
@@ -8714,7 +8726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACB: L_1ACB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8730,7 +8742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACD: L_1ACD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8742,13 +8754,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD0: L_1AD0: {
         // CALL 0x5650
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x5650, 0x1AD3);
         return;
     }
     case 0x1AD3: L_1AD3: {
         // POP BC
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8756,15 +8768,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD4: L_1AD4: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8774,7 +8786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -8783,7 +8795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8791,13 +8803,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         return;
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8805,7 +8817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8813,7 +8825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8823,7 +8835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -8832,7 +8844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8840,7 +8852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8856,7 +8868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -8865,7 +8877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8881,7 +8893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8889,7 +8901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8905,7 +8917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8921,7 +8933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8937,7 +8949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8953,7 +8965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8969,7 +8981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8985,7 +8997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8993,7 +9005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9009,7 +9021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9025,7 +9037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9041,7 +9053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9057,7 +9069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9073,7 +9085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9089,7 +9101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9097,7 +9109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9113,7 +9125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9129,7 +9141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9145,7 +9157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9161,7 +9173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9177,7 +9189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9185,7 +9197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9201,7 +9213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9217,7 +9229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9233,7 +9245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9249,7 +9261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9265,7 +9277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9273,7 +9285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9289,7 +9301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9297,7 +9309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9313,7 +9325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9321,7 +9333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9337,7 +9349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9353,7 +9365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9361,7 +9373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9377,7 +9389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9393,7 +9405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -9403,7 +9415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -9412,11 +9424,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -9425,7 +9437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -9434,11 +9446,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -9447,7 +9459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -9456,11 +9468,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -9469,7 +9481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -9478,11 +9490,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -9491,7 +9503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -9500,11 +9512,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -9513,7 +9525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -9522,11 +9534,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -9535,7 +9547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -9544,11 +9556,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -9557,7 +9569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9565,7 +9577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9581,7 +9593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9597,7 +9609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9613,7 +9625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9629,15 +9641,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -9647,7 +9659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9663,7 +9675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9671,7 +9683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9687,7 +9699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9703,15 +9715,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -9721,7 +9733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9737,7 +9749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9753,7 +9765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -9763,7 +9775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9779,7 +9791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9795,7 +9807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9803,7 +9815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9819,7 +9831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9835,7 +9847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9851,7 +9863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9867,7 +9879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -9877,7 +9889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -9886,11 +9898,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -9899,7 +9911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -9908,11 +9920,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -9921,7 +9933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -9930,11 +9942,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -9943,7 +9955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -9952,11 +9964,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -9965,7 +9977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -9974,11 +9986,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -9987,7 +9999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -9996,11 +10008,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -10009,7 +10021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -10018,11 +10030,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -10031,7 +10043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10039,7 +10051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10055,7 +10067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10071,7 +10083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10087,7 +10099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10103,15 +10115,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10119,7 +10131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10135,7 +10147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10151,15 +10163,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10167,7 +10179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10183,7 +10195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10199,7 +10211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10215,7 +10227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10231,7 +10243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10241,7 +10253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -10250,11 +10262,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -10263,7 +10275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -10272,11 +10284,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -10285,7 +10297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -10294,11 +10306,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -10307,7 +10319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -10316,11 +10328,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -10329,7 +10341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -10338,11 +10350,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -10351,7 +10363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -10360,11 +10372,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -10373,7 +10385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -10382,11 +10394,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -10395,7 +10407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10403,7 +10415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10419,15 +10431,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10435,7 +10447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10451,7 +10463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10467,7 +10479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10483,7 +10495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10499,15 +10511,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10515,7 +10527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10531,7 +10543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10541,7 +10553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -10550,11 +10562,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -10563,7 +10575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -10572,11 +10584,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -10585,7 +10597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -10594,11 +10606,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -10607,7 +10619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -10616,11 +10628,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -10629,7 +10641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -10638,11 +10650,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -10651,7 +10663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -10660,11 +10672,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -10673,7 +10685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -10682,11 +10694,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -10695,7 +10707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10703,7 +10715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10719,15 +10731,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10735,7 +10747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10751,7 +10763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10767,7 +10779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10783,7 +10795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10799,15 +10811,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10815,7 +10827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10831,7 +10843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10841,7 +10853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -10850,11 +10862,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -10863,7 +10875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -10872,11 +10884,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -10885,7 +10897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -10894,11 +10906,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -10907,7 +10919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -10916,11 +10928,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -10929,7 +10941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -10938,11 +10950,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -10951,7 +10963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -10960,11 +10972,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -10973,7 +10985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -10982,11 +10994,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -10995,7 +11007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11003,7 +11015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11019,7 +11031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11027,7 +11039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11043,15 +11055,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11059,7 +11071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11067,7 +11079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11083,7 +11095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11099,15 +11111,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11115,7 +11127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11131,7 +11143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11139,7 +11151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11155,7 +11167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11163,7 +11175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11179,7 +11191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11187,7 +11199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11203,7 +11215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11211,7 +11223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11219,7 +11231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11235,7 +11247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11243,7 +11255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11259,7 +11271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11267,7 +11279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11283,7 +11295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11299,7 +11311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11307,7 +11319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11323,7 +11335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11339,7 +11351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -11348,7 +11360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11364,7 +11376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -11373,7 +11385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11389,7 +11401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11397,7 +11409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11413,7 +11425,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11421,7 +11433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11437,7 +11449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11445,7 +11457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11461,7 +11473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11469,7 +11481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11485,7 +11497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11493,7 +11505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11509,7 +11521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11517,7 +11529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11533,7 +11545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11541,7 +11553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11557,7 +11569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11565,7 +11577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11581,7 +11593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11589,7 +11601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11605,7 +11617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11613,7 +11625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11629,7 +11641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11637,7 +11649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11653,7 +11665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11661,7 +11673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11677,7 +11689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11685,7 +11697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11701,7 +11713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11709,7 +11721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11725,7 +11737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11733,7 +11745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11749,7 +11761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11757,7 +11769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11773,7 +11785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11781,7 +11793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11797,7 +11809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11805,7 +11817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11821,7 +11833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11829,7 +11841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11845,7 +11857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11853,7 +11865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11869,7 +11881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11877,7 +11889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11893,7 +11905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11901,7 +11913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11917,7 +11929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11925,7 +11937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11941,7 +11953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11949,7 +11961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11965,7 +11977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11973,7 +11985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11989,7 +12001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11997,7 +12009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12013,7 +12025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12021,7 +12033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12037,7 +12049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12045,7 +12057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12061,7 +12073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12069,7 +12081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12085,7 +12097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12093,7 +12105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12109,7 +12121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12117,7 +12129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12133,7 +12145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12141,7 +12153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12157,7 +12169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12165,7 +12177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -12174,7 +12186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12182,7 +12194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -12191,7 +12203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12199,7 +12211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12207,7 +12219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -12216,7 +12228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12232,7 +12244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12240,7 +12252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -12249,7 +12261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12257,7 +12269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12265,7 +12277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12275,7 +12287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -12284,7 +12296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -12293,7 +12305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -12302,13 +12314,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12316,7 +12328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12324,7 +12336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12332,7 +12344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12340,7 +12352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -12349,7 +12361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12357,7 +12369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -12366,7 +12378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12374,7 +12386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -12383,7 +12395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12391,7 +12403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -12400,7 +12412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -12409,7 +12421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -12418,7 +12430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -12427,13 +12439,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12441,7 +12453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12449,7 +12461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -12458,7 +12470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12468,7 +12480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -12477,7 +12489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12485,7 +12497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12495,7 +12507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -12504,7 +12516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -12513,11 +12525,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -12526,7 +12538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -12535,7 +12547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -12544,7 +12556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -12553,7 +12565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -12562,13 +12574,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12576,7 +12588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -12586,7 +12598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -12595,11 +12607,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[79] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -12608,7 +12620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -12617,23 +12629,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -12642,15 +12654,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -12659,7 +12671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12675,7 +12687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12685,7 +12697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -12694,7 +12706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -12704,7 +12716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12720,7 +12732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12732,7 +12744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -12742,7 +12754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -12751,7 +12763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -12761,7 +12773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -12770,7 +12782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -12779,7 +12791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -12788,13 +12800,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         return;
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -12802,7 +12814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -12812,7 +12824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12828,7 +12840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12840,7 +12852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -12850,7 +12862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -12859,7 +12871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -12869,7 +12881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -12878,7 +12890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -12887,7 +12899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -12896,13 +12908,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         return;
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -12912,7 +12924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -12921,7 +12933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -12930,7 +12942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12946,7 +12958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12957,7 +12969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -12967,7 +12979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12983,7 +12995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12995,7 +13007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -13005,7 +13017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -13014,7 +13026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -13024,7 +13036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -13033,7 +13045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -13042,7 +13054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -13051,13 +13063,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         return;
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13070,7 +13082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13086,7 +13098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13097,7 +13109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -13106,7 +13118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -13117,7 +13129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -13126,7 +13138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -13135,7 +13147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -13144,15 +13156,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -13162,7 +13174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13178,7 +13190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13190,7 +13202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -13200,7 +13212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -13209,7 +13221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -13218,7 +13230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -13227,7 +13239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -13236,7 +13248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -13245,7 +13257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -13254,7 +13266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -13263,7 +13275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -13272,7 +13284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -13281,7 +13293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -13290,7 +13302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -13300,7 +13312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -13309,7 +13321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -13319,7 +13331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -13328,7 +13340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -13337,13 +13349,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         return;
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13356,7 +13368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13372,7 +13384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13384,7 +13396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13392,15 +13404,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
         return;
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13408,7 +13420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -13417,7 +13429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -13426,7 +13438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -13435,7 +13447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -13444,13 +13456,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         return;
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -13459,7 +13471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13475,7 +13487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13491,7 +13503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -13500,7 +13512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13516,15 +13528,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
         return;
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13532,13 +13544,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x225E: L_225E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -13548,7 +13560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2260: L_2260: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2261;
@@ -13557,7 +13569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2261: L_2261: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = 0x01;
         ctx->pc = 0x2263;
         gb_tick(ctx, 8);
@@ -13566,7 +13578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2263: L_2263: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13582,7 +13594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2265: L_2265: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13594,13 +13606,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2268: L_2268: {
         // CALL 0x2272
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_call(ctx, 0x2272, 0x226B);
         return;
     }
     case 0x226B: L_226B: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13613,7 +13625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226C: L_226C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13629,7 +13641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226E: L_226E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13641,13 +13653,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2271: L_2271: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x245F: L_245F: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
         gb_tick(ctx, 1);
@@ -13657,7 +13669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2461: L_2461: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2463;
         gb_tick(ctx, 8);
@@ -13666,7 +13678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2463: L_2463: {
         // RET Z
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13677,7 +13689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2464: L_2464: {
         // SWAP A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2466;
         gb_tick(ctx, 8);
@@ -13686,7 +13698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2466: L_2466: {
         // LD E,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->e = ctx->a;
         ctx->pc = 0x2467;
         gb_tick(ctx, 4);
@@ -13695,7 +13707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2467: L_2467: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->d = 0x00;
         ctx->pc = 0x2469;
         gb_tick(ctx, 8);
@@ -13704,7 +13716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2469: L_2469: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->hl = 0xDD42;
         ctx->pc = 0x246C;
         gb_tick(ctx, 12);
@@ -13713,7 +13725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246C: L_246C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x246D;
         gb_tick(ctx, 8);
@@ -13722,7 +13734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246D: L_246D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x246E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13730,7 +13742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246E: L_246E: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13746,7 +13758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2470: L_2470: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2471;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13754,7 +13766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2471: L_2471: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13770,7 +13782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2473: L_2473: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13778,7 +13790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2474: L_2474: {
         // LD E,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->e = ctx->a;
         ctx->pc = 0x2475;
         gb_tick(ctx, 4);
@@ -13787,7 +13799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2475: L_2475: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13795,7 +13807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2476: L_2476: {
         // LD D,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->d = ctx->a;
         ctx->pc = 0x2477;
         gb_tick(ctx, 4);
@@ -13804,7 +13816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2477: L_2477: {
         // INC HL
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2478;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13812,7 +13824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2478: L_2478: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13822,7 +13834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2479: L_2479: {
         // AND A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x247A;
         gb_tick(ctx, 4);
@@ -13831,11 +13843,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247A: L_247A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x248E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[69] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
+            if (!off[75] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
             return;
         }
         gbrt_timed_jump(ctx, 0x247C, 8);
@@ -13844,7 +13856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247C: L_247C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->l = ctx->a;
         ctx->pc = 0x247D;
         gb_tick(ctx, 4);
@@ -13853,7 +13865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247D: L_247D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->h = 0x00;
         ctx->pc = 0x247F;
         gb_tick(ctx, 8);
@@ -13862,7 +13874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247F: L_247F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2480;
         gb_tick(ctx, 8);
@@ -13871,7 +13883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2480: L_2480: {
         // LD DE,0x529A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->de = 0x529A;
         ctx->pc = 0x2483;
         gb_tick(ctx, 12);
@@ -13880,7 +13892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2483: L_2483: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2484;
         gb_tick(ctx, 8);
@@ -13889,7 +13901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2484: L_2484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13897,7 +13909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2485: L_2485: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13907,7 +13919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2486: L_2486: {
         // LD L,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->l = ctx->a;
         ctx->pc = 0x2487;
         gb_tick(ctx, 4);
@@ -13916,7 +13928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2487: L_2487: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->de = 0x0010;
         ctx->pc = 0x248A;
         gb_tick(ctx, 12);
@@ -13925,7 +13937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248A: L_248A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x248B;
         gb_tick(ctx, 8);
@@ -13934,7 +13946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248B: L_248B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13944,15 +13956,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248C: L_248C: {
         // JR 29
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_jump(ctx, 0x24AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
+        if (!off[75] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
         return;
     }
     case 0x248E: L_248E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -13962,7 +13974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2490: L_2490: {
         // SUB E
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2491;
         gb_tick(ctx, 4);
@@ -13971,7 +13983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2491: L_2491: {
         // LD E,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->e = ctx->a;
         ctx->pc = 0x2492;
         gb_tick(ctx, 4);
@@ -13980,7 +13992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2492: L_2492: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -13990,7 +14002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2494: L_2494: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2495;
         gb_tick(ctx, 4);
@@ -13999,7 +14011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2495: L_2495: {
         // LD D,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->d = ctx->a;
         ctx->pc = 0x2496;
         gb_tick(ctx, 4);
@@ -14008,7 +14020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2496: L_2496: {
         // LD HL,0x6E6A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->hl = 0x6E6A;
         ctx->pc = 0x2499;
         gb_tick(ctx, 12);
@@ -14017,7 +14029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2499: L_2499: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x249A;
         gb_tick(ctx, 8);
@@ -14026,7 +14038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249A: L_249A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -14036,7 +14048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249C: L_249C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x249D;
@@ -14045,7 +14057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249D: L_249D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x03;
         ctx->pc = 0x249F;
         gb_tick(ctx, 8);
@@ -14054,7 +14066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249F: L_249F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14070,7 +14082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A1: L_24A1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14082,7 +14094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A4: L_24A4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14092,7 +14104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A5: L_24A5: {
         // POP AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14105,7 +14117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A6: L_24A6: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14121,7 +14133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A8: L_24A8: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14133,7 +14145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AB: L_24AB: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14143,7 +14155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AD: L_24AD: {
         // SUB C
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x24AE;
         gb_tick(ctx, 4);
@@ -14152,7 +14164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AE: L_24AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14168,7 +14180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B0: L_24B0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -14178,7 +14190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B2: L_24B2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x24B4;
         gb_tick(ctx, 8);
@@ -14187,7 +14199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B4: L_24B4: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14203,13 +14215,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B6: L_24B6: {
         // RET
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -14219,7 +14231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -14228,7 +14240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14244,7 +14256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14256,7 +14268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -14266,7 +14278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -14275,7 +14287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -14284,7 +14296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14300,7 +14312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -14309,11 +14321,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -14322,15 +14334,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14340,7 +14352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14356,7 +14368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -14366,7 +14378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -14375,7 +14387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14385,7 +14397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -14394,11 +14406,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -14407,7 +14419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -14416,19 +14428,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         return;
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         return;
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -14437,11 +14449,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -14450,7 +14462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -14459,7 +14471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14467,13 +14479,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14481,7 +14493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -14490,7 +14502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -14499,11 +14511,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -14512,7 +14524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14520,7 +14532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -14529,7 +14541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -14538,15 +14550,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14554,15 +14566,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14570,7 +14582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -14579,7 +14591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14595,7 +14607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -14604,7 +14616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14620,7 +14632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -14629,7 +14641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -14638,15 +14650,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14654,27 +14666,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[33] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14684,7 +14696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -14693,11 +14705,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -14706,7 +14718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -14715,7 +14727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -14724,23 +14736,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -14749,7 +14761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14765,7 +14777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -14774,7 +14786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14790,7 +14802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -14799,7 +14811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14815,15 +14827,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14833,7 +14845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -14842,11 +14854,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -14855,15 +14867,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -14872,7 +14884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -14881,15 +14893,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -14898,7 +14910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14914,7 +14926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -14923,7 +14935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14939,7 +14951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -14948,7 +14960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14964,15 +14976,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14982,7 +14994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -14991,11 +15003,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -15004,15 +15016,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -15021,7 +15033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -15030,15 +15042,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -15047,7 +15059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15063,7 +15075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -15072,7 +15084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15088,7 +15100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -15097,7 +15109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15113,15 +15125,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15131,7 +15143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -15140,11 +15152,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -15153,31 +15165,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[67] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
+        if (!off[73] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
         return;
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
         return;
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[70] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
+        if (!off[76] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
         return;
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -15186,7 +15198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15202,7 +15214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -15211,7 +15223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15227,7 +15239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -15236,7 +15248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15252,7 +15264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -15262,7 +15274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15278,7 +15290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15290,7 +15302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -15300,7 +15312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -15309,7 +15321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -15319,7 +15331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -15328,7 +15340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[10] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -15336,7 +15348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -15345,7 +15357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15361,7 +15373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15373,7 +15385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -15383,7 +15395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -15392,11 +15404,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -15405,7 +15417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -15415,7 +15427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -15424,11 +15436,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -15437,21 +15449,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -15460,7 +15472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15476,15 +15488,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -15493,7 +15505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -15502,11 +15514,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -15515,7 +15527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -15524,7 +15536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -15533,7 +15545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15549,7 +15561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -15558,7 +15570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15574,7 +15586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15590,29 +15602,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[71] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15622,7 +15634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15638,7 +15650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -15647,7 +15659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15657,19 +15669,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         return;
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         return;
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -15678,11 +15690,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -15691,7 +15703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15701,7 +15713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15717,7 +15729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -15726,7 +15738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15742,31 +15754,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[71] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
         return;
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -15775,7 +15787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15791,7 +15803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -15801,7 +15813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -15810,11 +15822,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -15823,13 +15835,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -15839,7 +15851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15855,7 +15867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -15865,7 +15877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -15874,11 +15886,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[78] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -15887,21 +15899,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[39] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
         return;
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15911,7 +15923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15927,21 +15939,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15951,7 +15963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2663: L_2663: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x2665;
         gb_tick(ctx, 8);
@@ -15960,11 +15972,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2665: L_2665: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2667, 8);
@@ -15973,7 +15985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2667: L_2667: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -15983,7 +15995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266A: L_266A: {
         // AND A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x266B;
         gb_tick(ctx, 4);
@@ -15992,11 +16004,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266B: L_266B: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x266D, 8);
@@ -16005,7 +16017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266D: L_266D: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -16015,7 +16027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266F: L_266F: {
         // AND A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2670;
         gb_tick(ctx, 4);
@@ -16024,11 +16036,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2670: L_2670: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
             return;
         }
         gbrt_timed_jump(ctx, 0x2672, 8);
@@ -16037,7 +16049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2672: L_2672: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x14A1, 0x2675);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16045,7 +16057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2675: L_2675: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x14A1, 0x2678);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16053,7 +16065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2678: L_2678: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2679;
         gb_tick(ctx, 4);
@@ -16062,7 +16074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2679: L_2679: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16078,15 +16090,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x267B: L_267B: {
         // JR 3
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_jump(ctx, 0x2680, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
         return;
     }
     case 0x267D: L_267D: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x14A1, 0x2680);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16094,7 +16106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2680: L_2680: {
         // LD A,(0xC480)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
         gb_tick(ctx, 1);
@@ -16104,7 +16116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2683: L_2683: {
         // LD L,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x2684;
         gb_tick(ctx, 4);
@@ -16113,7 +16125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2684: L_2684: {
         // LD A,(0xC481)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
         gb_tick(ctx, 1);
@@ -16123,7 +16135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2687: L_2687: {
         // LD H,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x2688;
         gb_tick(ctx, 4);
@@ -16132,7 +16144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2688: L_2688: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x1496, 0x268B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[10] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -16140,7 +16152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268B: L_268B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x01;
         ctx->pc = 0x268D;
         gb_tick(ctx, 8);
@@ -16149,7 +16161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268D: L_268D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16165,7 +16177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268F: L_268F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16177,13 +16189,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2692: L_2692: {
         // CALL 0x478E
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x478E, 0x2695);
         return;
     }
     case 0x2695: L_2695: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2696;
         gb_tick(ctx, 4);
@@ -16192,7 +16204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2696: L_2696: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16208,7 +16220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2699: L_2699: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16224,7 +16236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269C: L_269C: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16240,7 +16252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269F: L_269F: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16256,23 +16268,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26A2: L_26A2: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x19E9, 0x26A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x26A5: L_26A5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[14] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -16280,19 +16292,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26AF: L_26AF: {
         // CALL 0x778F
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x778F, 0x26B2);
         return;
     }
     case 0x26B2: L_26B2: {
         // CALL 0x7493
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x7493, 0x26B5);
         return;
     }
     case 0x26B5: L_26B5: {
         // CALL 0x2390
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x2390, 0x26B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[0] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
@@ -16300,39 +16312,41 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26B8: L_26B8: {
         // CALL 0x63DD
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x63DD, 0x26BB);
         return;
     }
     case 0x26BB: L_26BB: {
         // CALL 0x2A23
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
         // CALL 0x1A93
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x1A93, 0x26C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
         return;
     }
     case 0x26C1: L_26C1: {
         // CALL 0x34FF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x34FF, 0x26C4);
         return;
     }
     case 0x26C4: L_26C4: {
         // CALL 0x74EC
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x74EC, 0x26C7);
         return;
     }
     case 0x26C7: L_26C7: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26C8;
         gb_tick(ctx, 4);
@@ -16341,7 +16355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26C8: L_26C8: {
         // LD (0xC3DC),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16357,7 +16371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CB: L_26CB: {
         // LD HL,0xFFB0
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = 0xFFB0;
         ctx->pc = 0x26CE;
         gb_tick(ctx, 12);
@@ -16366,7 +16380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CE: L_26CE: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -16376,7 +16390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D0: L_26D0: {
         // INC HL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x26D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16384,7 +16398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D1: L_26D1: {
         // LD (HL),0xC0
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC0);
         gb_tick(ctx, 1);
@@ -16394,7 +16408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D3: L_26D3: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -16404,7 +16418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D6: L_26D6: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x26D8;
         gb_tick(ctx, 8);
@@ -16413,11 +16427,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D8: L_26D8: {
         // JP Z,0x26DE
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26DE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x26DB, 12);
@@ -16426,7 +16440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DB: L_26DB: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x27C5, 0x26DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -16434,7 +16448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DE: L_26DE: {
         // CALL 0x23D7
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x23D7, 0x26E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[1] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
@@ -16442,7 +16456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E1: L_26E1: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26E2;
         gb_tick(ctx, 4);
@@ -16451,7 +16465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E2: L_26E2: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16467,7 +16481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E5: L_26E5: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -16477,7 +16491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E8: L_26E8: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x26EA;
         gb_tick(ctx, 8);
@@ -16486,7 +16500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26EA: L_26EA: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16502,15 +16516,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26ED: L_26ED: {
         // CALL 0x1C2F
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[26] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
+        if (!off[32] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
         return;
     }
     case 0x26F0: L_26F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F1;
         gb_tick(ctx, 4);
@@ -16519,7 +16533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F1: L_26F1: {
         // LD HL,0xC2C0
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = 0xC2C0;
         ctx->pc = 0x26F4;
         gb_tick(ctx, 12);
@@ -16528,7 +16542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F4: L_26F4: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->bc = 0x0010;
         ctx->pc = 0x26F7;
         gb_tick(ctx, 12);
@@ -16537,7 +16551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F7: L_26F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F8;
         gb_tick(ctx, 4);
@@ -16546,7 +16560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F8: L_26F8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x26F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16554,7 +16568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F9: L_26F9: {
         // DEC BC
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x26FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16562,7 +16576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FA: L_26FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->b;
         ctx->pc = 0x26FB;
         gb_tick(ctx, 4);
@@ -16571,7 +16585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FB: L_26FB: {
         // OR C
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x26FC;
         gb_tick(ctx, 4);
@@ -16580,11 +16594,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FC: L_26FC: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x26FE, 8);
@@ -16593,7 +16607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FE: L_26FE: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16603,7 +16617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2701: L_2701: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x2703;
         gb_tick(ctx, 8);
@@ -16612,11 +16626,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2703: L_2703: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2708, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
             return;
         }
         gbrt_timed_jump(ctx, 0x2705, 8);
@@ -16625,15 +16639,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2705: L_2705: {
         // JP 0x272E
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_jump(ctx, 0x272E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
         return;
     }
     case 0x2708: L_2708: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -16643,7 +16657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270A: L_270A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x270B;
         gb_tick(ctx, 4);
@@ -16652,7 +16666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270B: L_270B: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -16662,7 +16676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270D: L_270D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x270E;
         gb_tick(ctx, 4);
@@ -16671,7 +16685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270E: L_270E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x270F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16679,7 +16693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270F: L_270F: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16689,7 +16703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2712: L_2712: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16705,7 +16719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2715: L_2715: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2716;
         gb_tick(ctx, 4);
@@ -16714,7 +16728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2716: L_2716: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16730,7 +16744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2719: L_2719: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x01;
         ctx->pc = 0x271B;
         gb_tick(ctx, 8);
@@ -16739,7 +16753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271B: L_271B: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16755,7 +16769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271E: L_271E: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x08;
         ctx->pc = 0x2720;
         gb_tick(ctx, 8);
@@ -16764,15 +16778,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2720: L_2720: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[131] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2724;
         gb_tick(ctx, 4);
@@ -16781,7 +16795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2724: L_2724: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16797,7 +16811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2727: L_2727: {
         // POP HL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2728;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16805,7 +16819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2728: L_2728: {
         // LD A,L
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->l;
         ctx->pc = 0x2729;
         gb_tick(ctx, 4);
@@ -16814,7 +16828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2729: L_2729: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16830,7 +16844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272B: L_272B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->h;
         ctx->pc = 0x272C;
         gb_tick(ctx, 4);
@@ -16839,7 +16853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272C: L_272C: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16855,13 +16869,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272E: L_272E: {
         // CALL 0x5F60
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x5F60, 0x2731);
         return;
     }
     case 0x2731: L_2731: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -16871,7 +16885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2733: L_2733: {
         // LD L,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x2734;
         gb_tick(ctx, 4);
@@ -16880,7 +16894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2734: L_2734: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -16890,7 +16904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2736: L_2736: {
         // LD H,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x2737;
         gb_tick(ctx, 4);
@@ -16899,7 +16913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2737: L_2737: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2738;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16907,7 +16921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2738: L_2738: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16917,7 +16931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273B: L_273B: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16933,7 +16947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273E: L_273E: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x273F;
         gb_tick(ctx, 4);
@@ -16942,7 +16956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273F: L_273F: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16958,7 +16972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2742: L_2742: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x01;
         ctx->pc = 0x2744;
         gb_tick(ctx, 8);
@@ -16967,7 +16981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2744: L_2744: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16983,7 +16997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2747: L_2747: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x08;
         ctx->pc = 0x2749;
         gb_tick(ctx, 8);
@@ -16992,15 +17006,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2749: L_2749: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[131] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x274D;
         gb_tick(ctx, 4);
@@ -17009,7 +17023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x274D: L_274D: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17025,7 +17039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2750: L_2750: {
         // POP HL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2751;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17033,7 +17047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2751: L_2751: {
         // LD A,L
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->l;
         ctx->pc = 0x2752;
         gb_tick(ctx, 4);
@@ -17042,7 +17056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2752: L_2752: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17058,7 +17072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2754: L_2754: {
         // LD A,H
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->h;
         ctx->pc = 0x2755;
         gb_tick(ctx, 4);
@@ -17067,7 +17081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2755: L_2755: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17083,7 +17097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2757: L_2757: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -17093,7 +17107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275A: L_275A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x275C;
         gb_tick(ctx, 8);
@@ -17102,11 +17116,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275C: L_275C: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
             return;
         }
         gbrt_timed_jump(ctx, 0x275E, 8);
@@ -17115,7 +17129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275E: L_275E: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x27C5, 0x2761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -17123,7 +17137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2761: L_2761: {
         // LD A,(0xDFB5)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
         gb_tick(ctx, 1);
@@ -17133,7 +17147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2764: L_2764: {
         // AND A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2765;
         gb_tick(ctx, 4);
@@ -17142,11 +17156,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2765: L_2765: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x276B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
             return;
         }
         gbrt_timed_jump(ctx, 0x2767, 8);
@@ -17155,7 +17169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2767: L_2767: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2768;
         gb_tick(ctx, 4);
@@ -17164,7 +17178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2768: L_2768: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17180,7 +17194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276B: L_276B: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -17190,7 +17204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276E: L_276E: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2770;
         gb_tick(ctx, 8);
@@ -17199,11 +17213,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2770: L_2770: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2776, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
             return;
         }
         gbrt_timed_jump(ctx, 0x2772, 8);
@@ -17212,7 +17226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2772: L_2772: {
         // XOR A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2773;
         gb_tick(ctx, 4);
@@ -17221,7 +17235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2773: L_2773: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17237,29 +17251,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2776: L_2776: {
         // RST 08H
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
         // CALL 0x285C
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
         return;
     }
     case 0x277D: L_277D: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x1548, 0x2780);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
         return;
     }
     case 0x2780: L_2780: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -17269,7 +17283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2782: L_2782: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2783;
@@ -17278,7 +17292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2783: L_2783: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -17288,7 +17302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2786: L_2786: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17304,7 +17318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2788: L_2788: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17316,7 +17330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278B: L_278B: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -17326,7 +17340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278E: L_278E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x278F;
         gb_tick(ctx, 4);
@@ -17335,7 +17349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278F: L_278F: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -17345,7 +17359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2792: L_2792: {
         // LD H,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x2793;
         gb_tick(ctx, 4);
@@ -17354,7 +17368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2793: L_2793: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->de = 0xDD42;
         ctx->pc = 0x2796;
         gb_tick(ctx, 12);
@@ -17363,13 +17377,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2796: L_2796: {
         // CALL 0x2071
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x2071, 0x2799);
         return;
     }
     case 0x2799: L_2799: {
         // POP AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17382,7 +17396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279A: L_279A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17398,7 +17412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279C: L_279C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17410,15 +17424,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279F: L_279F: {
         // CALL 0x245F
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x245F, 0x27A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
+        if (!off[75] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
         return;
     }
     case 0x27A2: L_27A2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -17428,7 +17442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A4: L_27A4: {
         // INC A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x27A5;
         gb_tick(ctx, 4);
@@ -17437,7 +17451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A5: L_27A5: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17453,37 +17467,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A7: L_27A7: {
         // CALL 0x6391
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x6391, 0x27AA);
         return;
     }
     case 0x27AA: L_27AA: {
         // CALL 0x2998
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[138] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[139] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x1AB5, 0x27B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
         return;
     }
     case 0x27B3: L_27B3: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -17493,7 +17507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B6: L_27B6: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17509,7 +17523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B9: L_27B9: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -17519,7 +17533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BC: L_27BC: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17535,7 +17549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BF: L_27BF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x01;
         ctx->pc = 0x27C1;
         gb_tick(ctx, 8);
@@ -17544,7 +17558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C1: L_27C1: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17560,13 +17574,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C4: L_27C4: {
         // RET
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x27DB: L_27DB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x01;
         ctx->pc = 0x27DD;
         gb_tick(ctx, 8);
@@ -17575,7 +17589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27DD: L_27DD: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17591,7 +17605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E0: L_27E0: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->hl = 0xDD42;
         ctx->pc = 0x27E3;
         gb_tick(ctx, 12);
@@ -17600,7 +17614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E3: L_27E3: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0xFD;
         ctx->pc = 0x27E5;
         gb_tick(ctx, 8);
@@ -17609,7 +17623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E5: L_27E5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17619,7 +17633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E6: L_27E6: {
         // LD DE,0xDD43
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->de = 0xDD43;
         ctx->pc = 0x27E9;
         gb_tick(ctx, 12);
@@ -17628,7 +17642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E9: L_27E9: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->bc = 0x007F;
         ctx->pc = 0x27EC;
         gb_tick(ctx, 12);
@@ -17637,15 +17651,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27EC: L_27EC: {
         // RST 00H
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
         // LD HL,0xC400
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->hl = 0xC400;
         ctx->pc = 0x27F0;
         gb_tick(ctx, 12);
@@ -17654,7 +17668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F0: L_27F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x27F1;
         gb_tick(ctx, 4);
@@ -17663,7 +17677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F1: L_27F1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17673,7 +17687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F2: L_27F2: {
         // LD DE,0xC401
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->de = 0xC401;
         ctx->pc = 0x27F5;
         gb_tick(ctx, 12);
@@ -17682,7 +17696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F5: L_27F5: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->bc = 0x007F;
         ctx->pc = 0x27F8;
         gb_tick(ctx, 12);
@@ -17691,15 +17705,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F8: L_27F8: {
         // RST 00H
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
         // CALL 0x1CB5
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
@@ -17707,7 +17721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FC: L_27FC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x27FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17715,13 +17729,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FD: L_27FD: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         return;
     }
     case 0x2800: L_2800: {
         // LD A,(0xC49B)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
         gb_tick(ctx, 1);
@@ -17731,7 +17745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2803: L_2803: {
         // LD L,A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->l = ctx->a;
         ctx->pc = 0x2804;
         gb_tick(ctx, 4);
@@ -17740,7 +17754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2804: L_2804: {
         // LD A,(0xC49C)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
         gb_tick(ctx, 1);
@@ -17750,7 +17764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2807: L_2807: {
         // LD H,A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->h = ctx->a;
         ctx->pc = 0x2808;
         gb_tick(ctx, 4);
@@ -17759,15 +17773,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2808: L_2808: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x225E, 0x280B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        if (!off[70] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
         return;
     }
     case 0x280B: L_280B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -17777,7 +17791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x280D: L_280D: {
         // LD (0xDF4A),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17793,7 +17807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2810: L_2810: {
         // LD L,A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->l = ctx->a;
         ctx->pc = 0x2811;
         gb_tick(ctx, 4);
@@ -17802,7 +17816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2811: L_2811: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -17812,7 +17826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2813: L_2813: {
         // LD (0xDF4B),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17828,7 +17842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2816: L_2816: {
         // SUB 0x80
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_sub8(ctx, 0x80);
         ctx->pc = 0x2818;
         gb_tick(ctx, 8);
@@ -17837,7 +17851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2818: L_2818: {
         // LD H,A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->h = ctx->a;
         ctx->pc = 0x2819;
         gb_tick(ctx, 4);
@@ -17846,13 +17860,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2819: L_2819: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x14C2, 0x281C);
         return;
     }
     case 0x281C: L_281C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = ctx->l;
         ctx->pc = 0x281D;
         gb_tick(ctx, 4);
@@ -17861,7 +17875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x281D: L_281D: {
         // LD (0xDF4C),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17877,7 +17891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2820: L_2820: {
         // POP BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17885,7 +17899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2821: L_2821: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -17893,29 +17907,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2824: L_2824: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x19E9, 0x2827);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x2827: L_2827: {
         // CALL 0x1AA4
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x1AA4, 0x282A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
         return;
     }
     case 0x282A: L_282A: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x155C, 0x282D);
         return;
     }
     case 0x282D: L_282D: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->hl = 0x8000;
         ctx->pc = 0x2830;
         gb_tick(ctx, 12);
@@ -17924,7 +17938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2830: L_2830: {
         // XOR A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2831;
         gb_tick(ctx, 4);
@@ -17933,7 +17947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2831: L_2831: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17941,7 +17955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2832: L_2832: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17949,7 +17963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2833: L_2833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17957,7 +17971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2834: L_2834: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17965,7 +17979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2835: L_2835: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2836;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17973,7 +17987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2836: L_2836: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17981,7 +17995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2837: L_2837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17989,7 +18003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2838: L_2838: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17997,7 +18011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2839: L_2839: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18005,7 +18019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283A: L_283A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18013,7 +18027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283B: L_283B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18021,7 +18035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283C: L_283C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18029,7 +18043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283D: L_283D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18037,7 +18051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283E: L_283E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18045,7 +18059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283F: L_283F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18053,7 +18067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2840: L_2840: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2841;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18061,15 +18075,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2841: L_2841: {
         // RST 08H
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x61;
         ctx->pc = 0x2847;
         gb_tick(ctx, 8);
@@ -18078,7 +18092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2847: L_2847: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18094,7 +18108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284A: L_284A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x26;
         ctx->pc = 0x284C;
         gb_tick(ctx, 8);
@@ -18103,7 +18117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284C: L_284C: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18119,7 +18133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284F: L_284F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x01;
         ctx->pc = 0x2851;
         gb_tick(ctx, 8);
@@ -18128,7 +18142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2851: L_2851: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18144,37 +18158,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2854: L_2854: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[84] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[90] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
         // CALL 0x1481
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x1481, 0x285A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[45] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
         return;
     }
     case 0x285A: L_285A: {
         // RET
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AA5: L_2AA5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x00;
         ctx->pc = 0x2AAB;
         gb_tick(ctx, 8);
@@ -18183,7 +18197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAB: L_2AAB: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18199,29 +18213,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAE: L_2AAE: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x0ACC, 0x2AB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[41] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x2AB1: L_2AB1: {
         // RET
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AB2: L_2AB2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -18231,7 +18245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AB9: L_2AB9: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x2ABB;
         gb_tick(ctx, 8);
@@ -18240,11 +18254,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABB: L_2ABB: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ABD, 8);
@@ -18253,7 +18267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABD: L_2ABD: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -18263,7 +18277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC0: L_2AC0: {
         // DEC A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2AC1;
         gb_tick(ctx, 4);
@@ -18272,7 +18286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC1: L_2AC1: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18288,7 +18302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC4: L_2AC4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18298,7 +18312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC6: L_2AC6: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AC8;
         gb_tick(ctx, 8);
@@ -18307,11 +18321,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC8: L_2AC8: {
         // JR Z,68
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACA, 8);
@@ -18320,7 +18334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACA: L_2ACA: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2ACC;
         gb_tick(ctx, 8);
@@ -18329,11 +18343,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACC: L_2ACC: {
         // JR Z,64
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACE, 8);
@@ -18342,7 +18356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACE: L_2ACE: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2AD0;
         gb_tick(ctx, 8);
@@ -18351,11 +18365,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD0: L_2AD0: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD2, 8);
@@ -18364,7 +18378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD2: L_2AD2: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x2AD4;
         gb_tick(ctx, 8);
@@ -18373,11 +18387,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD4: L_2AD4: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD6, 8);
@@ -18386,7 +18400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD6: L_2AD6: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x2AD8;
         gb_tick(ctx, 8);
@@ -18395,11 +18409,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD8: L_2AD8: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADA, 8);
@@ -18408,7 +18422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADA: L_2ADA: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x2ADC;
         gb_tick(ctx, 8);
@@ -18417,11 +18431,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADC: L_2ADC: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADE, 8);
@@ -18430,7 +18444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADE: L_2ADE: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x2AE0;
         gb_tick(ctx, 8);
@@ -18439,11 +18453,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE0: L_2AE0: {
         // JR Z,58
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE2, 8);
@@ -18452,7 +18466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE2: L_2AE2: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x2AE4;
         gb_tick(ctx, 8);
@@ -18461,11 +18475,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE4: L_2AE4: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE6, 8);
@@ -18474,7 +18488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE6: L_2AE6: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x2AE8;
         gb_tick(ctx, 8);
@@ -18483,11 +18497,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE8: L_2AE8: {
         // JR C,4
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEA, 8);
@@ -18496,7 +18510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEA: L_2AEA: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AEC;
         gb_tick(ctx, 8);
@@ -18505,11 +18519,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEC: L_2AEC: {
         // JR C,60
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEE, 8);
@@ -18518,7 +18532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEE: L_2AEE: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x2AF0;
         gb_tick(ctx, 8);
@@ -18527,11 +18541,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF0: L_2AF0: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF2, 8);
@@ -18540,7 +18554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF2: L_2AF2: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x2AF4;
         gb_tick(ctx, 8);
@@ -18549,11 +18563,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF4: L_2AF4: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF6, 8);
@@ -18562,7 +18576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF6: L_2AF6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x2AF8;
         gb_tick(ctx, 8);
@@ -18571,7 +18585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF8: L_2AF8: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x2AFA;
         gb_tick(ctx, 8);
@@ -18580,11 +18594,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFA: L_2AFA: {
         // JR Z,74
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AFC, 8);
@@ -18593,7 +18607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFC: L_2AFC: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x2AFE;
         gb_tick(ctx, 8);
@@ -18602,11 +18616,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFE: L_2AFE: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B00, 8);
@@ -18615,7 +18629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B00: L_2B00: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x2B02;
         gb_tick(ctx, 8);
@@ -18624,11 +18638,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B02: L_2B02: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B04, 8);
@@ -18637,15 +18651,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B04: L_2B04: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x0ACC, 0x2B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[41] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x2B07: L_2B07: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -18655,7 +18669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0A: L_2B0A: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18671,13 +18685,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0D: L_2B0D: {
         // RET
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2B0E: L_2B0E: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x06;
         ctx->pc = 0x2B10;
         gb_tick(ctx, 8);
@@ -18686,7 +18700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B10: L_2B10: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18702,7 +18716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B12: L_2B12: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18718,7 +18732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B15: L_2B15: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x05;
         ctx->pc = 0x2B17;
         gb_tick(ctx, 8);
@@ -18727,7 +18741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B17: L_2B17: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18743,15 +18757,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1A: L_2B1A: {
         // JR -24
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B1C: L_2B1C: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x19;
         ctx->pc = 0x2B1E;
         gb_tick(ctx, 8);
@@ -18760,7 +18774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1E: L_2B1E: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18776,7 +18790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B20: L_2B20: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18792,7 +18806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B23: L_2B23: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x18;
         ctx->pc = 0x2B25;
         gb_tick(ctx, 8);
@@ -18801,7 +18815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B25: L_2B25: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18817,15 +18831,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B28: L_2B28: {
         // JR -38
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B2A: L_2B2A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x00;
         ctx->pc = 0x2B2C;
         gb_tick(ctx, 8);
@@ -18834,7 +18848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2C: L_2B2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18850,7 +18864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2E: L_2B2E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18866,7 +18880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B31: L_2B31: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0xFF;
         ctx->pc = 0x2B33;
         gb_tick(ctx, 8);
@@ -18875,7 +18889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B33: L_2B33: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18891,15 +18905,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B36: L_2B36: {
         // JR -52
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B38: L_2B38: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x0E;
         ctx->pc = 0x2B3A;
         gb_tick(ctx, 8);
@@ -18908,7 +18922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3A: L_2B3A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18924,7 +18938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3C: L_2B3C: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18940,7 +18954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3F: L_2B3F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x0D;
         ctx->pc = 0x2B41;
         gb_tick(ctx, 8);
@@ -18949,7 +18963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B41: L_2B41: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18965,15 +18979,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B44: L_2B44: {
         // JR -66
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B46: L_2B46: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x11;
         ctx->pc = 0x2B48;
         gb_tick(ctx, 8);
@@ -18982,7 +18996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B48: L_2B48: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18998,7 +19012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4A: L_2B4A: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19014,7 +19028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4D: L_2B4D: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x10;
         ctx->pc = 0x2B4F;
         gb_tick(ctx, 8);
@@ -19023,7 +19037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4F: L_2B4F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19039,15 +19053,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B52: L_2B52: {
         // JR -80
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2C0A: L_2C0A: {
         // LD A,(0xDECE)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
         gb_tick(ctx, 1);
@@ -19057,7 +19071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0D: L_2C0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->b = ctx->a;
         ctx->pc = 0x2C0E;
         gb_tick(ctx, 4);
@@ -19066,7 +19080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0E: L_2C0E: {
         // LD A,(0xDECF)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
         gb_tick(ctx, 1);
@@ -19076,7 +19090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C11: L_2C11: {
         // OR B
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x2C12;
         gb_tick(ctx, 4);
@@ -19085,11 +19099,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C12: L_2C12: {
         // JP Z,0x2C82
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C82, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C15, 12);
@@ -19098,7 +19112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C15: L_2C15: {
         // LD A,(0xDED2)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
         gb_tick(ctx, 1);
@@ -19108,7 +19122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C18: L_2C18: {
         // AND A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C19;
         gb_tick(ctx, 4);
@@ -19117,11 +19131,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C19: L_2C19: {
         // JR Z,25
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1B, 8);
@@ -19130,7 +19144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1B: L_2C1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C1C;
         gb_tick(ctx, 4);
@@ -19139,11 +19153,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1C: L_2C1C: {
         // JR Z,51
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1E, 8);
@@ -19152,7 +19166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1E: L_2C1E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19168,7 +19182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C21: L_2C21: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19178,7 +19192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C23: L_2C23: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2C25;
         gb_tick(ctx, 8);
@@ -19187,11 +19201,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C25: L_2C25: {
         // JR Z,-29
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C27, 8);
@@ -19200,7 +19214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C27: L_2C27: {
         // XOR A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C28;
         gb_tick(ctx, 4);
@@ -19209,7 +19223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C28: L_2C28: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19225,13 +19239,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2A: L_2C2A: {
         // HALT
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_execute_halt(ctx, 0x2C2B, 4);
         return;
     }
     case 0x2C2B: L_2C2B: {
         // NOP
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->pc = 0x2C2C;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19239,7 +19253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2C: L_2C2C: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -19249,7 +19263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2E: L_2C2E: {
         // AND A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C2F;
         gb_tick(ctx, 4);
@@ -19258,11 +19272,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2F: L_2C2F: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C31, 8);
@@ -19271,15 +19285,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C31: L_2C31: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C34: L_2C34: {
         // LD A,(0xDECC)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
         gb_tick(ctx, 1);
@@ -19289,7 +19303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C37: L_2C37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->e = ctx->a;
         ctx->pc = 0x2C38;
         gb_tick(ctx, 4);
@@ -19298,7 +19312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C38: L_2C38: {
         // LD A,(0xDECD)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
         gb_tick(ctx, 1);
@@ -19308,7 +19322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3B: L_2C3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->d = ctx->a;
         ctx->pc = 0x2C3C;
         gb_tick(ctx, 4);
@@ -19317,7 +19331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3C: L_2C3C: {
         // OR E
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x2C3D;
         gb_tick(ctx, 4);
@@ -19326,11 +19340,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3D: L_2C3D: {
         // JP NZ,0x2C47
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C47, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C40, 12);
@@ -19339,7 +19353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C40: L_2C40: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x01;
         ctx->pc = 0x2C42;
         gb_tick(ctx, 8);
@@ -19348,7 +19362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C42: L_2C42: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19364,21 +19378,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C45: L_2C45: {
         // JR -61
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C47: L_2C47: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x020E, 0x2C4A);
         return;
     }
     case 0x2C4A: L_2C4A: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x14;
         ctx->pc = 0x2C4C;
         gb_tick(ctx, 8);
@@ -19387,7 +19401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4C: L_2C4C: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19403,15 +19417,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4F: L_2C4F: {
         // JR -71
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C51: L_2C51: {
         // LD HL,0xDECE
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->hl = 0xDECE;
         ctx->pc = 0x2C54;
         gb_tick(ctx, 12);
@@ -19420,7 +19434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C54: L_2C54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19428,7 +19442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C55: L_2C55: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19438,7 +19452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C56: L_2C56: {
         // LD E,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->e = ctx->a;
         ctx->pc = 0x2C57;
         gb_tick(ctx, 4);
@@ -19447,13 +19461,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C57: L_2C57: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x020E, 0x2C5A);
         return;
     }
     case 0x2C5A: L_2C5A: {
         // LD HL,0xDED0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->hl = 0xDED0;
         ctx->pc = 0x2C5D;
         gb_tick(ctx, 12);
@@ -19462,7 +19476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5D: L_2C5D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19470,7 +19484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5E: L_2C5E: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19481,11 +19495,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5F: L_2C5F: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C61, 8);
@@ -19494,7 +19508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C61: L_2C61: {
         // DEC HL
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19502,7 +19516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C62: L_2C62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19512,7 +19526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C63: L_2C63: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19528,7 +19542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C66: L_2C66: {
         // XOR A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C67;
         gb_tick(ctx, 4);
@@ -19537,7 +19551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C67: L_2C67: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19545,7 +19559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C68: L_2C68: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19555,7 +19569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C69: L_2C69: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19571,7 +19585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6C: L_2C6C: {
         // XOR A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C6D;
         gb_tick(ctx, 4);
@@ -19580,7 +19594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6D: L_2C6D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19590,7 +19604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6E: L_2C6E: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x14;
         ctx->pc = 0x2C70;
         gb_tick(ctx, 8);
@@ -19599,7 +19613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C70: L_2C70: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19615,15 +19629,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C73: L_2C73: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C76: L_2C76: {
         // XOR A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C77;
         gb_tick(ctx, 4);
@@ -19632,7 +19646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C77: L_2C77: {
         // LD HL,0xDECC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->hl = 0xDECC;
         ctx->pc = 0x2C7A;
         gb_tick(ctx, 12);
@@ -19641,7 +19655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7A: L_2C7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19649,7 +19663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7B: L_2C7B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19657,7 +19671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7C: L_2C7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19665,7 +19679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7D: L_2C7D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19673,7 +19687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7E: L_2C7E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19689,13 +19703,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C81: L_2C81: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2C82: L_2C82: {
         // LD A,(0xDED3)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
         gb_tick(ctx, 1);
@@ -19705,7 +19719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C85: L_2C85: {
         // AND A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C86;
         gb_tick(ctx, 4);
@@ -19714,11 +19728,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C86: L_2C86: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C88, 8);
@@ -19727,7 +19741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C88: L_2C88: {
         // DEC A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C89;
         gb_tick(ctx, 4);
@@ -19736,7 +19750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C89: L_2C89: {
         // LD (0xDED3),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19752,13 +19766,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C8C: L_2C8C: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19768,7 +19782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE0: L_2CE0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CE1;
@@ -19777,7 +19791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE1: L_2CE1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = 0x02;
         ctx->pc = 0x2CE3;
         gb_tick(ctx, 8);
@@ -19786,7 +19800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE3: L_2CE3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19802,7 +19816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE5: L_2CE5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19814,13 +19828,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE8: L_2CE8: {
         // CALL 0x5E73
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_call(ctx, 0x5E73, 0x2CEB);
         return;
     }
     case 0x2CEB: L_2CEB: {
         // POP BC
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19828,15 +19842,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CEC: L_2CEC: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2CEF: L_2CEF: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19846,7 +19860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF1: L_2CF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CF2;
@@ -19855,7 +19869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF2: L_2CF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = 0x02;
         ctx->pc = 0x2CF4;
         gb_tick(ctx, 8);
@@ -19864,7 +19878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF4: L_2CF4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19880,7 +19894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF6: L_2CF6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19892,13 +19906,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF9: L_2CF9: {
         // CALL 0x5C48
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_call(ctx, 0x5C48, 0x2CFC);
         return;
     }
     case 0x2CFC: L_2CFC: {
         // POP BC
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19906,15 +19920,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CFD: L_2CFD: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2D00: L_2D00: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19924,7 +19938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D02: L_2D02: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2D03;
@@ -19933,7 +19947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D03: L_2D03: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = 0x02;
         ctx->pc = 0x2D05;
         gb_tick(ctx, 8);
@@ -19942,7 +19956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D05: L_2D05: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19958,7 +19972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D07: L_2D07: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19970,13 +19984,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0A: L_2D0A: {
         // CALL 0x5C55
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_call(ctx, 0x5C55, 0x2D0D);
         return;
     }
     case 0x2D0D: L_2D0D: {
         // POP BC
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2D0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19984,15 +19998,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0E: L_2D0E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F12: L_2F12: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20002,7 +20016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F14: L_2F14: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F15;
@@ -20011,7 +20025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F15: L_2F15: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = 0x03;
         ctx->pc = 0x2F17;
         gb_tick(ctx, 8);
@@ -20020,7 +20034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F17: L_2F17: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20036,7 +20050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F19: L_2F19: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20048,13 +20062,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F1C: L_2F1C: {
         // CALL 0x5C40
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_call(ctx, 0x5C40, 0x2F1F);
         return;
     }
     case 0x2F1F: L_2F1F: {
         // POP BC
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20062,15 +20076,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F20: L_2F20: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F23: L_2F23: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20080,7 +20094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F25: L_2F25: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F26;
@@ -20089,7 +20103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F26: L_2F26: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = 0x03;
         ctx->pc = 0x2F28;
         gb_tick(ctx, 8);
@@ -20098,7 +20112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F28: L_2F28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20114,7 +20128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2A: L_2F2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20126,13 +20140,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2D: L_2F2D: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_call(ctx, 0x5E00, 0x2F30);
         return;
     }
     case 0x2F30: L_2F30: {
         // POP BC
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20140,15 +20154,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F31: L_2F31: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F34: L_2F34: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20158,7 +20172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F36: L_2F36: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F37;
@@ -20167,7 +20181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F37: L_2F37: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = 0x03;
         ctx->pc = 0x2F39;
         gb_tick(ctx, 8);
@@ -20176,7 +20190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F39: L_2F39: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20192,7 +20206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3B: L_2F3B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20204,13 +20218,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3E: L_2F3E: {
         // CALL 0x65DB
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_call(ctx, 0x65DB, 0x2F41);
         return;
     }
     case 0x2F41: L_2F41: {
         // POP BC
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20218,15 +20232,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F42: L_2F42: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x3359: L_3359: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20236,7 +20250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335B: L_335B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x335C;
@@ -20245,7 +20259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335C: L_335C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = 0x01;
         ctx->pc = 0x335E;
         gb_tick(ctx, 8);
@@ -20254,7 +20268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335E: L_335E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20270,7 +20284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3360: L_3360: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20282,7 +20296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3363: L_3363: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20292,7 +20306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3364: L_3364: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x3365;
         gb_tick(ctx, 4);
@@ -20301,7 +20315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3365: L_3365: {
         // LD L,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         ctx->l = ctx->a;
         ctx->pc = 0x3366;
         gb_tick(ctx, 4);
@@ -20310,7 +20324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3366: L_3366: {
         // INC BC
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x3367;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20318,7 +20332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3367: L_3367: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20328,7 +20342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3368: L_3368: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x336A;
         gb_tick(ctx, 8);
@@ -20337,7 +20351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336A: L_336A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         ctx->h = ctx->a;
         ctx->pc = 0x336B;
         gb_tick(ctx, 4);
@@ -20346,7 +20360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336B: L_336B: {
         // DEC BC
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x336C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20354,7 +20368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336C: L_336C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20364,7 +20378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336D: L_336D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         ctx->d = ctx->h;
         ctx->pc = 0x336E;
         gb_tick(ctx, 4);
@@ -20373,7 +20387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336E: L_336E: {
         // POP AF
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20386,7 +20400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336F: L_336F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20402,7 +20416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3371: L_3371: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20414,7 +20428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3374: L_3374: {
         // LD A,E
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         ctx->a = ctx->e;
         ctx->pc = 0x3375;
         gb_tick(ctx, 4);
@@ -20423,13 +20437,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3375: L_3375: {
         // RET
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x34DA: L_34DA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20439,7 +20453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DC: L_34DC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34DD;
@@ -20448,7 +20462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DD: L_34DD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0x01;
         ctx->pc = 0x34DF;
         gb_tick(ctx, 8);
@@ -20457,7 +20471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DF: L_34DF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20473,7 +20487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E1: L_34E1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20485,13 +20499,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E4: L_34E4: {
         // CALL 0x65A4
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x65A4, 0x34E7);
         return;
     }
     case 0x34E7: L_34E7: {
         // POP BC
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20499,15 +20513,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E8: L_34E8: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x34EB: L_34EB: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20517,7 +20531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34ED: L_34ED: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34EE;
@@ -20526,7 +20540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34EE: L_34EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x01;
         ctx->pc = 0x34F0;
         gb_tick(ctx, 8);
@@ -20535,7 +20549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F0: L_34F0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20551,7 +20565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F2: L_34F2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20563,13 +20577,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F5: L_34F5: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_call(ctx, 0x3382, 0x34F8);
         return;
     }
     case 0x34F8: L_34F8: {
         // POP AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20582,7 +20596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F9: L_34F9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20598,7 +20612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FB: L_34FB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20610,13 +20624,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FE: L_34FE: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20626,7 +20640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370C: L_370C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x370D;
@@ -20635,7 +20649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370D: L_370D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = 0x01;
         ctx->pc = 0x370F;
         gb_tick(ctx, 8);
@@ -20644,7 +20658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370F: L_370F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20660,7 +20674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3711: L_3711: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20672,13 +20686,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3714: L_3714: {
         // CALL 0x76C5
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_call(ctx, 0x76C5, 0x3717);
         return;
     }
     case 0x3717: L_3717: {
         // POP AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20691,7 +20705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3718: L_3718: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20707,7 +20721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371A: L_371A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20719,13 +20733,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371D: L_371D: {
         // RET
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x371E: L_371E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20735,7 +20749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3720: L_3720: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3721;
@@ -20744,7 +20758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3721: L_3721: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         ctx->a = 0x01;
         ctx->pc = 0x3723;
         gb_tick(ctx, 8);
@@ -20753,7 +20767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3723: L_3723: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20769,7 +20783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3725: L_3725: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20781,7 +20795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3728: L_3728: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20791,7 +20805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3729: L_3729: {
         // INC HL
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x372A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20799,7 +20813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372A: L_372A: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20809,7 +20823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372B: L_372B: {
         // POP AF
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20822,7 +20836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372C: L_372C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20838,7 +20852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372E: L_372E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20850,13 +20864,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3731: L_3731: {
         // RET
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -20865,7 +20879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20881,7 +20895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20897,7 +20911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -20905,7 +20919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -20914,7 +20928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20930,13 +20944,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F7E: L_3F7E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20946,7 +20960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F80: L_3F80: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3F81;
@@ -20955,7 +20969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F81: L_3F81: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = 0x03;
         ctx->pc = 0x3F83;
         gb_tick(ctx, 8);
@@ -20964,7 +20978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F83: L_3F83: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20980,7 +20994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F85: L_3F85: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20992,13 +21006,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F88: L_3F88: {
         // CALL 0x7EEA
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_call(ctx, 0x7EEA, 0x3F8B);
         return;
     }
     case 0x3F8B: L_3F8B: {
         // POP AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21011,7 +21025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8C: L_3F8C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21027,7 +21041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8E: L_3F8E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21039,13 +21053,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F91: L_3F91: {
         // RET
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21053,7 +21067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21061,7 +21075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -21070,7 +21084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -21080,7 +21094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -21089,11 +21103,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[86] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -21102,7 +21116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -21111,7 +21125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -21120,7 +21134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -21129,7 +21143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -21138,7 +21152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -21147,7 +21161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -21157,7 +21171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -21166,7 +21180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -21175,7 +21189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21191,7 +21205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21199,7 +21213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21207,13 +21221,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -21223,7 +21237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -21232,11 +21246,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[81] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -21245,7 +21259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -21254,15 +21268,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -21272,7 +21286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -21281,11 +21295,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[81] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -21294,7 +21308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -21303,7 +21317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -21313,7 +21327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -21322,11 +21336,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[81] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -21335,7 +21349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -21345,7 +21359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -21354,11 +21368,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[81] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -21367,7 +21381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -21376,7 +21390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -21385,15 +21399,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -21402,7 +21416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21418,7 +21432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -21427,7 +21441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21443,7 +21457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -21452,7 +21466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21468,7 +21482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -21477,7 +21491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21493,7 +21507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -21502,7 +21516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21518,13 +21532,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -21533,7 +21547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21549,7 +21563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -21558,7 +21572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21574,7 +21588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -21583,7 +21597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -21592,15 +21606,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21818,15 +21832,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[107] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21834,7 +21848,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -21844,7 +21858,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21852,7 +21866,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21860,7 +21874,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -21869,7 +21883,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -21878,11 +21892,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[101] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -21891,7 +21905,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_ret(ctx);
         return;
     }
