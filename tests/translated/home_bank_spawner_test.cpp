@@ -228,8 +228,12 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     const kit::Counted counted = kit::since(from, t);
     RecordProperty("native_instructions", std::to_string(counted.native_total));
     RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
-    for (const char* s : {"object_spawner", "spawn_prepare", "spawn_setup_three", "area_trigger_step", "drop_count_step"})
+    u64 own = 0;
+    for (const char* s : {"object_spawner", "spawn_prepare", "spawn_setup_three", "area_trigger_step", "drop_count_step"}) {
         EXPECT_GT(native_since(from, s), 0u) << s;
+        own += native_since(from, s);
+    }
+    RecordProperty("spawn_and_trigger_native_instructions", std::to_string(own));
 }
 
 // The script 0x2D79 through bank 1's stepper, one step a frame: A on frames
@@ -276,6 +280,9 @@ TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
     EXPECT_EQ(held, expected);
     EXPECT_EQ(pressed, expected);
     EXPECT_EQ(peek16(t, kScriptAddress), kMainScript);
+    const kit::Counted counted = kit::since(from, t);
+    RecordProperty("native_instructions", std::to_string(counted.native_total));
+    RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
     EXPECT_EQ(native_since(from, "set_sequence_pointer"), 2u * 9) << "the start and the restart, nine instructions each";
     EXPECT_EQ(native_since(from, "script_message_pair"), 2u * 9) << "two calls, nine instructions each";
 }
