@@ -236,6 +236,56 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     RecordProperty("spawn_and_trigger_native_instructions", std::to_string(own));
 }
 
+// The same passes with a vertical blank raised inside each one, at a
+// different instruction every pass (the spawner, the area tests, the far
+// calls and the trigger all get interrupted): the handler runs game mode
+// 0's routine and gives the driver its bank back; both machines agree at
+// every instruction and the outcomes are those of the passes without it.
+TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) {
+    Pair p = driver_pair(kSpawnLoop, [](gb_context* c) {
+        put_entries(c, 0xD541, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0), spawn_entry(0x0050, 0x0400, 0x11, 0xB0),
+                                spawn_entry(0x0050, 0x0120, 0x12, 0xC0)});
+        poke(c, kStatus + 0x42, 0xFF);
+        c->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
+        gb_write8(c, 0xC2D7, 0);
+        gb_write8(c, 0xFF40, 0x00);
+        c->hram[0xFF90 - 0xFF80] = 0x00;
+        gb_write8(c, 0xFFFF, 0x01);
+        gb_write8(c, 0xFF0F, 0x00);
+        c->ime = 1;
+    });
+    ASSERT_TRUE(p.t && p.i);
+    gb_context* t = p.t.get();
+    Lockstep both(t, p.i.get());
+    int passes = 0, raised = 0, handled = 0;
+    u64 in_pass = 0;
+    for (u64 k = 0; k < 100000 && passes < 20; ++k) {
+        if (t->pc == kSpawnReturn) {
+            ++passes;
+            SCOPED_TRACE("pass " + std::to_string(passes));
+            ASSERT_EQ(t->rom_bank, kDriverBank);
+            ASSERT_EQ(hram(t, kCurrentBank), kDriverBank);
+            EXPECT_EQ(live_records(t), passes < 8 ? passes : 8);
+            EXPECT_EQ(peek(t, kDropPhase), 0x22);
+            EXPECT_EQ(peek(t, kDropTimer), passes == 1 ? 0x50 : 0x50 - (passes - 1));
+            EXPECT_EQ(peek16(t, kPlayerX), passes == 1 ? 0x0100 : 0x0180);
+            in_pass = 0;
+        }
+        if (in_pass == (37u * static_cast<u64>(passes)) % 400u + 1u) {
+            p.t->io[0x0F] |= 0x01;
+            p.i->io[0x0F] |= 0x01;
+            ++raised;
+        }
+        if (t->pc == 0x0DBA) ++handled;  // the vertical-blank handler
+        ++in_pass;
+        const std::string d = both.step();
+        ASSERT_EQ(d, "");
+    }
+    ASSERT_EQ(passes, 20) << "stopped at pc " << std::hex << t->pc;
+    EXPECT_EQ(raised, 20);
+    EXPECT_EQ(handled, 20) << "every vertical blank raised was taken";
+}
+
 // The script 0x2D79 through bank 1's stepper, one step a frame: A on frames
 // 1-30, nothing on 31 (the call of 0x2D9D sets both message entries) and 32
 // (the restart, which writes no buttons), A again from 33.
