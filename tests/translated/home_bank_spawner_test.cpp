@@ -257,6 +257,7 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
     ASSERT_TRUE(p.t && p.i);
     gb_context* t = p.t.get();
     Lockstep both(t, p.i.get());
+    const kit::CountMark from = kit::mark(t);
     int passes = 0, raised = 0, handled = 0;
     u64 in_pass = 0;
     for (u64 k = 0; k < 100000 && passes < 20; ++k) {
@@ -284,6 +285,8 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
     ASSERT_EQ(passes, 20) << "stopped at pc " << std::hex << t->pc;
     EXPECT_EQ(raised, 20);
     EXPECT_EQ(handled, 20) << "every vertical blank raised was taken";
+    for (const char* s : {"object_spawner", "spawn_prepare", "spawn_setup_three", "area_trigger_step"})
+        EXPECT_GT(native_since(from, s), 0u) << s;
 }
 
 // The script 0x2D79 through bank 1's stepper, one step a frame: A on frames
