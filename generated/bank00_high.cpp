@@ -22,6 +22,7 @@ static void object_alloc_region(gb_context* ctx);
 static void object_move_region(gb_context* ctx);
 static void object_script_region(gb_context* ctx);
 static void player_checks_region(gb_context* ctx);
+static void scene_effect_region(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_14b3(gb_context* ctx);
@@ -41,7 +42,7 @@ void func_2bde(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BDE: L_2BDE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = 0x00;
         ctx->pc = 0x2BE0;
         gb_tick(ctx, 8);
@@ -50,7 +51,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE0: L_2BE0: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x2BE3;
         gb_tick(ctx, 12);
@@ -59,7 +60,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE3: L_2BE3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -69,7 +70,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE4: L_2BE4: {
         // LD DE,0xDE7D
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(123);
         ctx->de = 0xDE7D;
         ctx->pc = 0x2BE7;
         gb_tick(ctx, 12);
@@ -78,7 +79,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE7: L_2BE7: {
         // LD BC,0x0027
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(123);
         ctx->bc = 0x0027;
         ctx->pc = 0x2BEA;
         gb_tick(ctx, 12);
@@ -87,15 +88,15 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BEA: L_2BEA: {
         // RST 00H
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0000, 0x2BEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[116]) return rst_00(ctx);
+        if (!off[122]) return rst_00(ctx);
         return;
     }
     case 0x2BEB: L_2BEB: {
         // RET
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -113,7 +114,7 @@ void func_2bec(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BEC: L_2BEC: {
         // LD BC,0xDE80
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->bc = 0xDE80;
         ctx->pc = 0x2BEF;
         gb_tick(ctx, 12);
@@ -122,7 +123,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BEF: L_2BEF: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x0C;
         ctx->pc = 0x2BF1;
         gb_tick(ctx, 8);
@@ -131,7 +132,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF1: L_2BF1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -141,7 +142,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF2: L_2BF2: {
         // INC BC
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -149,7 +150,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF3: L_2BF3: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x0D;
         ctx->pc = 0x2BF5;
         gb_tick(ctx, 8);
@@ -158,7 +159,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF5: L_2BF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -168,7 +169,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF6: L_2BF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = ctx->c;
         ctx->pc = 0x2BF7;
         gb_tick(ctx, 4);
@@ -177,7 +178,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF7: L_2BF7: {
         // ADD A,0x13
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gb_add8(ctx, 0x13);
         ctx->pc = 0x2BF9;
         gb_tick(ctx, 8);
@@ -186,7 +187,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF9: L_2BF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->c = ctx->a;
         ctx->pc = 0x2BFA;
         gb_tick(ctx, 4);
@@ -195,7 +196,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFA: L_2BFA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = ctx->b;
         ctx->pc = 0x2BFB;
         gb_tick(ctx, 4);
@@ -204,7 +205,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFB: L_2BFB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2BFD;
         gb_tick(ctx, 8);
@@ -213,7 +214,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFD: L_2BFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->b = ctx->a;
         ctx->pc = 0x2BFE;
         gb_tick(ctx, 4);
@@ -222,7 +223,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFE: L_2BFE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x0E;
         ctx->pc = 0x2C00;
         gb_tick(ctx, 8);
@@ -231,7 +232,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C00: L_2C00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -241,7 +242,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C01: L_2C01: {
         // INC BC
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -249,7 +250,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C02: L_2C02: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x0F;
         ctx->pc = 0x2C04;
         gb_tick(ctx, 8);
@@ -258,7 +259,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C04: L_2C04: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -268,7 +269,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C05: L_2C05: {
         // INC BC
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -276,7 +277,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C06: L_2C06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x01;
         ctx->pc = 0x2C08;
         gb_tick(ctx, 8);
@@ -285,7 +286,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C08: L_2C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -295,7 +296,353 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C09: L_2C09: {
         // RET
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_sequence_pointer: bank 0x00, 9 instruction(s) in 1 routine(s):
+//   set_sequence_pointer         0x2D56-0x2D66  exact
+// ---------------------------------------------------------------------------
+void func_2d56(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2D56: L_2D56: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(125);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2D57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D57: L_2D57: {
+        // LD (0xDF5E),A
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5A: L_2D5A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(125);
+        ctx->a = ctx->h;
+        ctx->pc = 0x2D5B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5B: L_2D5B: {
+        // LD (0xDF5F),A
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5E: L_2D5E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(125);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2D5F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D5F: L_2D5F: {
+        // LD (0xDF5C),A
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF5C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F5C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D62: L_2D62: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(125);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2D63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D63: L_2D63: {
+        // LD (0xDF60),A
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF60, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF60, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F60] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D66: L_2D66: {
+        // RET
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region script_pointer_pair_region: bank 0x00, 9 instruction(s) in 1 routine(s):
+//   script_message_pair          0x2D9D-0x2DB1  exact
+// ---------------------------------------------------------------------------
+void func_2d9d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2D9D: L_2D9D: {
+        // LD A,0x3A
+        GBRT_COUNT_NATIVE(126);
+        ctx->a = 0x3A;
+        ctx->pc = 0x2D9F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D9F: L_2D9F: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA2: L_2DA2: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(126);
+        ctx->a = 0x61;
+        ctx->pc = 0x2DA4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA4: L_2DA4: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA7: L_2DA7: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(126);
+        ctx->a = 0x40;
+        ctx->pc = 0x2DA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DA9: L_2DA9: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DAC: L_2DAC: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(126);
+        ctx->a = 0x61;
+        ctx->pc = 0x2DAE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DAE: L_2DAE: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB1: L_2DB1: {
+        // RET
+        GBRT_COUNT_NATIVE(126);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region script_second_pointer_region: bank 0x00, 5 instruction(s) in 1 routine(s):
+//   script_second_message        0x2DB2-0x2DBC  exact
+// ---------------------------------------------------------------------------
+void func_2db2(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2DB2: L_2DB2: {
+        // LD A,0x46
+        GBRT_COUNT_NATIVE(127);
+        ctx->a = 0x46;
+        ctx->pc = 0x2DB4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB4: L_2DB4: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB7: L_2DB7: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(127);
+        ctx->a = 0x61;
+        ctx->pc = 0x2DB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DB9: L_2DB9: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDECF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DBC: L_2DBC: {
+        // RET
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region script_flag_region: bank 0x00, 3 instruction(s) in 1 routine(s):
+//   script_flag_set              0x2DBD-0x2DC2  exact
+// ---------------------------------------------------------------------------
+void func_2dbd(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2DBD: L_2DBD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(128);
+        ctx->a = 0x01;
+        ctx->pc = 0x2DBF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DBF: L_2DBF: {
+        // LD (0xDCD7),A
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2DC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2DC2: L_2DC2: {
+        // RET
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -313,7 +660,7 @@ void func_ff80(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0xFF80: L_FF80: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = 0xC0;
         ctx->pc = 0xFF82;
         gb_tick(ctx, 8);
@@ -322,7 +669,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF82: L_FF82: {
         // LDH (0xFF46),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF46, v);
@@ -333,7 +680,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF84: L_FF84: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = 0x28;
         ctx->pc = 0xFF86;
         gb_tick(ctx, 8);
@@ -342,7 +689,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF86: L_FF86: {
         // DEC A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0xFF87;
         gb_tick(ctx, 4);
@@ -351,7 +698,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF87: L_FF87: {
         // JR NZ,-3
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0xFF86, 12);
             return;
@@ -362,7 +709,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF89: L_FF89: {
         // RET
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -387,7 +734,7 @@ static void map_collision_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2FB9: L_2FB9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -397,7 +744,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBA: L_2FBA: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x2FBC;
         gb_tick(ctx, 8);
@@ -406,11 +753,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBC: L_2FBC: {
         // JR C,20
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2FD2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FBE, 8);
@@ -419,7 +766,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBE: L_2FBE: {
         // LD A,(0xDFE0)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE0]);
         gb_tick(ctx, 1);
@@ -429,7 +776,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC1: L_2FC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -440,11 +787,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC2: L_2FC2: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2FCB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
+            if (!off[130] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FC4, 8);
@@ -453,7 +800,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC4: L_2FC4: {
         // RET NC
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -464,7 +811,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC5: L_2FC5: {
         // LD A,(0xDFE3)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE3]);
         gb_tick(ctx, 1);
@@ -474,7 +821,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC8: L_2FC8: {
         // INC A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2FC9;
         gb_tick(ctx, 4);
@@ -483,7 +830,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC9: L_2FC9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -494,7 +841,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCA: L_2FCA: {
         // RET C
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -505,7 +852,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCB: L_2FCB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -515,7 +862,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCD: L_2FCD: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2FCF;
         gb_tick(ctx, 8);
@@ -524,7 +871,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCF: L_2FCF: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -540,13 +887,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD1: L_2FD1: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FD2: L_2FD2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -556,7 +903,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD4: L_2FD4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2FD5;
@@ -565,7 +912,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD5: L_2FD5: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = 0x03;
         ctx->pc = 0x2FD7;
         gb_tick(ctx, 8);
@@ -574,7 +921,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD7: L_2FD7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -590,7 +937,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD9: L_2FD9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -602,7 +949,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDC: L_2FDC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -612,7 +959,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDE: L_2FDE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2FE0;
         gb_tick(ctx, 8);
@@ -621,7 +968,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE0: L_2FE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->c = ctx->a;
         ctx->pc = 0x2FE1;
         gb_tick(ctx, 4);
@@ -630,7 +977,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE1: L_2FE1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -640,7 +987,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE2: L_2FE2: {
         // SRL A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE4;
         gb_tick(ctx, 8);
@@ -649,7 +996,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE4: L_2FE4: {
         // SRL A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE6;
         gb_tick(ctx, 8);
@@ -658,7 +1005,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE6: L_2FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->l = ctx->a;
         ctx->pc = 0x2FE7;
         gb_tick(ctx, 4);
@@ -667,7 +1014,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE7: L_2FE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->h = 0x00;
         ctx->pc = 0x2FE9;
         gb_tick(ctx, 8);
@@ -676,7 +1023,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE9: L_2FE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEA;
         gb_tick(ctx, 8);
@@ -685,7 +1032,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEA: L_2FEA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEB;
         gb_tick(ctx, 8);
@@ -694,7 +1041,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEB: L_2FEB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEC;
         gb_tick(ctx, 8);
@@ -703,7 +1050,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEC: L_2FEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FED;
         gb_tick(ctx, 8);
@@ -712,7 +1059,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FED: L_2FED: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->b = 0x00;
         ctx->pc = 0x2FEF;
         gb_tick(ctx, 8);
@@ -721,7 +1068,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEF: L_2FEF: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF0;
         gb_tick(ctx, 8);
@@ -730,7 +1077,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF0: L_2FF0: {
         // LD BC,0x617C
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->bc = 0x617C;
         ctx->pc = 0x2FF3;
         gb_tick(ctx, 12);
@@ -739,7 +1086,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF3: L_2FF3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF4;
         gb_tick(ctx, 8);
@@ -748,7 +1095,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF4: L_2FF4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -758,7 +1105,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF5: L_2FF5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = ctx->c;
         ctx->pc = 0x2FF6;
         gb_tick(ctx, 4);
@@ -767,7 +1114,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF6: L_2FF6: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x2FF8;
         gb_tick(ctx, 8);
@@ -776,11 +1123,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF8: L_2FF8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3004, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FFA, 8);
@@ -789,7 +1136,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFA: L_2FFA: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->de = 0x0010;
         ctx->pc = 0x2FFD;
         gb_tick(ctx, 12);
@@ -798,7 +1145,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFD: L_2FFD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FFE;
         gb_tick(ctx, 8);
@@ -807,7 +1154,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFE: L_2FFE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -817,7 +1164,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFF: L_2FFF: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3001;
         gb_tick(ctx, 8);
@@ -826,7 +1173,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3001: L_3001: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->c = ctx->a;
         ctx->pc = 0x3002;
         gb_tick(ctx, 4);
@@ -835,15 +1182,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3002: L_3002: {
         // JR 7
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_jump(ctx, 0x300B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+        if (!off[131] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
         return;
     }
     case 0x3004: L_3004: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x3006;
         gb_tick(ctx, 8);
@@ -852,11 +1199,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3006: L_3006: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x300B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+            if (!off[131] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3008, 8);
@@ -865,7 +1212,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3008: L_3008: {
         // CPL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -876,7 +1223,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3009: L_3009: {
         // INC A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x300A;
         gb_tick(ctx, 4);
@@ -885,7 +1232,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300A: L_300A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         ctx->c = ctx->a;
         ctx->pc = 0x300B;
         gb_tick(ctx, 4);
@@ -894,7 +1241,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300B: L_300B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -904,7 +1251,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300D: L_300D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x300F;
         gb_tick(ctx, 8);
@@ -913,7 +1260,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300F: L_300F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x3010;
         gb_tick(ctx, 4);
@@ -922,7 +1269,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3010: L_3010: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -938,7 +1285,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3012: L_3012: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -948,7 +1295,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3014: L_3014: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3016;
         gb_tick(ctx, 8);
@@ -957,7 +1304,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3016: L_3016: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -973,7 +1320,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3018: L_3018: {
         // POP AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -986,7 +1333,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3019: L_3019: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1002,7 +1349,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301B: L_301B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1014,13 +1361,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301E: L_301E: {
         // RET
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x301F: L_301F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1030,7 +1377,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3020: L_3020: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3022;
         gb_tick(ctx, 8);
@@ -1039,11 +1386,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3022: L_3022: {
         // JR C,38
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x304A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
             return;
         }
         gbrt_timed_jump(ctx, 0x3024, 8);
@@ -1052,7 +1399,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3024: L_3024: {
         // INC HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3025;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1060,7 +1407,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3025: L_3025: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1070,7 +1417,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3026: L_3026: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3028;
         gb_tick(ctx, 8);
@@ -1079,11 +1426,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3028: L_3028: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3038, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
             return;
         }
         gbrt_timed_jump(ctx, 0x302A, 8);
@@ -1092,7 +1439,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302A: L_302A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1102,7 +1449,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302C: L_302C: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x302E;
         gb_tick(ctx, 8);
@@ -1111,7 +1458,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302E: L_302E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1127,7 +1474,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3030: L_3030: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1137,7 +1484,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3032: L_3032: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3034;
         gb_tick(ctx, 8);
@@ -1146,7 +1493,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3034: L_3034: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1162,15 +1509,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3036: L_3036: {
         // JR 18
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x304A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
         return;
     }
     case 0x3038: L_3038: {
         // DEC HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3039;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1178,7 +1525,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3039: L_3039: {
         // DEC HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x303A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1186,7 +1533,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303A: L_303A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1196,7 +1543,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303B: L_303B: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x303D;
         gb_tick(ctx, 8);
@@ -1205,7 +1552,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303D: L_303D: {
         // RET NC
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1216,7 +1563,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303E: L_303E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1226,7 +1573,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3040: L_3040: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x3042;
         gb_tick(ctx, 8);
@@ -1235,7 +1582,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3042: L_3042: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1251,7 +1598,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3044: L_3044: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1261,7 +1608,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3046: L_3046: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3048;
         gb_tick(ctx, 8);
@@ -1270,7 +1617,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3048: L_3048: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1286,15 +1633,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x304A: L_304A: {
         // JP 0x2FD2
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x2FD2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+        if (!off[131] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
         return;
     }
     case 0x304D: L_304D: {
         // LD A,(0xDF5A)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5A]);
         gb_tick(ctx, 1);
@@ -1304,7 +1651,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3050: L_3050: {
         // OR A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3051;
         gb_tick(ctx, 4);
@@ -1313,7 +1660,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3051: L_3051: {
         // RET NZ
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1324,7 +1671,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3052: L_3052: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -1334,7 +1681,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3055: L_3055: {
         // OR A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3056;
         gb_tick(ctx, 4);
@@ -1343,7 +1690,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3056: L_3056: {
         // RET NZ
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1354,7 +1701,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3057: L_3057: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
         gb_tick(ctx, 1);
@@ -1364,7 +1711,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305A: L_305A: {
         // OR A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x305B;
         gb_tick(ctx, 4);
@@ -1373,7 +1720,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305B: L_305B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1384,7 +1731,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305C: L_305C: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
         gb_tick(ctx, 1);
@@ -1394,7 +1741,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305F: L_305F: {
         // OR A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3060;
         gb_tick(ctx, 4);
@@ -1403,7 +1750,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3060: L_3060: {
         // RET NZ
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1414,7 +1761,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3061: L_3061: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
         gb_tick(ctx, 1);
@@ -1424,7 +1771,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3064: L_3064: {
         // OR A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3065;
         gb_tick(ctx, 4);
@@ -1433,7 +1780,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3065: L_3065: {
         // RET NZ
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1444,7 +1791,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3066: L_3066: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1454,7 +1801,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3068: L_3068: {
         // LD L,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->l = ctx->a;
         ctx->pc = 0x3069;
         gb_tick(ctx, 4);
@@ -1463,7 +1810,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3069: L_3069: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x306B;
         gb_tick(ctx, 8);
@@ -1472,7 +1819,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306B: L_306B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->c = ctx->a;
         ctx->pc = 0x306C;
         gb_tick(ctx, 4);
@@ -1481,7 +1828,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306C: L_306C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1491,7 +1838,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306E: L_306E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->h = ctx->a;
         ctx->pc = 0x306F;
         gb_tick(ctx, 4);
@@ -1500,7 +1847,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306F: L_306F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->b = ctx->a;
         ctx->pc = 0x3070;
         gb_tick(ctx, 4);
@@ -1509,7 +1856,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3070: L_3070: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -1519,7 +1866,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3071: L_3071: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3072;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1527,7 +1874,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3072: L_3072: {
         // LD L,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->l = ctx->a;
         ctx->pc = 0x3073;
         gb_tick(ctx, 4);
@@ -1536,7 +1883,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3073: L_3073: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->h = 0x00;
         ctx->pc = 0x3075;
         gb_tick(ctx, 8);
@@ -1545,7 +1892,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3075: L_3075: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1555,7 +1902,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3077: L_3077: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3078;
@@ -1564,7 +1911,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3078: L_3078: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = 0x03;
         ctx->pc = 0x307A;
         gb_tick(ctx, 8);
@@ -1573,7 +1920,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307A: L_307A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1589,7 +1936,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307C: L_307C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1601,7 +1948,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307F: L_307F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3080;
         gb_tick(ctx, 8);
@@ -1610,7 +1957,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3080: L_3080: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3081;
         gb_tick(ctx, 8);
@@ -1619,7 +1966,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3081: L_3081: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3082;
         gb_tick(ctx, 8);
@@ -1628,7 +1975,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3082: L_3082: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3083;
         gb_tick(ctx, 8);
@@ -1637,7 +1984,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3083: L_3083: {
         // LD DE,0x5069
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->de = 0x5069;
         ctx->pc = 0x3086;
         gb_tick(ctx, 12);
@@ -1646,7 +1993,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3086: L_3086: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3087;
         gb_tick(ctx, 8);
@@ -1655,7 +2002,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3087: L_3087: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1665,7 +2012,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3088: L_3088: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1673,7 +2020,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3089: L_3089: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1683,7 +2030,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308A: L_308A: {
         // POP AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1696,7 +2043,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308B: L_308B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1712,7 +2059,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308D: L_308D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1724,7 +2071,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3090: L_3090: {
         // POP HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3091;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1732,7 +2079,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3091: L_3091: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1742,7 +2089,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3093: L_3093: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3094;
@@ -1751,7 +2098,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3094: L_3094: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = 0x03;
         ctx->pc = 0x3096;
         gb_tick(ctx, 8);
@@ -1760,7 +2107,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3096: L_3096: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1776,7 +2123,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3098: L_3098: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1788,7 +2135,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309B: L_309B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1798,7 +2145,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309D: L_309D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->h = ctx->a;
         ctx->pc = 0x309E;
         gb_tick(ctx, 4);
@@ -1807,7 +2154,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309E: L_309E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1817,7 +2164,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A0: L_30A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->l = ctx->a;
         ctx->pc = 0x30A1;
         gb_tick(ctx, 4);
@@ -1826,7 +2173,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A1: L_30A1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x30A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1834,7 +2181,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A2: L_30A2: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_call(ctx, 0x0B37, 0x30A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[24] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
@@ -1842,7 +2189,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A5: L_30A5: {
         // POP HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x30A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1850,7 +2197,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A6: L_30A6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->l;
         ctx->pc = 0x30A7;
         gb_tick(ctx, 4);
@@ -1859,7 +2206,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A7: L_30A7: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1875,7 +2222,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A9: L_30A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->h;
         ctx->pc = 0x30AA;
         gb_tick(ctx, 4);
@@ -1884,7 +2231,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AA: L_30AA: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1900,7 +2247,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AC: L_30AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1913,7 +2260,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AD: L_30AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1929,7 +2276,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AF: L_30AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1941,13 +2288,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B2: L_30B2: {
         // RET
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x30B3: L_30B3: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1957,7 +2304,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B5: L_30B5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30B6;
@@ -1966,7 +2313,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B6: L_30B6: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -1976,7 +2323,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B9: L_30B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1992,7 +2339,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BB: L_30BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2004,7 +2351,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BE: L_30BE: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2014,7 +2361,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C0: L_30C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C1;
         gb_tick(ctx, 4);
@@ -2023,7 +2370,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C1: L_30C1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C2;
         gb_tick(ctx, 4);
@@ -2032,7 +2379,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C2: L_30C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C3;
         gb_tick(ctx, 4);
@@ -2041,7 +2388,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C3: L_30C3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->c = ctx->a;
         ctx->pc = 0x30C4;
         gb_tick(ctx, 4);
@@ -2050,7 +2397,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C4: L_30C4: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2060,7 +2407,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C7: L_30C7: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30C8;
         gb_tick(ctx, 4);
@@ -2069,7 +2416,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C8: L_30C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->l = ctx->a;
         ctx->pc = 0x30C9;
         gb_tick(ctx, 4);
@@ -2078,7 +2425,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C9: L_30C9: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2088,7 +2435,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CC: L_30CC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30CE;
         gb_tick(ctx, 8);
@@ -2097,7 +2444,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CE: L_30CE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         ctx->h = ctx->a;
         ctx->pc = 0x30CF;
         gb_tick(ctx, 4);
@@ -2106,15 +2453,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CF: L_30CF: {
         // JR 30
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_jump(ctx, 0x30EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
+        if (!off[135] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
         return;
     }
     case 0x30D1: L_30D1: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2124,7 +2471,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D3: L_30D3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30D4;
@@ -2133,7 +2480,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D4: L_30D4: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2143,7 +2490,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D7: L_30D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2159,7 +2506,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D9: L_30D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2171,7 +2518,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DC: L_30DC: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2181,7 +2528,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DE: L_30DE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30DF;
         gb_tick(ctx, 4);
@@ -2190,7 +2537,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DF: L_30DF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E0;
         gb_tick(ctx, 4);
@@ -2199,7 +2546,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E0: L_30E0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E1;
         gb_tick(ctx, 4);
@@ -2208,7 +2555,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E1: L_30E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->c = ctx->a;
         ctx->pc = 0x30E2;
         gb_tick(ctx, 4);
@@ -2217,7 +2564,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E2: L_30E2: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2227,7 +2574,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E5: L_30E5: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30E6;
         gb_tick(ctx, 4);
@@ -2236,7 +2583,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E6: L_30E6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->l = ctx->a;
         ctx->pc = 0x30E7;
         gb_tick(ctx, 4);
@@ -2245,7 +2592,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E7: L_30E7: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2255,7 +2602,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EA: L_30EA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30EC;
         gb_tick(ctx, 8);
@@ -2264,7 +2611,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EC: L_30EC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->h = ctx->a;
         ctx->pc = 0x30ED;
         gb_tick(ctx, 4);
@@ -2273,7 +2620,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30ED: L_30ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2281,7 +2628,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EE: L_30EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2289,7 +2636,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EF: L_30EF: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2299,7 +2646,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F1: L_30F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->c = ctx->a;
         ctx->pc = 0x30F2;
         gb_tick(ctx, 4);
@@ -2308,7 +2655,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F2: L_30F2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2316,7 +2663,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F3: L_30F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30F4;
         gb_tick(ctx, 4);
@@ -2325,7 +2672,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F4: L_30F4: {
         // LD (0xFFBC),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2341,7 +2688,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F7: L_30F7: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x30F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2349,7 +2696,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F8: L_30F8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30FA;
         gb_tick(ctx, 8);
@@ -2358,7 +2705,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FA: L_30FA: {
         // LD (0xFFBD),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2374,7 +2721,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FD: L_30FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2382,7 +2729,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FE: L_30FE: {
         // SUB C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x30FF;
         gb_tick(ctx, 4);
@@ -2391,7 +2738,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FF: L_30FF: {
         // LD (0xFFBA),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2407,7 +2754,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3102: L_3102: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3103;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2415,7 +2762,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3103: L_3103: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3105;
         gb_tick(ctx, 8);
@@ -2424,7 +2771,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3105: L_3105: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2440,7 +2787,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3108: L_3108: {
         // POP AF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2453,7 +2800,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3109: L_3109: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2469,7 +2816,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310B: L_310B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2481,13 +2828,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310E: L_310E: {
         // RET
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x310F: L_310F: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2497,7 +2844,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3111: L_3111: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3112;
         gb_tick(ctx, 4);
@@ -2506,7 +2853,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3112: L_3112: {
         // LD E,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->e = ctx->a;
         ctx->pc = 0x3113;
         gb_tick(ctx, 4);
@@ -2515,7 +2862,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3113: L_3113: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = 0x00;
         ctx->pc = 0x3115;
         gb_tick(ctx, 8);
@@ -2524,7 +2871,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3115: L_3115: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3116;
         gb_tick(ctx, 8);
@@ -2533,7 +2880,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3116: L_3116: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x1AEC, 0x3119);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -2541,7 +2888,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3119: L_3119: {
         // INC HL
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x311A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2549,7 +2896,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311A: L_311A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = 0x00;
         ctx->pc = 0x311C;
         gb_tick(ctx, 8);
@@ -2558,7 +2905,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311C: L_311C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x311E;
         gb_tick(ctx, 8);
@@ -2567,11 +2914,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311E: L_311E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3121, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[126] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
             return;
         }
         gbrt_timed_jump(ctx, 0x3120, 8);
@@ -2580,7 +2927,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3120: L_3120: {
         // DEC D
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3121;
         gb_tick(ctx, 4);
@@ -2589,7 +2936,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3121: L_3121: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3123;
         gb_tick(ctx, 8);
@@ -2598,11 +2945,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3123: L_3123: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x312C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[126] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3125, 8);
@@ -2611,7 +2958,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3125: L_3125: {
         // LD A,E
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = ctx->e;
         ctx->pc = 0x3126;
         gb_tick(ctx, 4);
@@ -2620,7 +2967,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3126: L_3126: {
         // CPL
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2631,7 +2978,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3127: L_3127: {
         // LD E,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->e = ctx->a;
         ctx->pc = 0x3128;
         gb_tick(ctx, 4);
@@ -2640,7 +2987,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3128: L_3128: {
         // LD A,D
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = ctx->d;
         ctx->pc = 0x3129;
         gb_tick(ctx, 4);
@@ -2649,7 +2996,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3129: L_3129: {
         // CPL
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2660,7 +3007,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312A: L_312A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = ctx->a;
         ctx->pc = 0x312B;
         gb_tick(ctx, 4);
@@ -2669,7 +3016,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312B: L_312B: {
         // INC DE
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x312C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2677,7 +3024,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312C: L_312C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -2687,7 +3034,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312E: L_312E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x312F;
         gb_tick(ctx, 4);
@@ -2696,7 +3043,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312F: L_312F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2712,7 +3059,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3131: L_3131: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -2722,7 +3069,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3133: L_3133: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3134;
         gb_tick(ctx, 4);
@@ -2731,7 +3078,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3134: L_3134: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2747,7 +3094,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3136: L_3136: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x1AEC, 0x3139);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -2755,7 +3102,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3139: L_3139: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = 0x00;
         ctx->pc = 0x313B;
         gb_tick(ctx, 8);
@@ -2764,7 +3111,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313B: L_313B: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x313D;
         gb_tick(ctx, 8);
@@ -2773,11 +3120,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313D: L_313D: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3140, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[126] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
             return;
         }
         gbrt_timed_jump(ctx, 0x313F, 8);
@@ -2786,7 +3133,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313F: L_313F: {
         // DEC D
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3140;
         gb_tick(ctx, 4);
@@ -2795,7 +3142,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3140: L_3140: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3142;
         gb_tick(ctx, 8);
@@ -2804,11 +3151,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3142: L_3142: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x314B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[126] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3144, 8);
@@ -2817,7 +3164,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3144: L_3144: {
         // LD A,E
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = ctx->e;
         ctx->pc = 0x3145;
         gb_tick(ctx, 4);
@@ -2826,7 +3173,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3145: L_3145: {
         // CPL
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2837,7 +3184,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3146: L_3146: {
         // LD E,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->e = ctx->a;
         ctx->pc = 0x3147;
         gb_tick(ctx, 4);
@@ -2846,7 +3193,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3147: L_3147: {
         // LD A,D
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = ctx->d;
         ctx->pc = 0x3148;
         gb_tick(ctx, 4);
@@ -2855,7 +3202,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3148: L_3148: {
         // CPL
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2866,7 +3213,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3149: L_3149: {
         // LD D,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = ctx->a;
         ctx->pc = 0x314A;
         gb_tick(ctx, 4);
@@ -2875,7 +3222,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314A: L_314A: {
         // INC DE
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x314B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2883,7 +3230,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314B: L_314B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -2893,7 +3240,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314D: L_314D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x314E;
         gb_tick(ctx, 4);
@@ -2902,7 +3249,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314E: L_314E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2918,7 +3265,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3150: L_3150: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -2928,7 +3275,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3152: L_3152: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3153;
         gb_tick(ctx, 4);
@@ -2937,7 +3284,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3153: L_3153: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2953,7 +3300,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3155: L_3155: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2963,7 +3310,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3157: L_3157: {
         // INC A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3158;
         gb_tick(ctx, 4);
@@ -2972,7 +3319,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3158: L_3158: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2988,7 +3335,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315A: L_315A: {
         // CP C
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x315B;
         gb_tick(ctx, 4);
@@ -2997,7 +3344,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315B: L_315B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3008,7 +3355,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315C: L_315C: {
         // XOR A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x315D;
         gb_tick(ctx, 4);
@@ -3017,7 +3364,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315D: L_315D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3033,7 +3380,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315F: L_315F: {
         // RET
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3067,7 +3414,7 @@ void func_2f46(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F46: L_2F46: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3077,7 +3424,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F48: L_2F48: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F49;
         gb_tick(ctx, 4);
@@ -3086,7 +3433,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F49: L_2F49: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3102,7 +3449,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4B: L_2F4B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3112,7 +3459,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4D: L_2F4D: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F4E;
         gb_tick(ctx, 4);
@@ -3121,7 +3468,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4E: L_2F4E: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3137,7 +3484,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F50: L_2F50: {
         // RET
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3155,7 +3502,7 @@ void func_2f51(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F51: L_2F51: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3165,7 +3512,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F53: L_2F53: {
         // SUB E
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2F54;
         gb_tick(ctx, 4);
@@ -3174,7 +3521,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F54: L_2F54: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3190,7 +3537,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F56: L_2F56: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3200,7 +3547,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F58: L_2F58: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2F59;
         gb_tick(ctx, 4);
@@ -3209,7 +3556,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F59: L_2F59: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3225,7 +3572,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F5B: L_2F5B: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3245,7 +3592,7 @@ static void object_field_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F5C: L_2F5C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3255,7 +3602,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5E: L_2F5E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F5F;
         gb_tick(ctx, 4);
@@ -3264,7 +3611,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5F: L_2F5F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3280,7 +3627,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F61: L_2F61: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3290,7 +3637,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F63: L_2F63: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F64;
         gb_tick(ctx, 4);
@@ -3299,7 +3646,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F64: L_2F64: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3315,13 +3662,13 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F66: L_2F66: {
         // RET
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2F9A: L_2F9A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3331,7 +3678,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9C: L_2F9C: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x2F9E;
         gb_tick(ctx, 8);
@@ -3340,7 +3687,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9E: L_2F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         ctx->l = ctx->a;
         ctx->pc = 0x2F9F;
         gb_tick(ctx, 4);
@@ -3349,7 +3696,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9F: L_2F9F: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3359,7 +3706,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA1: L_2FA1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         ctx->h = ctx->a;
         ctx->pc = 0x2FA2;
         gb_tick(ctx, 4);
@@ -3368,7 +3715,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA2: L_2FA2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3378,7 +3725,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA3: L_2FA3: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -3388,7 +3735,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA5: L_2FA5: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         ctx->b = 0xC4;
         ctx->pc = 0x2FA7;
         gb_tick(ctx, 8);
@@ -3397,7 +3744,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA7: L_2FA7: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = 0xF9;
         ctx->pc = 0x2FA9;
         gb_tick(ctx, 8);
@@ -3406,7 +3753,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA9: L_2FA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3416,7 +3763,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FAA: L_2FAA: {
         // RET
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3435,7 +3782,7 @@ void func_2f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F67: L_2F67: {
         // LD A,E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->e;
         ctx->pc = 0x2F68;
         gb_tick(ctx, 4);
@@ -3444,7 +3791,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F68: L_2F68: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x2F6A;
         gb_tick(ctx, 8);
@@ -3453,7 +3800,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6A: L_2F6A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         ctx->e = ctx->a;
         ctx->pc = 0x2F6B;
         gb_tick(ctx, 4);
@@ -3462,7 +3809,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6B: L_2F6B: {
         // LD A,D
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->d;
         ctx->pc = 0x2F6C;
         gb_tick(ctx, 4);
@@ -3471,7 +3818,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6C: L_2F6C: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x2F6E;
         gb_tick(ctx, 8);
@@ -3480,7 +3827,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6E: L_2F6E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         ctx->d = ctx->a;
         ctx->pc = 0x2F6F;
         gb_tick(ctx, 4);
@@ -3489,7 +3836,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6F: L_2F6F: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x14B3, 0x2F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -3497,7 +3844,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F72: L_2F72: {
         // LD A,E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->e;
         ctx->pc = 0x2F73;
         gb_tick(ctx, 4);
@@ -3506,7 +3853,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F73: L_2F73: {
         // RET
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3524,7 +3871,7 @@ void func_2f74(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F74: L_2F74: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3534,7 +3881,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F76: L_2F76: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F77;
         gb_tick(ctx, 4);
@@ -3543,7 +3890,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F77: L_2F77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = ctx->a;
         ctx->pc = 0x2F78;
         gb_tick(ctx, 4);
@@ -3552,7 +3899,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F78: L_2F78: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3562,7 +3909,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7A: L_2F7A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         ctx->d = ctx->a;
         ctx->pc = 0x2F7B;
         gb_tick(ctx, 4);
@@ -3571,7 +3918,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7B: L_2F7B: {
         // RET
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3591,7 +3938,7 @@ static void position_helpers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F7C: L_2F7C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3601,7 +3948,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7E: L_2F7E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F7F;
@@ -3610,7 +3957,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7F: L_2F7F: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -3620,7 +3967,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F82: L_2F82: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3636,7 +3983,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F84: L_2F84: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3648,7 +3995,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F87: L_2F87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3656,7 +4003,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F88: L_2F88: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3672,7 +4019,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8A: L_2F8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3680,7 +4027,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8B: L_2F8B: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3696,7 +4043,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8D: L_2F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3704,7 +4051,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8E: L_2F8E: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3720,7 +4067,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F90: L_2F90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3728,7 +4075,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F91: L_2F91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3744,7 +4091,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F93: L_2F93: {
         // POP AF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3757,7 +4104,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F94: L_2F94: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3773,7 +4120,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F96: L_2F96: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3785,13 +4132,13 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F99: L_2F99: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FAB: L_2FAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3801,7 +4148,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAD: L_2FAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x2FAE;
         gb_tick(ctx, 4);
@@ -3810,7 +4157,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAE: L_2FAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3820,7 +4167,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB0: L_2FB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2FB1;
         gb_tick(ctx, 4);
@@ -3829,7 +4176,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB1: L_2FB1: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x0004;
         ctx->pc = 0x2FB4;
         gb_tick(ctx, 12);
@@ -3838,7 +4185,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB4: L_2FB4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FB5;
         gb_tick(ctx, 8);
@@ -3847,7 +4194,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB5: L_2FB5: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3857,7 +4204,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB6: L_2FB6: {
         // LD H,0xC4
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = 0xC4;
         ctx->pc = 0x2FB8;
         gb_tick(ctx, 8);
@@ -3866,7 +4213,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB8: L_2FB8: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3888,7 +4235,7 @@ static void object_scan_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x31CF: L_31CF: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3904,7 +4251,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D1: L_31D1: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->hl = 0xDD46;
         ctx->pc = 0x31D4;
         gb_tick(ctx, 12);
@@ -3913,7 +4260,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D4: L_31D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x31D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3921,7 +4268,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D5: L_31D5: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x31D7;
         gb_tick(ctx, 8);
@@ -3930,11 +4277,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D7: L_31D7: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x31D9, 8);
@@ -3943,7 +4290,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D9: L_31D9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = ctx->a;
         ctx->pc = 0x31DA;
         gb_tick(ctx, 4);
@@ -3952,7 +4299,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DA: L_31DA: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->b = 0xC4;
         ctx->pc = 0x31DC;
         gb_tick(ctx, 8);
@@ -3961,7 +4308,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DC: L_31DC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3971,7 +4318,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DD: L_31DD: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x31DF;
         gb_tick(ctx, 8);
@@ -3980,11 +4327,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DF: L_31DF: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E1, 8);
@@ -3993,7 +4340,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E1: L_31E1: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x31E3;
         gb_tick(ctx, 8);
@@ -4002,11 +4349,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E3: L_31E3: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E5, 8);
@@ -4015,7 +4362,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E5: L_31E5: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x31E7;
         gb_tick(ctx, 8);
@@ -4024,11 +4371,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E7: L_31E7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E9, 8);
@@ -4037,15 +4384,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E9: L_31E9: {
         // JR 5
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_jump(ctx, 0x31F0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[135] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
         return;
     }
     case 0x31EB: L_31EB: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x31EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4053,15 +4400,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31EC: L_31EC: {
         // CALL 0x3254
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x3254, 0x31EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
         return;
     }
     case 0x31EF: L_31EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x31F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4069,7 +4416,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F0: L_31F0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->l;
         ctx->pc = 0x31F1;
         gb_tick(ctx, 4);
@@ -4078,7 +4425,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F1: L_31F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x31F3;
         gb_tick(ctx, 8);
@@ -4087,7 +4434,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F3: L_31F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x31F4;
         gb_tick(ctx, 4);
@@ -4096,7 +4443,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F4: L_31F4: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4106,7 +4453,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F6: L_31F6: {
         // DEC A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x31F7;
         gb_tick(ctx, 4);
@@ -4115,7 +4462,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F7: L_31F7: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4131,11 +4478,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F9: L_31F9: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x31FB, 8);
@@ -4144,13 +4491,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FB: L_31FB: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x31FC: L_31FC: {
         // LD A,(0xDFBA)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBA]);
         gb_tick(ctx, 1);
@@ -4160,7 +4507,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FF: L_31FF: {
         // OR A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3200;
         gb_tick(ctx, 4);
@@ -4169,11 +4516,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3200: L_3200: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3207, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
             return;
         }
         gbrt_timed_jump(ctx, 0x3202, 8);
@@ -4182,7 +4529,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3202: L_3202: {
         // LD C,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = ctx->a;
         ctx->pc = 0x3203;
         gb_tick(ctx, 4);
@@ -4191,7 +4538,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3203: L_3203: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4201,7 +4548,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3204: L_3204: {
         // CP C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3205;
         gb_tick(ctx, 4);
@@ -4210,11 +4557,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3205: L_3205: {
         // JR NZ,-23
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3207, 8);
@@ -4223,7 +4570,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3207: L_3207: {
         // LD A,(0xDFBB)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBB]);
         gb_tick(ctx, 1);
@@ -4233,7 +4580,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320A: L_320A: {
         // OR A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x320B;
         gb_tick(ctx, 4);
@@ -4242,11 +4589,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320B: L_320B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3212, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
             return;
         }
         gbrt_timed_jump(ctx, 0x320D, 8);
@@ -4255,7 +4602,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320D: L_320D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = ctx->a;
         ctx->pc = 0x320E;
         gb_tick(ctx, 4);
@@ -4264,7 +4611,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320E: L_320E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4274,7 +4621,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320F: L_320F: {
         // CP C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3210;
         gb_tick(ctx, 4);
@@ -4283,11 +4630,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3210: L_3210: {
         // JR Z,-34
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3212, 8);
@@ -4296,7 +4643,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3212: L_3212: {
         // LD A,L
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->l;
         ctx->pc = 0x3213;
         gb_tick(ctx, 4);
@@ -4305,7 +4652,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3213: L_3213: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x3215;
         gb_tick(ctx, 8);
@@ -4314,7 +4661,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3215: L_3215: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4330,7 +4677,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3217: L_3217: {
         // LD A,H
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->h;
         ctx->pc = 0x3218;
         gb_tick(ctx, 4);
@@ -4339,7 +4686,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3218: L_3218: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4355,7 +4702,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321A: L_321A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x321B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4363,7 +4710,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321B: L_321B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->l;
         ctx->pc = 0x321C;
         gb_tick(ctx, 4);
@@ -4372,7 +4719,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321C: L_321C: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x321E;
         gb_tick(ctx, 8);
@@ -4381,7 +4728,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321E: L_321E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x321F;
         gb_tick(ctx, 4);
@@ -4390,7 +4737,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321F: L_321F: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4400,7 +4747,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3220: L_3220: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = 0x00;
         ctx->pc = 0x3222;
         gb_tick(ctx, 8);
@@ -4409,7 +4756,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3222: L_3222: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -4419,7 +4766,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3224: L_3224: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3225;
@@ -4428,7 +4775,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3225: L_3225: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x03;
         ctx->pc = 0x3227;
         gb_tick(ctx, 8);
@@ -4437,7 +4784,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3227: L_3227: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4453,7 +4800,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3229: L_3229: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4465,7 +4812,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322C: L_322C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322D;
         gb_tick(ctx, 8);
@@ -4474,7 +4821,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322D: L_322D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322E;
         gb_tick(ctx, 8);
@@ -4483,7 +4830,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322E: L_322E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322F;
         gb_tick(ctx, 8);
@@ -4492,7 +4839,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322F: L_322F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3230;
         gb_tick(ctx, 8);
@@ -4501,7 +4848,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3230: L_3230: {
         // LD DE,0x5067
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->de = 0x5067;
         ctx->pc = 0x3233;
         gb_tick(ctx, 12);
@@ -4510,7 +4857,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3233: L_3233: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3234;
         gb_tick(ctx, 8);
@@ -4519,7 +4866,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3234: L_3234: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4529,7 +4876,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3235: L_3235: {
         // INC HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3236;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4537,7 +4884,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3236: L_3236: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4547,7 +4894,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3237: L_3237: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x04;
         ctx->pc = 0x3239;
         gb_tick(ctx, 8);
@@ -4556,7 +4903,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3239: L_3239: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4572,7 +4919,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323B: L_323B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4584,7 +4931,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323E: L_323E: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x0B39, 0x3241);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -4592,7 +4939,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3241: L_3241: {
         // POP AF
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4605,7 +4952,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3242: L_3242: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4621,7 +4968,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3244: L_3244: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4633,7 +4980,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3247: L_3247: {
         // POP HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4641,7 +4988,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3248: L_3248: {
         // LD A,L
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->l;
         ctx->pc = 0x3249;
         gb_tick(ctx, 4);
@@ -4650,7 +4997,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3249: L_3249: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x324B;
         gb_tick(ctx, 8);
@@ -4659,7 +5006,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324B: L_324B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x324C;
         gb_tick(ctx, 4);
@@ -4668,7 +5015,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324C: L_324C: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4678,7 +5025,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324E: L_324E: {
         // DEC A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x324F;
         gb_tick(ctx, 4);
@@ -4687,7 +5034,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324F: L_324F: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4703,11 +5050,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3251: L_3251: {
         // JR NZ,-127
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3253, 8);
@@ -4716,13 +5063,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3253: L_3253: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3254: L_3254: {
         // LD L,C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->c;
         ctx->pc = 0x3255;
         gb_tick(ctx, 4);
@@ -4731,7 +5078,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3255: L_3255: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = 0x00;
         ctx->pc = 0x3257;
         gb_tick(ctx, 8);
@@ -4740,7 +5087,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3257: L_3257: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3258;
         gb_tick(ctx, 8);
@@ -4749,7 +5096,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3258: L_3258: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3259;
         gb_tick(ctx, 8);
@@ -4758,7 +5105,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3259: L_3259: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x325A;
         gb_tick(ctx, 8);
@@ -4767,7 +5114,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325A: L_325A: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -4777,7 +5124,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325D: L_325D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = ctx->a;
         ctx->pc = 0x325E;
         gb_tick(ctx, 4);
@@ -4786,7 +5133,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325E: L_325E: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -4796,7 +5143,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3261: L_3261: {
         // LD D,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->d = ctx->a;
         ctx->pc = 0x3262;
         gb_tick(ctx, 4);
@@ -4805,7 +5152,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3262: L_3262: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3263;
         gb_tick(ctx, 8);
@@ -4814,23 +5161,23 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3263: L_3263: {
         // CALL 0x2F7C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x2F7C, 0x3266);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[133] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
+        if (!off[143] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
         return;
     }
     case 0x3266: L_3266: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0008, 0x3267);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) return rst_08(ctx);
+        if (!off[110]) return rst_08(ctx);
         return;
     }
     case 0x326A: L_326A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->e;
         ctx->pc = 0x326B;
         gb_tick(ctx, 4);
@@ -4839,7 +5186,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326B: L_326B: {
         // OR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x326C;
         gb_tick(ctx, 4);
@@ -4848,11 +5195,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326C: L_326C: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3281, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
             return;
         }
         gbrt_timed_jump(ctx, 0x326E, 8);
@@ -4861,7 +5208,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326E: L_326E: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3271;
         gb_tick(ctx, 12);
@@ -4870,7 +5217,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3271: L_3271: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4880,7 +5227,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3272: L_3272: {
         // CP C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3273;
         gb_tick(ctx, 4);
@@ -4889,11 +5236,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3273: L_3273: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x327B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3275, 8);
@@ -4902,7 +5249,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3275: L_3275: {
         // LD A,L
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->l;
         ctx->pc = 0x3276;
         gb_tick(ctx, 4);
@@ -4911,7 +5258,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3276: L_3276: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3278;
         gb_tick(ctx, 8);
@@ -4920,7 +5267,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3278: L_3278: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x3279;
         gb_tick(ctx, 4);
@@ -4929,15 +5276,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3279: L_3279: {
         // JR -10
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3271, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
         return;
     }
     case 0x327B: L_327B: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -4947,7 +5294,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327D: L_327D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x00;
         ctx->pc = 0x327F;
         gb_tick(ctx, 8);
@@ -4956,7 +5303,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327F: L_327F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4966,13 +5313,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3280: L_3280: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3281: L_3281: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3284;
         gb_tick(ctx, 12);
@@ -4981,7 +5328,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3284: L_3284: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4991,7 +5338,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3285: L_3285: {
         // CP C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3286;
         gb_tick(ctx, 4);
@@ -5000,11 +5347,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3286: L_3286: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x328E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
             return;
         }
         gbrt_timed_jump(ctx, 0x3288, 8);
@@ -5013,7 +5360,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3288: L_3288: {
         // LD A,L
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->l;
         ctx->pc = 0x3289;
         gb_tick(ctx, 4);
@@ -5022,7 +5369,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3289: L_3289: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x328B;
         gb_tick(ctx, 8);
@@ -5031,7 +5378,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328B: L_328B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x328C;
         gb_tick(ctx, 4);
@@ -5040,15 +5387,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328C: L_328C: {
         // JR -10
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3284, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
         return;
     }
     case 0x328E: L_328E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->l;
         ctx->pc = 0x328F;
         gb_tick(ctx, 4);
@@ -5057,7 +5404,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328F: L_328F: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x3291;
         gb_tick(ctx, 8);
@@ -5066,7 +5413,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3291: L_3291: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x3292;
         gb_tick(ctx, 4);
@@ -5075,7 +5422,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3292: L_3292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5083,7 +5430,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3293: L_3293: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5099,7 +5446,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3295: L_3295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5107,7 +5454,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3296: L_3296: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5123,7 +5470,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3298: L_3298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5131,7 +5478,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3299: L_3299: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5147,7 +5494,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329B: L_329B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x329C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5155,7 +5502,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329C: L_329C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5171,15 +5518,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329E: L_329E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0008, 0x329F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) return rst_08(ctx);
+        if (!off[110]) return rst_08(ctx);
         return;
     }
     case 0x32A2: L_32A2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->e;
         ctx->pc = 0x32A3;
         gb_tick(ctx, 4);
@@ -5188,7 +5535,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A3: L_32A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x32A5;
         gb_tick(ctx, 8);
@@ -5197,7 +5544,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A5: L_32A5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5208,7 +5555,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A6: L_32A6: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0xFF;
         ctx->pc = 0x32A8;
         gb_tick(ctx, 8);
@@ -5217,7 +5564,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A8: L_32A8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5227,7 +5574,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A9: L_32A9: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5258,7 +5605,7 @@ static void object_alloc_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x32AA: L_32AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x32AB;
@@ -5267,7 +5614,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AB: L_32AB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x32AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5275,7 +5622,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AC: L_32AC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x32AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5283,7 +5630,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AD: L_32AD: {
         // LD DE,0xDD46
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->de = 0xDD46;
         ctx->pc = 0x32B0;
         gb_tick(ctx, 12);
@@ -5292,7 +5639,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B0: L_32B0: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = 0x08;
         ctx->pc = 0x32B2;
         gb_tick(ctx, 8);
@@ -5301,7 +5648,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B2: L_32B2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5311,7 +5658,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B3: L_32B3: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x32B5;
         gb_tick(ctx, 8);
@@ -5320,11 +5667,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B5: L_32B5: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x32B7, 8);
@@ -5333,7 +5680,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B7: L_32B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = ctx->e;
         ctx->pc = 0x32B8;
         gb_tick(ctx, 4);
@@ -5342,7 +5689,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B8: L_32B8: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x32BA;
         gb_tick(ctx, 8);
@@ -5351,7 +5698,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BA: L_32BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = ctx->a;
         ctx->pc = 0x32BB;
         gb_tick(ctx, 4);
@@ -5360,7 +5707,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BB: L_32BB: {
         // DEC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x32BC;
         gb_tick(ctx, 4);
@@ -5369,11 +5716,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BC: L_32BC: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32B2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
             return;
         }
         gbrt_timed_jump(ctx, 0x32BE, 8);
@@ -5382,15 +5729,15 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BE: L_32BE: {
         // JR 92
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_jump(ctx, 0x331C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[137] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
         return;
     }
     case 0x32C0: L_32C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = ctx->e;
         ctx->pc = 0x32C1;
         gb_tick(ctx, 4);
@@ -5399,7 +5746,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C1: L_32C1: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x32C3;
         gb_tick(ctx, 8);
@@ -5408,7 +5755,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C3: L_32C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = ctx->a;
         ctx->pc = 0x32C4;
         gb_tick(ctx, 4);
@@ -5417,7 +5764,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C4: L_32C4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = ctx->d;
         ctx->pc = 0x32C5;
         gb_tick(ctx, 4);
@@ -5426,7 +5773,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C5: L_32C5: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x32C7;
         gb_tick(ctx, 8);
@@ -5435,7 +5782,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C7: L_32C7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->d = ctx->a;
         ctx->pc = 0x32C8;
         gb_tick(ctx, 4);
@@ -5444,7 +5791,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C8: L_32C8: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5454,7 +5801,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CA: L_32CA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5465,7 +5812,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CB: L_32CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5475,7 +5822,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CC: L_32CC: {
         // INC HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5483,7 +5830,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CD: L_32CD: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5491,7 +5838,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CE: L_32CE: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5501,7 +5848,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D0: L_32D0: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5512,7 +5859,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D1: L_32D1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5522,7 +5869,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D2: L_32D2: {
         // INC HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5530,7 +5877,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D3: L_32D3: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5538,7 +5885,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D4: L_32D4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -5548,7 +5895,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D6: L_32D6: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5559,7 +5906,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D7: L_32D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5569,7 +5916,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D8: L_32D8: {
         // INC HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5577,7 +5924,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D9: L_32D9: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5585,7 +5932,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DA: L_32DA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -5595,7 +5942,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DC: L_32DC: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5606,7 +5953,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DD: L_32DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5616,7 +5963,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DE: L_32DE: {
         // INC HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5624,7 +5971,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DF: L_32DF: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5632,7 +5979,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E0: L_32E0: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5642,7 +5989,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E1: L_32E1: {
         // INC HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5650,7 +5997,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E2: L_32E2: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -5660,7 +6007,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E5: L_32E5: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x32E6;
         gb_tick(ctx, 4);
@@ -5669,7 +6016,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E6: L_32E6: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5685,7 +6032,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E9: L_32E9: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32EA;
         gb_tick(ctx, 4);
@@ -5694,7 +6041,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EA: L_32EA: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x32EC;
         gb_tick(ctx, 8);
@@ -5703,11 +6050,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EC: L_32EC: {
         // JR C,6
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x32F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x32EE, 8);
@@ -5716,7 +6063,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EE: L_32EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x01;
         ctx->pc = 0x32F0;
         gb_tick(ctx, 8);
@@ -5725,7 +6072,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F0: L_32F0: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5741,7 +6088,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F3: L_32F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32F4;
         gb_tick(ctx, 4);
@@ -5750,7 +6097,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F4: L_32F4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5760,7 +6107,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F5: L_32F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5768,7 +6115,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F6: L_32F6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = ctx->a;
         ctx->pc = 0x32F7;
         gb_tick(ctx, 4);
@@ -5777,7 +6124,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F7: L_32F7: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->b = 0xC4;
         ctx->pc = 0x32F9;
         gb_tick(ctx, 8);
@@ -5786,7 +6133,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F9: L_32F9: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0xFF;
         ctx->pc = 0x32FB;
         gb_tick(ctx, 8);
@@ -5795,7 +6142,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FB: L_32FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5805,7 +6152,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FC: L_32FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x32FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5813,7 +6160,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FD: L_32FD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5823,7 +6170,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FE: L_32FE: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5831,7 +6178,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FF: L_32FF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5839,7 +6186,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3300: L_3300: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5849,7 +6196,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3301: L_3301: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5857,7 +6204,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3302: L_3302: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5865,7 +6212,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3303: L_3303: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5875,7 +6222,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3304: L_3304: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3305;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5883,7 +6230,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3305: L_3305: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3306;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5891,7 +6238,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3306: L_3306: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5901,7 +6248,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3307: L_3307: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3308;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5909,7 +6256,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3308: L_3308: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5917,7 +6264,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3309: L_3309: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5927,7 +6274,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330A: L_330A: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5935,7 +6282,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330B: L_330B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5943,7 +6290,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330C: L_330C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5953,7 +6300,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330D: L_330D: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5961,7 +6308,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330E: L_330E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5969,7 +6316,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330F: L_330F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5979,7 +6326,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3310: L_3310: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5987,7 +6334,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3311: L_3311: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5995,7 +6342,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3312: L_3312: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6005,7 +6352,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3313: L_3313: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3314;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6013,7 +6360,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3314: L_3314: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3315;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6021,7 +6368,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3315: L_3315: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6031,7 +6378,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3316: L_3316: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3317;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6039,7 +6386,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3317: L_3317: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6047,7 +6394,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3318: L_3318: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6057,7 +6404,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3319: L_3319: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x331A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6065,7 +6412,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331A: L_331A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6075,7 +6422,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331B: L_331B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6085,7 +6432,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331C: L_331C: {
         // POP BC
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6093,7 +6440,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331D: L_331D: {
         // POP DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6101,7 +6448,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331E: L_331E: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6114,7 +6461,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331F: L_331F: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6137,7 +6484,7 @@ static void object_move_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3160: L_3160: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6147,7 +6494,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3162: L_3162: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3163;
         gb_tick(ctx, 4);
@@ -6156,7 +6503,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3163: L_3163: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = ctx->a;
         ctx->pc = 0x3164;
         gb_tick(ctx, 4);
@@ -6165,7 +6512,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3164: L_3164: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = 0x00;
         ctx->pc = 0x3166;
         gb_tick(ctx, 8);
@@ -6174,7 +6521,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3166: L_3166: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3167;
         gb_tick(ctx, 8);
@@ -6183,7 +6530,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3167: L_3167: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1AEC, 0x316A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6191,7 +6538,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316A: L_316A: {
         // INC HL
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x316B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6199,7 +6546,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316B: L_316B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = 0x00;
         ctx->pc = 0x316D;
         gb_tick(ctx, 8);
@@ -6208,7 +6555,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316D: L_316D: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x316F;
         gb_tick(ctx, 8);
@@ -6217,11 +6564,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316F: L_316F: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3172, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
             return;
         }
         gbrt_timed_jump(ctx, 0x3171, 8);
@@ -6230,7 +6577,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3171: L_3171: {
         // DEC D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3172;
         gb_tick(ctx, 4);
@@ -6239,7 +6586,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3172: L_3172: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3174;
         gb_tick(ctx, 8);
@@ -6248,11 +6595,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3174: L_3174: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x317D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
             return;
         }
         gbrt_timed_jump(ctx, 0x3176, 8);
@@ -6261,7 +6608,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3176: L_3176: {
         // LD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->e;
         ctx->pc = 0x3177;
         gb_tick(ctx, 4);
@@ -6270,7 +6617,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3177: L_3177: {
         // CPL
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6281,7 +6628,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3178: L_3178: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = ctx->a;
         ctx->pc = 0x3179;
         gb_tick(ctx, 4);
@@ -6290,7 +6637,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3179: L_3179: {
         // LD A,D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->d;
         ctx->pc = 0x317A;
         gb_tick(ctx, 4);
@@ -6299,7 +6646,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317A: L_317A: {
         // CPL
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6310,7 +6657,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317B: L_317B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = ctx->a;
         ctx->pc = 0x317C;
         gb_tick(ctx, 4);
@@ -6319,7 +6666,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317C: L_317C: {
         // INC DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x317D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6327,7 +6674,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317D: L_317D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6337,7 +6684,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317F: L_317F: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3180;
         gb_tick(ctx, 4);
@@ -6346,7 +6693,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3180: L_3180: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6362,7 +6709,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3182: L_3182: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6372,7 +6719,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3184: L_3184: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3185;
         gb_tick(ctx, 4);
@@ -6381,7 +6728,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3185: L_3185: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6397,7 +6744,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3187: L_3187: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1AEC, 0x318A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6405,7 +6752,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318A: L_318A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = 0x00;
         ctx->pc = 0x318C;
         gb_tick(ctx, 8);
@@ -6414,7 +6761,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318C: L_318C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x318E;
         gb_tick(ctx, 8);
@@ -6423,11 +6770,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318E: L_318E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3191, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
             return;
         }
         gbrt_timed_jump(ctx, 0x3190, 8);
@@ -6436,7 +6783,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3190: L_3190: {
         // DEC D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3191;
         gb_tick(ctx, 4);
@@ -6445,7 +6792,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3191: L_3191: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3193;
         gb_tick(ctx, 8);
@@ -6454,11 +6801,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3193: L_3193: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x319C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3195, 8);
@@ -6467,7 +6814,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3195: L_3195: {
         // LD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->e;
         ctx->pc = 0x3196;
         gb_tick(ctx, 4);
@@ -6476,7 +6823,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3196: L_3196: {
         // CPL
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6487,7 +6834,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3197: L_3197: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = ctx->a;
         ctx->pc = 0x3198;
         gb_tick(ctx, 4);
@@ -6496,7 +6843,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3198: L_3198: {
         // LD A,D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->d;
         ctx->pc = 0x3199;
         gb_tick(ctx, 4);
@@ -6505,7 +6852,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3199: L_3199: {
         // CPL
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6516,7 +6863,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319A: L_319A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = ctx->a;
         ctx->pc = 0x319B;
         gb_tick(ctx, 4);
@@ -6525,7 +6872,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319B: L_319B: {
         // INC DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x319C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6533,7 +6880,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319C: L_319C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6543,7 +6890,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319E: L_319E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x319F;
         gb_tick(ctx, 4);
@@ -6552,7 +6899,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319F: L_319F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6568,7 +6915,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A1: L_31A1: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -6578,7 +6925,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A3: L_31A3: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x31A4;
         gb_tick(ctx, 4);
@@ -6587,7 +6934,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A4: L_31A4: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6603,7 +6950,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A6: L_31A6: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -6613,7 +6960,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A8: L_31A8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = ctx->a;
         ctx->pc = 0x31A9;
         gb_tick(ctx, 4);
@@ -6622,7 +6969,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A9: L_31A9: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -6632,7 +6979,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AB: L_31AB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = ctx->a;
         ctx->pc = 0x31AC;
         gb_tick(ctx, 4);
@@ -6641,7 +6988,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AC: L_31AC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6651,7 +6998,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AE: L_31AE: {
         // SUB E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x31AF;
         gb_tick(ctx, 4);
@@ -6660,7 +7007,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AF: L_31AF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = ctx->a;
         ctx->pc = 0x31B0;
         gb_tick(ctx, 4);
@@ -6669,7 +7016,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B0: L_31B0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6679,7 +7026,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B2: L_31B2: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x31B3;
         gb_tick(ctx, 4);
@@ -6688,7 +7035,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B3: L_31B3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->d = ctx->a;
         ctx->pc = 0x31B4;
         gb_tick(ctx, 4);
@@ -6697,7 +7044,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B4: L_31B4: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x31B7;
         gb_tick(ctx, 12);
@@ -6706,11 +7053,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B7: L_31B7: {
         // JR C,8
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x31C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x31B9, 8);
@@ -6719,7 +7066,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B9: L_31B9: {
         // LD A,D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->d;
         ctx->pc = 0x31BA;
         gb_tick(ctx, 4);
@@ -6728,7 +7075,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BA: L_31BA: {
         // OR E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x31BB;
         gb_tick(ctx, 4);
@@ -6737,11 +7084,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BB: L_31BB: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x31BD, 8);
@@ -6750,7 +7097,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BD: L_31BD: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -6762,15 +7109,15 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BF: L_31BF: {
         // JR 2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x31C3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
         return;
     }
     case 0x31C1: L_31C1: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -6782,7 +7129,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C3: L_31C3: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6792,7 +7139,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C5: L_31C5: {
         // INC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x31C6;
         gb_tick(ctx, 4);
@@ -6801,7 +7148,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C6: L_31C6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6817,7 +7164,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C8: L_31C8: {
         // CP C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x31C9;
         gb_tick(ctx, 4);
@@ -6826,7 +7173,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C9: L_31C9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6837,7 +7184,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CA: L_31CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x31CB;
         gb_tick(ctx, 4);
@@ -6846,7 +7193,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CB: L_31CB: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6862,7 +7209,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CD: L_31CD: {
         // RET
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6887,7 +7234,7 @@ static void object_script_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3320: L_3320: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3321;
@@ -6896,7 +7243,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3321: L_3321: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3322;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6904,7 +7251,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3322: L_3322: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3323;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6912,7 +7259,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3323: L_3323: {
         // XOR A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3324;
         gb_tick(ctx, 4);
@@ -6921,7 +7268,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3324: L_3324: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6937,7 +7284,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3326: L_3326: {
         // LD D,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->a;
         ctx->pc = 0x3327;
         gb_tick(ctx, 4);
@@ -6946,7 +7293,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3327: L_3327: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6956,7 +7303,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3329: L_3329: {
         // LD E,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->a;
         ctx->pc = 0x332A;
         gb_tick(ctx, 4);
@@ -6965,7 +7312,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332A: L_332A: {
         // INC A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x332B;
         gb_tick(ctx, 4);
@@ -6974,7 +7321,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332B: L_332B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x332C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6982,7 +7329,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332C: L_332C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x332D;
         gb_tick(ctx, 8);
@@ -6991,7 +7338,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332D: L_332D: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7001,7 +7348,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332E: L_332E: {
         // POP HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x332F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7009,7 +7356,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332F: L_332F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7025,7 +7372,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3331: L_3331: {
         // LD A,C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->c;
         ctx->pc = 0x3332;
         gb_tick(ctx, 4);
@@ -7034,7 +7381,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3332: L_3332: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x3334;
         gb_tick(ctx, 8);
@@ -7043,11 +7390,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3334: L_3334: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3354, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
             return;
         }
         gbrt_timed_jump(ctx, 0x3336, 8);
@@ -7056,7 +7403,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3336: L_3336: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x3338;
         gb_tick(ctx, 8);
@@ -7065,11 +7412,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3338: L_3338: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3345, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
             return;
         }
         gbrt_timed_jump(ctx, 0x333A, 8);
@@ -7078,7 +7425,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333A: L_333A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7088,7 +7435,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333C: L_333C: {
         // DEC A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x333D;
         gb_tick(ctx, 4);
@@ -7097,7 +7444,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333D: L_333D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7113,7 +7460,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333F: L_333F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x3341;
         gb_tick(ctx, 8);
@@ -7122,7 +7469,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3341: L_3341: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7138,15 +7485,15 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3343: L_3343: {
         // JR 11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x3350, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
         return;
     }
     case 0x3345: L_3345: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -7156,7 +7503,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3347: L_3347: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x3348;
         gb_tick(ctx, 4);
@@ -7165,7 +7512,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3348: L_3348: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -7175,7 +7522,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334A: L_334A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x334B;
         gb_tick(ctx, 4);
@@ -7184,7 +7531,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334B: L_334B: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x0006;
         ctx->pc = 0x334E;
         gb_tick(ctx, 12);
@@ -7193,7 +7540,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334E: L_334E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x334F;
         gb_tick(ctx, 8);
@@ -7202,7 +7549,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334F: L_334F: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -7212,7 +7559,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3350: L_3350: {
         // POP BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7220,7 +7567,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3351: L_3351: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7228,7 +7575,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3352: L_3352: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7241,13 +7588,13 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3353: L_3353: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3354: L_3354: {
         // XOR A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3355;
         gb_tick(ctx, 4);
@@ -7256,7 +7603,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3355: L_3355: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7272,10 +7619,10 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3357: L_3357: {
         // JR -50
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x3327, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
         return;
     }
     }
@@ -7296,7 +7643,7 @@ void func_3376(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3376: L_3376: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = 0x1F;
         ctx->pc = 0x3378;
         gb_tick(ctx, 8);
@@ -7305,7 +7652,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3378: L_3378: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7313,7 +7660,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3379: L_3379: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x337A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7321,7 +7668,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x337A: L_337A: {
         // RET
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7339,19 +7686,19 @@ void func_337b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x337B: L_337B: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x423C, 0x337E);
         return;
     }
     case 0x337E: L_337E: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3457, 0x3381);
         return;
     }
     case 0x3381: L_3381: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7370,7 +7717,7 @@ static void player_checks_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2998: L_2998: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
         gb_tick(ctx, 1);
@@ -7380,7 +7727,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299B: L_299B: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x299D;
         gb_tick(ctx, 8);
@@ -7389,11 +7736,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299D: L_299D: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x299F, 8);
@@ -7402,7 +7749,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299F: L_299F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x01;
         ctx->pc = 0x29A1;
         gb_tick(ctx, 8);
@@ -7411,7 +7758,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A1: L_29A1: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7427,13 +7774,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A4: L_29A4: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29A5: L_29A5: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
         gb_tick(ctx, 1);
@@ -7443,7 +7790,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A8: L_29A8: {
         // AND A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x29A9;
         gb_tick(ctx, 4);
@@ -7452,11 +7799,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A9: L_29A9: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29AB, 8);
@@ -7465,7 +7812,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AB: L_29AB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7475,7 +7822,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AD: L_29AD: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x29AF;
         gb_tick(ctx, 8);
@@ -7484,11 +7831,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AF: L_29AF: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29B1, 8);
@@ -7497,7 +7844,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B1: L_29B1: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
         gb_tick(ctx, 1);
@@ -7507,7 +7854,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B4: L_29B4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x29B5;
         gb_tick(ctx, 4);
@@ -7516,7 +7863,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B5: L_29B5: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
         gb_tick(ctx, 1);
@@ -7526,7 +7873,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B8: L_29B8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x29B9;
         gb_tick(ctx, 4);
@@ -7535,7 +7882,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B9: L_29B9: {
         // LD DE,0x0140
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0x0140;
         ctx->pc = 0x29BC;
         gb_tick(ctx, 12);
@@ -7544,7 +7891,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BC: L_29BC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x29BD;
         gb_tick(ctx, 8);
@@ -7553,7 +7900,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BD: L_29BD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -7563,7 +7910,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BF: L_29BF: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x29C1;
         gb_tick(ctx, 8);
@@ -7572,7 +7919,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C1: L_29C1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->e = ctx->a;
         ctx->pc = 0x29C2;
         gb_tick(ctx, 4);
@@ -7581,7 +7928,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C2: L_29C2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -7591,7 +7938,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C4: L_29C4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x29C6;
         gb_tick(ctx, 8);
@@ -7600,7 +7947,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C6: L_29C6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->d = ctx->a;
         ctx->pc = 0x29C7;
         gb_tick(ctx, 4);
@@ -7609,7 +7956,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C7: L_29C7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->h;
         ctx->pc = 0x29C8;
         gb_tick(ctx, 4);
@@ -7618,7 +7965,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C8: L_29C8: {
         // CP D
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29C9;
         gb_tick(ctx, 4);
@@ -7627,11 +7974,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C9: L_29C9: {
         // JR C,6
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CB, 8);
@@ -7640,11 +7987,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CB: L_29CB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CD, 8);
@@ -7653,7 +8000,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CD: L_29CD: {
         // LD A,L
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x29CE;
         gb_tick(ctx, 4);
@@ -7662,7 +8009,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CE: L_29CE: {
         // CP E
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29CF;
         gb_tick(ctx, 4);
@@ -7671,11 +8018,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CF: L_29CF: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29D1, 8);
@@ -7684,7 +8031,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D1: L_29D1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x01;
         ctx->pc = 0x29D3;
         gb_tick(ctx, 8);
@@ -7693,7 +8040,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D3: L_29D3: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7709,7 +8056,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D6: L_29D6: {
         // LD A,(0xDE78)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
         gb_tick(ctx, 1);
@@ -7719,7 +8066,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D9: L_29D9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x29DA;
         gb_tick(ctx, 4);
@@ -7728,7 +8075,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DA: L_29DA: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x29DC;
         gb_tick(ctx, 8);
@@ -7737,11 +8084,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DC: L_29DC: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29DE, 8);
@@ -7750,7 +8097,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DE: L_29DE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = 0x00;
         ctx->pc = 0x29E0;
         gb_tick(ctx, 8);
@@ -7759,7 +8106,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E0: L_29E0: {
         // LD DE,0x00A0
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0x00A0;
         ctx->pc = 0x29E3;
         gb_tick(ctx, 12);
@@ -7768,7 +8115,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E3: L_29E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->h;
         ctx->pc = 0x29E4;
         gb_tick(ctx, 4);
@@ -7777,7 +8124,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E4: L_29E4: {
         // CP D
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29E5;
         gb_tick(ctx, 4);
@@ -7786,11 +8133,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E5: L_29E5: {
         // JR C,12
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E7, 8);
@@ -7799,11 +8146,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E7: L_29E7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E9, 8);
@@ -7812,7 +8159,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E9: L_29E9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x29EA;
         gb_tick(ctx, 4);
@@ -7821,7 +8168,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EA: L_29EA: {
         // CP E
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29EB;
         gb_tick(ctx, 4);
@@ -7830,11 +8177,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EB: L_29EB: {
         // JR C,6
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29ED, 8);
@@ -7843,7 +8190,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29ED: L_29ED: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x03;
         ctx->pc = 0x29EF;
         gb_tick(ctx, 8);
@@ -7852,7 +8199,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EF: L_29EF: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7868,13 +8215,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F2: L_29F2: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29F3: L_29F3: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -7884,7 +8231,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F6: L_29F6: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x29F8;
         gb_tick(ctx, 8);
@@ -7893,11 +8240,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F8: L_29F8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
             return;
         }
         gbrt_timed_jump(ctx, 0x29FA, 8);
@@ -7906,7 +8253,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FA: L_29FA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x00;
         ctx->pc = 0x29FC;
         gb_tick(ctx, 8);
@@ -7915,7 +8262,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FC: L_29FC: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7931,7 +8278,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FF: L_29FF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x01;
         ctx->pc = 0x2A01;
         gb_tick(ctx, 8);
@@ -7940,7 +8287,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A01: L_2A01: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7956,7 +8303,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A04: L_2A04: {
         // LD A,(0xDFB7)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB7]);
         gb_tick(ctx, 1);
@@ -7966,7 +8313,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A07: L_2A07: {
         // AND A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A08;
         gb_tick(ctx, 4);
@@ -7975,7 +8322,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A08: L_2A08: {
         // RET Z
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7986,7 +8333,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A09: L_2A09: {
         // DEC A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A0A;
         gb_tick(ctx, 4);
@@ -7995,7 +8342,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0A: L_2A0A: {
         // LD (0xDFB7),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8011,7 +8358,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0D: L_2A0D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8022,7 +8369,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0E: L_2A0E: {
         // LD A,0xD4
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0xD4;
         ctx->pc = 0x2A10;
         gb_tick(ctx, 8);
@@ -8031,7 +8378,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A10: L_2A10: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8047,7 +8394,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A13: L_2A13: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x60;
         ctx->pc = 0x2A15;
         gb_tick(ctx, 8);
@@ -8056,7 +8403,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A15: L_2A15: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8072,7 +8419,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A18: L_2A18: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8096,7 +8443,7 @@ void func_2a19(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A19: L_2A19: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -8106,7 +8453,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1C: L_2A1C: {
         // AND A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(153);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A1D;
         gb_tick(ctx, 4);
@@ -8115,7 +8462,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1D: L_2A1D: {
         // RET Z
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(153);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8126,7 +8473,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1E: L_2A1E: {
         // DEC A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A1F;
         gb_tick(ctx, 4);
@@ -8135,7 +8482,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1F: L_2A1F: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8151,7 +8498,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A22: L_2A22: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8169,7 +8516,7 @@ void func_2a97(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A97: L_2A97: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8179,7 +8526,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A99: L_2A99: {
         // INC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2A9A;
         gb_tick(ctx, 4);
@@ -8188,7 +8535,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9A: L_2A9A: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8204,7 +8551,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9D: L_2A9D: {
         // SUB A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(154);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2A9E;
         gb_tick(ctx, 4);
@@ -8213,7 +8560,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9E: L_2A9E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8229,7 +8576,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA1: L_2AA1: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8245,7 +8592,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA4: L_2AA4: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8263,7 +8610,7 @@ void func_2b54(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B54: L_2B54: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x01;
         ctx->pc = 0x2B56;
         gb_tick(ctx, 8);
@@ -8272,7 +8619,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B56: L_2B56: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8288,7 +8635,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B59: L_2B59: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8306,7 +8653,7 @@ void func_2b5a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B5A: L_2B5A: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -8316,7 +8663,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5D: L_2B5D: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x2B5F;
         gb_tick(ctx, 8);
@@ -8325,7 +8672,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5F: L_2B5F: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8341,7 +8688,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B62: L_2B62: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8359,7 +8706,7 @@ void func_2b63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B63: L_2B63: {
         // SUB A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(157);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B64;
         gb_tick(ctx, 4);
@@ -8368,7 +8715,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B64: L_2B64: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8384,7 +8731,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B67: L_2B67: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8402,7 +8749,7 @@ void func_2b68(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B68: L_2B68: {
         // SUB A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(158);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B69;
         gb_tick(ctx, 4);
@@ -8411,7 +8758,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B69: L_2B69: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8427,7 +8774,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B6C: L_2B6C: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8445,7 +8792,7 @@ void func_2b6d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B6D: L_2B6D: {
         // SUB A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(159);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B6E;
         gb_tick(ctx, 4);
@@ -8454,7 +8801,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B6E: L_2B6E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8470,7 +8817,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B71: L_2B71: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8486,12 +8833,626 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B74: L_2B74: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Region scene_effect_region: bank 0x00, 58 instruction(s) in 1 routine(s):
+//   scene_value_advance          0x2A23-0x2A90  reconstructed
+// ---------------------------------------------------------------------------
+void func_2a23(gb_context* ctx) { scene_effect_region(ctx); }
+static void scene_effect_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x2A23: L_2A23: {
+        // LD A,(0xDC67)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC67) : ctx->wram[(ctx->wram_bank << 12) | 0x0C67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A26: L_2A26: {
+        // AND A
+        GBRT_COUNT_NATIVE(160);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A27;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A27: L_2A27: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A28, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A28: L_2A28: {
+        // LD A,(0xDFA1)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2B: L_2A2B: {
+        // AND A
+        GBRT_COUNT_NATIVE(160);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2C: L_2A2C: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A2D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2D: L_2A2D: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A2F: L_2A2F: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(160);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x2A31;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A31: L_2A31: {
+        // JR NZ,23
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2A4A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x2A4A) == 0x00) goto L_2A4A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A33, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A33: L_2A33: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A35: L_2A35: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(160);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x2A37;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A37: L_2A37: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A38, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A38: L_2A38: {
+        // LD A,(0xDFC5)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A3B: L_2A3B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->h = ctx->a;
+        ctx->pc = 0x2A3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A3C: L_2A3C: {
+        // LD A,(0xDFC4)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A3F: L_2A3F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2A40;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A40: L_2A40: {
+        // INC HL
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x2A41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A41: L_2A41: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2A42;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A42: L_2A42: {
+        // LD (0xDFC4),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A45: L_2A45: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = ctx->h;
+        ctx->pc = 0x2A46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A46: L_2A46: {
+        // LD (0xDFC5),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A49: L_2A49: {
+        // RET
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2A4A: L_2A4A: {
+        // CP 0x0D
+        GBRT_COUNT_NATIVE(160);
+        gb_cp8(ctx, 0x0D);
+        ctx->pc = 0x2A4C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A4C: L_2A4C: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2A53, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x2A53) == 0x00) goto L_2A53;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A4E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A4E: L_2A4E: {
+        // LD HL,0x2A91
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x2A91;
+        ctx->pc = 0x2A51;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A51: L_2A51: {
+        // JR 6
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_jump(ctx, 0x2A59, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x2A59) == 0x00) goto L_2A59;
+        return;
+    }
+    case 0x2A53: L_2A53: {
+        // CP 0x1E
+        GBRT_COUNT_NATIVE(160);
+        gb_cp8(ctx, 0x1E);
+        ctx->pc = 0x2A55;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A55: L_2A55: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A56, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A56: L_2A56: {
+        // LD HL,0x2A94
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x2A94;
+        ctx->pc = 0x2A59;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A59: L_2A59: {
+        // LD A,(0xC3E2)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3E2) : ctx->wram[0x03E2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A5C: L_2A5C: {
+        // AND A
+        GBRT_COUNT_NATIVE(160);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A5D: L_2A5D: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2A69, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x2A69) == 0x00) goto L_2A69;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A5F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A5F: L_2A5F: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A62: L_2A62: {
+        // AND A
+        GBRT_COUNT_NATIVE(160);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2A63;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A63: L_2A63: {
+        // RET Z
+        GBRT_COUNT_NATIVE(160);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A64, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A64: L_2A64: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x01;
+        ctx->pc = 0x2A66;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A66: L_2A66: {
+        // LD (0xC3E2),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3E2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3E2, v);
+            ctx->wram[0x03E2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A69: L_2A69: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A6C: L_2A6C: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(160);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x2A6D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A6D: L_2A6D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2A6E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A6E: L_2A6E: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2A71, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x2A71) == 0x00) goto L_2A71;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2A70, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A70: L_2A70: {
+        // INC H
+        GBRT_COUNT_NATIVE(160);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x2A71;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A71: L_2A71: {
+        // LD A,(0xDFC8)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A74: L_2A74: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x2A75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A75: L_2A75: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->c = ctx->a;
+        ctx->pc = 0x2A76;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A76: L_2A76: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(160);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x2A78;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A78: L_2A78: {
+        // LD (0xDFC8),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A7B: L_2A7B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = ctx->c;
+        ctx->pc = 0x2A7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A7C: L_2A7C: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(160);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x2A7E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A7E: L_2A7E: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x2A80;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A80: L_2A80: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->c = ctx->a;
+        ctx->pc = 0x2A81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A81: L_2A81: {
+        // LD A,(0xDFC4)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A84: L_2A84: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(160);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x2A85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A85: L_2A85: {
+        // LD (0xDFC4),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A88: L_2A88: {
+        // LD A,(0xDFC5)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A8B: L_2A8B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(160);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x2A8D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A8D: L_2A8D: {
+        // LD (0xDFC5),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFC5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2A90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2A90: L_2A90: {
+        // RET
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_2a4a(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a53(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a59(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a69(gb_context* ctx) { scene_effect_region(ctx); }
+void func_2a71(gb_context* ctx) { scene_effect_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Unit helpers.

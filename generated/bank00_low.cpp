@@ -29,6 +29,8 @@ static void mode_vblank_region(gb_context* ctx);
 static void map_buffer_setup_region(gb_context* ctx);
 static void metasprite_setup_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
+static void object_spawner_region(gb_context* ctx);
+static void spawn_setup_two_region(gb_context* ctx);
 static void player_box_region(gb_context* ctx);
 static void oam_clear_region(gb_context* ctx);
 static void bg_map_fill_region(gb_context* ctx);
@@ -40,6 +42,9 @@ static void stat_handler_region_a(gb_context* ctx);
 static void stat_handler_region_c(gb_context* ctx);
 static void stat_handler_region_d(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
+void func_09b9(gb_context* ctx);
 void func_0b1f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_13b0(gb_context* ctx);
@@ -50,7 +55,9 @@ void func_14d1(gb_context* ctx);
 void func_1516(gb_context* ctx);
 void func_19fa(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
+void func_1a3e(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
+void func_32aa(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -1358,7 +1365,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
@@ -1378,7 +1385,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
@@ -10930,7 +10937,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) return rst_08(ctx);
+        if (!off[110]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -11942,7 +11949,7 @@ static void data_unpacker(gb_context* ctx) {
         GBRT_COUNT_NATIVE(18);
         gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[116]) return rst_00(ctx);
+        if (!off[122]) return rst_00(ctx);
         return;
     }
     case 0x0CD6: L_0CD6: {
@@ -14691,7 +14698,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(27);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[116]) return rst_00(ctx);
+        if (!off[122]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
@@ -14921,7 +14928,7 @@ static void mode_vblank_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
         return;
     }
     case 0x0EBA: L_0EBA: {
@@ -14997,7 +15004,7 @@ static void mode_vblank_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
         return;
     }
     case 0x0EC9: L_0EC9: {
@@ -15432,7 +15439,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(30);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) return rst_08(ctx);
+        if (!off[110]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
@@ -15496,7 +15503,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(30);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
@@ -16546,6 +16553,834 @@ static void oam_dma_copy_region(gb_context* ctx) {
 void func_0b76(gb_context* ctx) { oam_dma_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region object_spawner_region: bank 0x00, 43 instruction(s) in 2 routine(s):
+//   player_hit_far_call          0x055C-0x0560  exact
+//   object_spawner               0x0561-0x05A1  reconstructed
+// ---------------------------------------------------------------------------
+void func_055c(gb_context* ctx) { object_spawner_region(ctx); }
+static void object_spawner_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x055C: L_055C: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_rst(ctx, 0x0008, 0x055D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[110]) return rst_08(ctx);
+        return;
+    }
+    case 0x0560: L_0560: {
+        // RET
+        GBRT_COUNT_NATIVE(34);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0561: L_0561: {
+        // LD A,(0xDEF2)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0564;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0564: L_0564: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(35);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0565;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0565: L_0565: {
+        // LD BC,0xC440
+        GBRT_COUNT_NATIVE(35);
+        ctx->bc = 0xC440;
+        ctx->pc = 0x0568;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0568: L_0568: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = 0x40;
+        ctx->pc = 0x056A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056A: L_056A: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x056D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056D: L_056D: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x056E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056E: L_056E: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(35);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0570;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0570: L_0570: {
+        // JR Z,30
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0590, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0572, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0572: L_0572: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0573;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0573: L_0573: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0574;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0574: L_0574: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0576;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0576: L_0576: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0577;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0577: L_0577: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0579;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0579: L_0579: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x057A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057A: L_057A: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x057C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057C: L_057C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x057D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057D: L_057D: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x057F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057F: L_057F: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x0580;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0580: L_0580: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x0581;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0581: L_0581: {
+        // CALL 0x1A3E
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x1A3E, 0x0584);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) return func_1a3e(ctx);
+        return;
+    }
+    case 0x0584: L_0584: {
+        // POP DE
+        GBRT_COUNT_NATIVE(35);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0585;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0585: L_0585: {
+        // POP BC
+        GBRT_COUNT_NATIVE(35);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0586;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0586: L_0586: {
+        // POP HL
+        GBRT_COUNT_NATIVE(35);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0587;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0587: L_0587: {
+        // AND A
+        GBRT_COUNT_NATIVE(35);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0588;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0588: L_0588: {
+        // JP Z,0x0590
+        GBRT_COUNT_NATIVE(35);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0590, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x058B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x058B: L_058B: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x058C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x058C: L_058C: {
+        // CALL 0x32AA
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_call(ctx, 0x32AA, 0x058F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
+        return;
+    }
+    case 0x058F: L_058F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(35);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0590;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0590: L_0590: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0591;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0591: L_0591: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(35);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x0593;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0593: L_0593: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(35);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0594;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0594: L_0594: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(35);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0597, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0597) == 0x00) goto L_0597;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0596, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0596: L_0596: {
+        // INC H
+        GBRT_COUNT_NATIVE(35);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x0597;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0597: L_0597: {
+        // INC BC
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0598;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0598: L_0598: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x0599;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0599: L_0599: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(35);
+        ctx->a = ctx->d;
+        ctx->pc = 0x059A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059A: L_059A: {
+        // OR E
+        GBRT_COUNT_NATIVE(35);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x059B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059B: L_059B: {
+        // JR NZ,-53
+        GBRT_COUNT_NATIVE(35);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0568, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[35] && gb_rom_bank_of(ctx, 0x0568) == 0x00) goto L_0568;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x059D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059D: L_059D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(35);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x059E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059E: L_059E: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(35);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05A1: L_05A1: {
+        // RET
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0561(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0568(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0590(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0597(gb_context* ctx) { object_spawner_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_prepare_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   spawn_prepare                0x05A2-0x05B8  exact
+// ---------------------------------------------------------------------------
+void func_05a2(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05A2: L_05A2: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_rst(ctx, 0x0008, 0x05A3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[110]) return rst_08(ctx);
+        return;
+    }
+    case 0x05A6: L_05A6: {
+        // CALL 0x43FD
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x43FD, 0x05A9);
+        return;
+    }
+    case 0x05A9: L_05A9: {
+        // LD HL,0x0000
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = 0x0000;
+        ctx->pc = 0x05AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AC: L_05AC: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = ctx->l;
+        ctx->pc = 0x05AD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AD: L_05AD: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AF: L_05AF: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = ctx->h;
+        ctx->pc = 0x05B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B0: L_05B0: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B2: L_05B2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = ctx->l;
+        ctx->pc = 0x05B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B3: L_05B3: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B5: L_05B5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = ctx->h;
+        ctx->pc = 0x05B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B6: L_05B6: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B8: L_05B8: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_one_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   spawn_setup_one              0x05B9-0x05CB  exact
+// ---------------------------------------------------------------------------
+void func_05b9(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05B9: L_05B9: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x05A2, 0x05BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05BC: L_05BC: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(37);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05BF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05BF: L_05BF: {
+        // LD HL,0xD609
+        GBRT_COUNT_NATIVE(37);
+        ctx->hl = 0xD609;
+        ctx->pc = 0x05C2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05C2: L_05C2: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x0561, 0x05C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05C5: L_05C5: {
+        // LD BC,0x4A98
+        GBRT_COUNT_NATIVE(37);
+        ctx->bc = 0x4A98;
+        ctx->pc = 0x05C8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05C8: L_05C8: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x09B9, 0x05CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05CB: L_05CB: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_two_region: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   spawn_setup_two              0x05CC-0x05E4  exact
+// ---------------------------------------------------------------------------
+void func_05cc(gb_context* ctx) { spawn_setup_two_region(ctx); }
+static void spawn_setup_two_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05CC: L_05CC: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_call(ctx, 0x05A2, 0x05CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05CF: L_05CF: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(38);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05D2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05D2: L_05D2: {
+        // LD HL,0xD5A5
+        GBRT_COUNT_NATIVE(38);
+        ctx->hl = 0xD5A5;
+        ctx->pc = 0x05D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05D5: L_05D5: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_call(ctx, 0x0561, 0x05D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05D8: L_05D8: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(38);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DB: L_05DB: {
+        // AND A
+        GBRT_COUNT_NATIVE(38);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x05DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DC: L_05DC: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(38);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x05E4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[38] && gb_rom_bank_of(ctx, 0x05E4) == 0x00) goto L_05E4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x05DE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DE: L_05DE: {
+        // LD BC,0x4AA1
+        GBRT_COUNT_NATIVE(38);
+        ctx->bc = 0x4AA1;
+        ctx->pc = 0x05E1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05E1: L_05E1: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_call(ctx, 0x09B9, 0x05E4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05E4: L_05E4: {
+        // RET
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_05e4(gb_context* ctx) { spawn_setup_two_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_three_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   spawn_setup_three            0x05E5-0x05F7  exact
+// ---------------------------------------------------------------------------
+void func_05e5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05E5: L_05E5: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x05A2, 0x05E8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05E8: L_05E8: {
+        // LD DE,0x0003
+        GBRT_COUNT_NATIVE(39);
+        ctx->de = 0x0003;
+        ctx->pc = 0x05EB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05EB: L_05EB: {
+        // LD HL,0xD541
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0xD541;
+        ctx->pc = 0x05EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05EE: L_05EE: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x0561, 0x05F1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05F1: L_05F1: {
+        // LD BC,0x4AAA
+        GBRT_COUNT_NATIVE(39);
+        ctx->bc = 0x4AAA;
+        ctx->pc = 0x05F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05F4: L_05F4: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x09B9, 0x05F7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05F7: L_05F7: {
+        // RET
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Region player_box_region: bank 0x00, 43 instruction(s) in 1 routine(s):
 //   player_collision_box         0x1C2F-0x1C80  reconstructed
 // ---------------------------------------------------------------------------
@@ -16557,7 +17392,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -16567,7 +17402,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -16576,7 +17411,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -16585,7 +17420,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -16595,7 +17430,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -16604,11 +17439,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -16617,7 +17452,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -16626,7 +17461,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -16636,7 +17471,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -16645,11 +17480,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -16658,7 +17493,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -16667,7 +17502,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -16677,7 +17512,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -16686,7 +17521,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -16695,7 +17530,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -16704,7 +17539,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16720,7 +17555,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -16730,7 +17565,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -16739,7 +17574,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -16748,7 +17583,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16764,7 +17599,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -16774,7 +17609,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -16783,7 +17618,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -16792,7 +17627,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -16802,7 +17637,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -16811,11 +17646,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -16824,7 +17659,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -16833,7 +17668,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -16843,7 +17678,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -16852,7 +17687,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -16861,7 +17696,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -16870,7 +17705,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16886,7 +17721,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -16895,7 +17730,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -16905,7 +17740,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -16914,11 +17749,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[34] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[40] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -16927,7 +17762,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -16936,7 +17771,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -16946,7 +17781,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -16955,7 +17790,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -16964,7 +17799,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -16973,7 +17808,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16989,7 +17824,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(40);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17012,7 +17847,7 @@ static void oam_clear_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BCF: L_0BCF: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         ctx->hl = 0xC000;
         ctx->pc = 0x0BD2;
         gb_tick(ctx, 12);
@@ -17021,7 +17856,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD2: L_0BD2: {
         // XOR A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0BD3;
         gb_tick(ctx, 4);
@@ -17030,7 +17865,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD3: L_0BD3: {
         // LD B,0xA0
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         ctx->b = 0xA0;
         ctx->pc = 0x0BD5;
         gb_tick(ctx, 8);
@@ -17039,7 +17874,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD5: L_0BD5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BD6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17047,7 +17882,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD6: L_0BD6: {
         // DEC B
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0BD7;
         gb_tick(ctx, 4);
@@ -17056,11 +17891,11 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD7: L_0BD7: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[35] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BD9, 8);
@@ -17069,7 +17904,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD9: L_0BD9: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17089,7 +17924,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BDA: L_0BDA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         ctx->a = 0x00;
         ctx->pc = 0x0BDC;
         gb_tick(ctx, 8);
@@ -17098,7 +17933,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BDC: L_0BDC: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         ctx->hl = 0x9800;
         ctx->pc = 0x0BDF;
         gb_tick(ctx, 12);
@@ -17107,7 +17942,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BDF: L_0BDF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17115,7 +17950,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE0: L_0BE0: {
         // BIT 2,H
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gb_bit(ctx, 2, ctx->h);
         ctx->pc = 0x0BE2;
         gb_tick(ctx, 8);
@@ -17124,11 +17959,11 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE2: L_0BE2: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[36] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
+            if (!off[42] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BE4, 8);
@@ -17137,7 +17972,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE4: L_0BE4: {
         // RET
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17158,7 +17993,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BE5: L_0BE5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         ctx->a = 0x00;
         ctx->pc = 0x0BE7;
         gb_tick(ctx, 8);
@@ -17167,7 +18002,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BE7: L_0BE7: {
         // LD HL,0x9C00
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         ctx->hl = 0x9C00;
         ctx->pc = 0x0BEA;
         gb_tick(ctx, 12);
@@ -17176,7 +18011,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEA: L_0BEA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17184,7 +18019,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEB: L_0BEB: {
         // BIT 5,H
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         gb_bit(ctx, 5, ctx->h);
         ctx->pc = 0x0BED;
         gb_tick(ctx, 8);
@@ -17193,11 +18028,11 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BED: L_0BED: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[37] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
+            if (!off[43] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BEF, 8);
@@ -17206,7 +18041,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEF: L_0BEF: {
         // RET
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17226,7 +18061,7 @@ void func_0bf0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BF0: L_0BF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0BF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17234,7 +18069,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF1: L_0BF1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -17244,7 +18079,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF2: L_0BF2: {
         // INC DE
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17252,7 +18087,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF3: L_0BF3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -17262,7 +18097,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF4: L_0BF4: {
         // INC DE
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0BF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17270,7 +18105,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF5: L_0BF5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x0BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17278,7 +18113,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF6: L_0BF6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = ctx->b;
         ctx->pc = 0x0BF7;
         gb_tick(ctx, 4);
@@ -17287,7 +18122,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF7: L_0BF7: {
         // OR C
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x0BF8;
         gb_tick(ctx, 4);
@@ -17296,11 +18131,11 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF8: L_0BF8: {
         // JR NZ,-10
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BF0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[38] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
+            if (!off[44] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BFA, 8);
@@ -17309,7 +18144,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BFA: L_0BFA: {
         // RET
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(44);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17328,7 +18163,7 @@ static void divide_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BFB: L_0BFB: {
         // LD E,0xFF
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->e = 0xFF;
         ctx->pc = 0x0BFD;
         gb_tick(ctx, 8);
@@ -17337,7 +18172,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFD: L_0BFD: {
         // INC E
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0BFE;
         gb_tick(ctx, 4);
@@ -17346,7 +18181,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFE: L_0BFE: {
         // SUB C
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x0BFF;
         gb_tick(ctx, 4);
@@ -17355,11 +18190,11 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFF: L_0BFF: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0BFD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[39] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
             return;
         }
         gbrt_timed_jump(ctx, 0x0C01, 8);
@@ -17368,7 +18203,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0C01: L_0C01: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x0C02;
         gb_tick(ctx, 4);
@@ -17377,7 +18212,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0C02: L_0C02: {
         // RET
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(45);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17396,7 +18231,7 @@ void func_0c03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C03: L_0C03: {
         // SUB C
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x0C04;
         gb_tick(ctx, 4);
@@ -17405,11 +18240,11 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C04: L_0C04: {
         // JR NC,-3
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0C03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[40] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
+            if (!off[46] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
             return;
         }
         gbrt_timed_jump(ctx, 0x0C06, 8);
@@ -17418,7 +18253,7 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C06: L_0C06: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x0C07;
         gb_tick(ctx, 4);
@@ -17427,7 +18262,7 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C07: L_0C07: {
         // RET
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(46);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17445,7 +18280,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -17454,7 +18289,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -17463,7 +18298,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -17472,7 +18307,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -17481,7 +18316,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17497,7 +18332,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -17506,7 +18341,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17522,7 +18357,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -17531,7 +18366,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17547,7 +18382,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -17556,7 +18391,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17572,7 +18407,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -17581,7 +18416,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17597,7 +18432,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -17606,7 +18441,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17622,7 +18457,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -17631,7 +18466,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17647,7 +18482,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -17656,7 +18491,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17672,7 +18507,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -17681,7 +18516,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17697,7 +18532,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -17706,7 +18541,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17722,7 +18557,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -17731,7 +18566,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17747,7 +18582,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -17756,7 +18591,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17772,7 +18607,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17788,7 +18623,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17804,7 +18639,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17820,7 +18655,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17836,7 +18671,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17852,7 +18687,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17868,7 +18703,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17884,7 +18719,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17900,7 +18735,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17916,7 +18751,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17932,7 +18767,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17948,7 +18783,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17964,7 +18799,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17980,7 +18815,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17996,7 +18831,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18012,7 +18847,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18028,7 +18863,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18044,7 +18879,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18060,7 +18895,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18076,7 +18911,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18092,7 +18927,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18108,7 +18943,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18124,7 +18959,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18140,7 +18975,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18156,7 +18991,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -18167,7 +19002,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -18178,7 +19013,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18194,7 +19029,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18210,7 +19045,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18226,7 +19061,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18242,7 +19077,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18258,7 +19093,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18274,7 +19109,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18290,7 +19125,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18306,7 +19141,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18322,7 +19157,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18338,7 +19173,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18354,7 +19189,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18370,7 +19205,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18386,7 +19221,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18402,7 +19237,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18418,7 +19253,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18434,7 +19269,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(47);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18452,7 +19287,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -18462,7 +19297,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -18473,7 +19308,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -18483,7 +19318,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -18494,7 +19329,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(42);
+        GBRT_COUNT_NATIVE(48);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18513,7 +19348,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18521,7 +19356,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18529,7 +19364,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18537,7 +19372,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18545,7 +19380,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18556,7 +19391,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -18565,7 +19400,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18573,7 +19408,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18581,7 +19416,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18589,7 +19424,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -18598,11 +19433,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -18611,7 +19446,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -18620,7 +19455,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -18629,7 +19464,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18637,7 +19472,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18647,7 +19482,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -18656,7 +19491,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18666,7 +19501,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -18675,7 +19510,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -18684,7 +19519,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -18693,15 +19528,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[49] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -18710,7 +19545,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -18719,7 +19554,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18727,7 +19562,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18737,7 +19572,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -18746,7 +19581,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18756,7 +19591,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -18765,11 +19600,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -18778,7 +19613,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -18787,7 +19622,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18797,7 +19632,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18805,7 +19640,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18813,15 +19648,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[49] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -18830,7 +19665,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -18839,7 +19674,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -18848,7 +19683,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -18859,7 +19694,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -18868,7 +19703,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18876,7 +19711,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18887,7 +19722,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18897,7 +19732,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -18906,11 +19741,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -18919,7 +19754,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -18929,7 +19764,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18937,7 +19772,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18945,7 +19780,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18953,7 +19788,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18961,13 +19796,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -18978,10 +19813,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(49);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[49] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -19005,7 +19840,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -19014,7 +19849,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19022,7 +19857,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19030,7 +19865,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19038,7 +19873,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -19048,7 +19883,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -19057,11 +19892,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[44] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[50] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -19070,15 +19905,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[55] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19086,7 +19921,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19094,7 +19929,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19102,7 +19937,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19115,13 +19950,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -19130,7 +19965,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19146,7 +19981,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -19156,7 +19991,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -19165,11 +20000,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[44] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[50] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -19178,7 +20013,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -19187,7 +20022,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -19198,7 +20033,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -19209,7 +20044,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19219,7 +20054,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -19228,7 +20063,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -19239,7 +20074,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -19248,7 +20083,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19259,7 +20094,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19267,7 +20102,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19275,7 +20110,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19283,7 +20118,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19296,7 +20131,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -19317,7 +20152,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -19326,7 +20161,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19334,7 +20169,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19342,7 +20177,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19350,7 +20185,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -19360,7 +20195,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -19369,11 +20204,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[45] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[51] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -19382,7 +20217,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19392,7 +20227,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -19401,7 +20236,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -19412,7 +20247,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -19421,7 +20256,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19432,7 +20267,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -19441,7 +20276,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -19449,7 +20284,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19457,7 +20292,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19465,7 +20300,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19473,7 +20308,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19486,7 +20321,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -19505,7 +20340,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -19514,7 +20349,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19522,7 +20357,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19530,7 +20365,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19538,15 +20373,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[55] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -19555,7 +20390,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19566,7 +20401,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -19575,7 +20410,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -19583,7 +20418,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19591,7 +20426,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19599,7 +20434,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19607,7 +20442,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19620,7 +20455,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -19639,7 +20474,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -19648,7 +20483,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19656,7 +20491,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19664,7 +20499,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19672,7 +20507,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -19682,7 +20517,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -19691,11 +20526,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[47] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[53] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -19704,7 +20539,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19714,7 +20549,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -19723,7 +20558,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -19732,7 +20567,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -19743,7 +20578,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -19753,7 +20588,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -19764,7 +20599,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -19774,7 +20609,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -19785,7 +20620,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -19794,7 +20629,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19805,7 +20640,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -19814,7 +20649,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -19822,7 +20657,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19830,7 +20665,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19838,7 +20673,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19846,7 +20681,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19859,7 +20694,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -19879,7 +20714,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -19888,7 +20723,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19896,7 +20731,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19904,7 +20739,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19912,7 +20747,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -19922,7 +20757,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -19931,11 +20766,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[48] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[54] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -19944,7 +20779,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19954,7 +20789,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -19963,7 +20798,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -19974,7 +20809,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -19983,7 +20818,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19994,7 +20829,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -20003,7 +20838,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -20011,7 +20846,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20019,7 +20854,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20027,7 +20862,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20035,7 +20870,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20048,7 +20883,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -20067,7 +20902,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -20077,7 +20912,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -20086,11 +20921,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[55] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -20099,7 +20934,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -20109,7 +20944,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -20118,7 +20953,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -20127,7 +20962,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -20138,7 +20973,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -20147,7 +20982,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -20158,7 +20993,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -20169,7 +21004,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20187,7 +21022,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -20196,7 +21031,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20204,7 +21039,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20212,7 +21047,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20220,15 +21055,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[55] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20236,7 +21071,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20244,7 +21079,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20252,7 +21087,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20265,7 +21100,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_reti(ctx);
         return;
     }

@@ -18,6 +18,8 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
@@ -43,6 +45,8 @@ void func_23d7(gb_context* ctx);
 void func_27c5(gb_context* ctx);
 void func_2998(gb_context* ctx);
 void func_2a19(gb_context* ctx);
+void func_2a23(gb_context* ctx);
+void func_2d56(gb_context* ctx);
 void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
@@ -121,23 +125,23 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[57] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
         return;
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[94] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[100] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(112);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -146,7 +150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(112);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -155,7 +159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(112);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -164,7 +168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(112);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -173,7 +177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(112);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -182,13 +186,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(113);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -197,7 +201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(113);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -206,7 +210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(113);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -215,7 +219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(113);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -224,7 +228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(113);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -233,13 +237,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(114);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -248,7 +252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -256,7 +260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -266,7 +270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -274,7 +278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(114);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -287,7 +291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -295,13 +299,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -309,7 +313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -317,7 +321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(115);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -325,7 +329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(115);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -333,45 +337,45 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0100: L_0100: {
         // NOP
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         ctx->pc = 0x0101;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -379,23 +383,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0101: L_0101: {
         // JP 0x0150
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_jump(ctx, 0x0150, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[52] && gb_rom_bank_of(ctx, 0x0150) == 0x00) goto L_0150;
+        if (!off[58] && gb_rom_bank_of(ctx, 0x0150) == 0x00) goto L_0150;
         return;
     }
     case 0x0150: L_0150: {
         // JP 0x09CA
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_jump(ctx, 0x09CA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x09CA) == 0x00) goto L_09CA;
+        if (!off[59] && gb_rom_bank_of(ctx, 0x09CA) == 0x00) goto L_09CA;
         return;
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -404,7 +408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -415,7 +419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -426,13 +430,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -442,7 +446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -451,7 +455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -459,7 +463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -472,7 +476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -488,7 +492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -500,21 +504,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
+        if (!off[75] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
         return;
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x016C: L_016C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = ctx->a;
         ctx->pc = 0x016D;
         gb_tick(ctx, 4);
@@ -523,7 +527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016D: L_016D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -533,7 +537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016F: L_016F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0170;
@@ -542,7 +546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0170: L_0170: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x01;
         ctx->pc = 0x0172;
         gb_tick(ctx, 8);
@@ -551,7 +555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0172: L_0172: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -567,7 +571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0174: L_0174: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -579,7 +583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0177: L_0177: {
         // LD A,C
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = ctx->c;
         ctx->pc = 0x0178;
         gb_tick(ctx, 4);
@@ -588,7 +592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0178: L_0178: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1BCA, 0x017B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[32] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -596,13 +600,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017B: L_017B: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1B58, 0x017E);
         return;
     }
     case 0x017E: L_017E: {
         // POP AF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -615,7 +619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017F: L_017F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -631,7 +635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0181: L_0181: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -643,13 +647,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0184: L_0184: {
         // RET
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0185: L_0185: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -659,7 +663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0187: L_0187: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0188;
@@ -668,7 +672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0188: L_0188: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = 0x01;
         ctx->pc = 0x018A;
         gb_tick(ctx, 8);
@@ -677,7 +681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018A: L_018A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -693,7 +697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018C: L_018C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -705,19 +709,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018F: L_018F: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_call(ctx, 0x7522, 0x0192);
         return;
     }
     case 0x0192: L_0192: {
         // CALL 0x61C5
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_call(ctx, 0x61C5, 0x0195);
         return;
     }
     case 0x0195: L_0195: {
         // POP AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -730,7 +734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0196: L_0196: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -746,7 +750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0198: L_0198: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -758,13 +762,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x019B: L_019B: {
         // RET
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -780,7 +784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022C: L_022C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -792,13 +796,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022F: L_022F: {
         // RET
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x040E: L_040E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -810,13 +814,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0411: L_0411: {
         // RET
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0463: L_0463: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -826,7 +830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0465: L_0465: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0466;
@@ -835,7 +839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0466: L_0466: {
         // LD A,E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = ctx->e;
         ctx->pc = 0x0467;
         gb_tick(ctx, 4);
@@ -844,7 +848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0467: L_0467: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -860,7 +864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0469: L_0469: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -872,7 +876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046C: L_046C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -882,7 +886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046D: L_046D: {
         // POP AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -895,7 +899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046E: L_046E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -911,7 +915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0470: L_0470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -923,19 +927,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0473: L_0473: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -944,7 +950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -953,13 +959,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -968,15 +976,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
         return;
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -986,7 +994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -995,7 +1003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1006,7 +1014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1016,7 +1024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -1025,7 +1033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1036,7 +1044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1046,7 +1054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -1055,7 +1063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1065,7 +1073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -1074,7 +1082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1085,7 +1093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -1095,7 +1103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -1104,7 +1112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1115,7 +1123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1125,7 +1133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -1134,7 +1142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1150,7 +1158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -1160,7 +1168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -1169,7 +1177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1185,7 +1193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -1194,7 +1202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1210,7 +1218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -1219,7 +1227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1235,7 +1243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -1244,7 +1252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1260,13 +1268,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -1276,7 +1284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -1285,11 +1293,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -1298,7 +1306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1308,7 +1316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -1317,11 +1325,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -1330,7 +1338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -1339,11 +1347,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -1352,7 +1360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -1362,7 +1370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -1371,11 +1379,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -1384,7 +1392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -1393,11 +1401,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -1406,15 +1414,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1430,7 +1438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1446,7 +1454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -1455,7 +1463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1471,15 +1479,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -1488,7 +1496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1504,7 +1512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -1513,21 +1521,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -1537,7 +1547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -1546,11 +1556,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -1559,7 +1569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -1568,7 +1578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1584,7 +1594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -1594,7 +1604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -1603,7 +1613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1614,7 +1624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1624,7 +1634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -1633,7 +1643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1644,7 +1654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -1653,7 +1663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1663,7 +1673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -1672,7 +1682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -1681,11 +1691,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -1694,7 +1704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1704,15 +1714,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1720,7 +1730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -1731,7 +1741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1741,7 +1751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -1750,11 +1760,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -1763,7 +1773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -1772,15 +1782,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[105]) goto L_0010;
+        if (!off[111]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -1789,7 +1799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1805,7 +1815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1815,7 +1825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -1824,11 +1834,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -1837,7 +1847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -1846,7 +1856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1862,7 +1872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1878,7 +1888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -1887,7 +1897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1903,7 +1913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1913,7 +1923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -1922,7 +1932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -1930,7 +1940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -1939,7 +1949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1949,7 +1959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -1958,7 +1968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1966,7 +1976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1976,7 +1986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -1985,7 +1995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1993,7 +2003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2003,7 +2013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -2012,7 +2022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2022,7 +2032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2032,7 +2042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -2041,11 +2051,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -2054,7 +2064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -2063,11 +2073,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -2076,7 +2086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2086,7 +2096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -2095,11 +2105,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -2108,7 +2118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -2118,7 +2128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -2127,11 +2137,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -2140,21 +2150,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2164,7 +2174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -2173,7 +2183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2183,7 +2193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -2192,7 +2202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -2201,7 +2211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -2210,11 +2220,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -2223,7 +2233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -2232,7 +2242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2248,7 +2258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2258,7 +2268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2274,7 +2284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2284,7 +2294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2300,7 +2310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -2310,7 +2320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -2319,11 +2329,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -2332,15 +2342,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -2349,7 +2359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2365,7 +2375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -2375,7 +2385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -2384,11 +2394,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[96] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -2397,35 +2407,35 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
+        if (!off[83] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
         return;
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -2435,7 +2445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -2444,7 +2454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2455,7 +2465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -2465,7 +2475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -2474,7 +2484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -2484,7 +2494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -2493,7 +2503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2509,11 +2519,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[97] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -2522,13 +2532,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -2538,7 +2548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -2547,7 +2557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2563,7 +2573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -2572,7 +2582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -2581,7 +2591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -2590,7 +2600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -2599,11 +2609,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[97] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -2612,7 +2622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -2621,7 +2631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2629,7 +2639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -2638,11 +2648,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[97] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -2651,7 +2661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2667,7 +2677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2677,7 +2687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2693,13 +2703,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -2708,7 +2718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2724,7 +2734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2740,7 +2750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -2749,7 +2759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2765,19 +2775,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0978: L_0978: {
         // CALL 0x43FD
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_call(ctx, 0x43FD, 0x097B);
         return;
     }
     case 0x097B: L_097B: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2787,7 +2797,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x097E: L_097E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x097F;
@@ -2796,7 +2806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x097F: L_097F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = 0x03;
         ctx->pc = 0x0981;
         gb_tick(ctx, 8);
@@ -2805,7 +2815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0981: L_0981: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2821,7 +2831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0983: L_0983: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2833,7 +2843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0986: L_0986: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->a = 0x00;
         ctx->pc = 0x0988;
         gb_tick(ctx, 8);
@@ -2842,7 +2852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0988: L_0988: {
         // LD (0xFFCD),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2858,7 +2868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x098B: L_098B: {
         // LD (0xFFCE),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2874,7 +2884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x098E: L_098E: {
         // LD (0xFFCF),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2890,7 +2900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0991: L_0991: {
         // LD (0xFFD0),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2906,7 +2916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0994: L_0994: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x0997;
         gb_tick(ctx, 12);
@@ -2915,7 +2925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0997: L_0997: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         ctx->de = 0x0001;
         ctx->pc = 0x099A;
         gb_tick(ctx, 12);
@@ -2924,13 +2934,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x099A: L_099A: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_call(ctx, 0x0561, 0x099D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x099D: L_099D: {
         // POP AF
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2943,7 +2955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x099E: L_099E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2959,7 +2971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09A0: L_09A0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2971,21 +2983,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09A3: L_09A3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
         // RET
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(62);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x09A8: L_09A8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2995,7 +3007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AA: L_09AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09AB;
@@ -3004,7 +3016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AB: L_09AB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x02;
         ctx->pc = 0x09AD;
         gb_tick(ctx, 8);
@@ -3013,7 +3025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AD: L_09AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3029,7 +3041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AF: L_09AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3041,13 +3053,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B2: L_09B2: {
         // CALL 0x4C14
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x4C14, 0x09B5);
         return;
     }
     case 0x09B5: L_09B5: {
         // POP BC
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3055,15 +3067,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B6: L_09B6: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09B9: L_09B9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3073,7 +3085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BB: L_09BB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09BC;
@@ -3082,7 +3094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BC: L_09BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x02;
         ctx->pc = 0x09BE;
         gb_tick(ctx, 8);
@@ -3091,7 +3103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BE: L_09BE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3107,7 +3119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C0: L_09C0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3119,13 +3131,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C3: L_09C3: {
         // CALL 0x4ABC
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_call(ctx, 0x4ABC, 0x09C6);
         return;
     }
     case 0x09C6: L_09C6: {
         // POP BC
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3133,15 +3145,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C7: L_09C7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09CA: L_09CA: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x09CC;
         gb_tick(ctx, 8);
@@ -3150,11 +3162,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09CC: L_09CC: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[53] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
+            if (!off[59] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x09CE, 8);
@@ -3163,7 +3175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09CE: L_09CE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x06;
         ctx->pc = 0x09D0;
         gb_tick(ctx, 8);
@@ -3172,7 +3184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D0: L_09D0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3188,7 +3200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D2: L_09D2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3200,13 +3212,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D5: L_09D5: {
         // JP 0x6C8A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_jump(ctx, 0x6C8A, 16);
         return;
     }
     case 0x09D8: L_09D8: {
         // DI
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x09D9;
@@ -3216,7 +3228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D9: L_09D9: {
         // LD SP,0xC100
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->sp = 0xC100;
         ctx->pc = 0x09DC;
         gb_tick(ctx, 12);
@@ -3225,7 +3237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09DC: L_09DC: {
         // XOR A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x09DD;
         gb_tick(ctx, 4);
@@ -3234,7 +3246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09DD: L_09DD: {
         // LD (0xFFFF),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -3245,7 +3257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E0: L_09E0: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->c = 0x80;
         ctx->pc = 0x09E2;
         gb_tick(ctx, 8);
@@ -3254,7 +3266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E2: L_09E2: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3264,7 +3276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E3: L_09E3: {
         // INC C
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x09E4;
         gb_tick(ctx, 4);
@@ -3273,11 +3285,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E4: L_09E4: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09E2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[53] && gb_rom_bank_of(ctx, 0x09E2) == 0x00) goto L_09E2;
+            if (!off[59] && gb_rom_bank_of(ctx, 0x09E2) == 0x00) goto L_09E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x09E6, 8);
@@ -3286,7 +3298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E6: L_09E6: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->hl = 0xC000;
         ctx->pc = 0x09E9;
         gb_tick(ctx, 12);
@@ -3295,7 +3307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E9: L_09E9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3305,7 +3317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09EA: L_09EA: {
         // LD DE,0xC001
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->de = 0xC001;
         ctx->pc = 0x09ED;
         gb_tick(ctx, 12);
@@ -3314,7 +3326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09ED: L_09ED: {
         // LD BC,0x2000
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->bc = 0x2000;
         ctx->pc = 0x09F0;
         gb_tick(ctx, 12);
@@ -3323,7 +3335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F0: L_09F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x09F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3331,7 +3343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F1: L_09F1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3341,7 +3353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F2: L_09F2: {
         // INC DE
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x09F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3349,7 +3361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F3: L_09F3: {
         // DEC BC
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x09F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3357,7 +3369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F4: L_09F4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = ctx->b;
         ctx->pc = 0x09F5;
         gb_tick(ctx, 4);
@@ -3366,7 +3378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F5: L_09F5: {
         // OR C
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x09F6;
         gb_tick(ctx, 4);
@@ -3375,11 +3387,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F6: L_09F6: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[53] && gb_rom_bank_of(ctx, 0x09F0) == 0x00) goto L_09F0;
+            if (!off[59] && gb_rom_bank_of(ctx, 0x09F0) == 0x00) goto L_09F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x09F8, 8);
@@ -3388,23 +3400,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F8: L_09F8: {
         // RST 08H
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x0ACC, 0x09FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x09FF: L_09FF: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3414,7 +3426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A01: L_0A01: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0A02;
@@ -3423,7 +3435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A02: L_0A02: {
         // XOR A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A03;
         gb_tick(ctx, 4);
@@ -3432,7 +3444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A03: L_0A03: {
         // LD (0xDDC3),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3448,15 +3460,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A06: L_0A06: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[96] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[102] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x0F;
         ctx->pc = 0x0A0B;
         gb_tick(ctx, 8);
@@ -3465,7 +3477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A0B: L_0A0B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3481,7 +3493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A0D: L_0A0D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3493,19 +3505,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A10: L_0A10: {
         // CALL 0x4059
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x4059, 0x0A13);
         return;
     }
     case 0x0A13: L_0A13: {
         // CALL 0x4053
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x4053, 0x0A16);
         return;
     }
     case 0x0A16: L_0A16: {
         // POP AF
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3518,7 +3530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A17: L_0A17: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3534,7 +3546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A19: L_0A19: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3546,7 +3558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A1C: L_0A1C: {
         // XOR A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A1D;
         gb_tick(ctx, 4);
@@ -3555,7 +3567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A1D: L_0A1D: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3571,21 +3583,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A20: L_0A20: {
         // CALL 0x3E8F
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x3E8F, 0x0A23);
         return;
     }
     case 0x0A23: L_0A23: {
         // RST 08H
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x01;
         ctx->pc = 0x0A29;
         gb_tick(ctx, 8);
@@ -3594,7 +3606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A29: L_0A29: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3610,7 +3622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A2C: L_0A2C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x00;
         ctx->pc = 0x0A2E;
         gb_tick(ctx, 8);
@@ -3619,7 +3631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A2E: L_0A2E: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3635,7 +3647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A31: L_0A31: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3651,7 +3663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A34: L_0A34: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3667,7 +3679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A37: L_0A37: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3683,7 +3695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3A: L_0A3A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x00;
         ctx->pc = 0x0A3C;
         gb_tick(ctx, 8);
@@ -3692,7 +3704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3C: L_0A3C: {
         // LD (0xFFE8),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3708,7 +3720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3F: L_0A3F: {
         // LD (0xDEE6),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3724,15 +3736,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A42: L_0A42: {
         // RST 08H
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->b = 0x04;
         ctx->pc = 0x0A48;
         gb_tick(ctx, 8);
@@ -3741,7 +3753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A48: L_0A48: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -3751,7 +3763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4B: L_0A4B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x0A4D;
         gb_tick(ctx, 8);
@@ -3760,11 +3772,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4D: L_0A4D: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0A50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[53] && gb_rom_bank_of(ctx, 0x0A50) == 0x00) goto L_0A50;
+            if (!off[59] && gb_rom_bank_of(ctx, 0x0A50) == 0x00) goto L_0A50;
             return;
         }
         gbrt_timed_jump(ctx, 0x0A4F, 8);
@@ -3773,7 +3785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4F: L_0A4F: {
         // DEC B
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0A50;
         gb_tick(ctx, 4);
@@ -3782,7 +3794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A50: L_0A50: {
         // LD A,B
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = ctx->b;
         ctx->pc = 0x0A51;
         gb_tick(ctx, 4);
@@ -3791,7 +3803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A51: L_0A51: {
         // LD (0xDEF1),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3807,15 +3819,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A54: L_0A54: {
         // RST 08H
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -3826,7 +3838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5A: L_0A5A: {
         // DEC A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0A5B;
         gb_tick(ctx, 4);
@@ -3835,7 +3847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5B: L_0A5B: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3851,7 +3863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5E: L_0A5E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = dorvex_scene_intro_previous(ctx->a);
         if (ctx->oam_dma_active) {
@@ -3867,23 +3879,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A61: L_0A61: {
         // CALL 0x0A80
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x0A80, 0x0A64);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[54] && gb_rom_bank_of(ctx, 0x0A80) == 0x00) goto L_0A80;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x0A80) == 0x00) goto L_0A80;
         return;
     }
     case 0x0A64: L_0A64: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[96] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[102] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x0F;
         ctx->pc = 0x0A69;
         gb_tick(ctx, 8);
@@ -3892,7 +3904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A69: L_0A69: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3908,7 +3920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A6B: L_0A6B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3920,13 +3932,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A6E: L_0A6E: {
         // CALL 0x4053
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x4053, 0x0A71);
         return;
     }
     case 0x0A71: L_0A71: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x01;
         ctx->pc = 0x0A73;
         gb_tick(ctx, 8);
@@ -3935,7 +3947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A73: L_0A73: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3951,7 +3963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A75: L_0A75: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3963,7 +3975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A78: L_0A78: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x01;
         ctx->pc = 0x0A7A;
         gb_tick(ctx, 8);
@@ -3972,7 +3984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A7A: L_0A7A: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3988,15 +4000,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A7D: L_0A7D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -4006,7 +4018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A83: L_0A83: {
         // ADD A,0xC9
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_add8(ctx, 0xC9);
         ctx->pc = 0x0A85;
         gb_tick(ctx, 8);
@@ -4015,7 +4027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A85: L_0A85: {
         // LD L,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->l = ctx->a;
         ctx->pc = 0x0A86;
         gb_tick(ctx, 4);
@@ -4024,7 +4036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A86: L_0A86: {
         // ADC A,0x0A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_adc8(ctx, 0x0A);
         ctx->pc = 0x0A88;
         gb_tick(ctx, 8);
@@ -4033,7 +4045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A88: L_0A88: {
         // SUB L
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x0A89;
         gb_tick(ctx, 4);
@@ -4042,7 +4054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A89: L_0A89: {
         // LD H,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->h = ctx->a;
         ctx->pc = 0x0A8A;
         gb_tick(ctx, 4);
@@ -4051,7 +4063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8A: L_0A8A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4062,7 +4074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8B: L_0A8B: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4078,7 +4090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8E: L_0A8E: {
         // XOR A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A8F;
         gb_tick(ctx, 4);
@@ -4087,7 +4099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8F: L_0A8F: {
         // LD (0xFFD3),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4103,7 +4115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A92: L_0A92: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -4113,7 +4125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A95: L_0A95: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4129,7 +4141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A98: L_0A98: {
         // XOR A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A99;
         gb_tick(ctx, 4);
@@ -4138,7 +4150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A99: L_0A99: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4154,7 +4166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A9C: L_0A9C: {
         // LD (0xDF59),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4170,7 +4182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A9F: L_0A9F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = 0xFF;
         ctx->pc = 0x0AA1;
         gb_tick(ctx, 8);
@@ -4179,7 +4191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA1: L_0AA1: {
         // LD (0xDF85),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4195,7 +4207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA4: L_0AA4: {
         // LD A,0xF4
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = 0xF4;
         ctx->pc = 0x0AA6;
         gb_tick(ctx, 8);
@@ -4204,7 +4216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA6: L_0AA6: {
         // LD (0xDF88),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4220,7 +4232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA9: L_0AA9: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = 0x0E;
         ctx->pc = 0x0AAB;
         gb_tick(ctx, 8);
@@ -4229,7 +4241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAB: L_0AAB: {
         // LD (0xDF89),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4245,7 +4257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAE: L_0AAE: {
         // XOR A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AAF;
         gb_tick(ctx, 4);
@@ -4254,7 +4266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAF: L_0AAF: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4270,7 +4282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB2: L_0AB2: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4286,7 +4298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB5: L_0AB5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4302,7 +4314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB8: L_0AB8: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4318,7 +4330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ABB: L_0ABB: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4334,7 +4346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ABE: L_0ABE: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x0AC1;
         gb_tick(ctx, 12);
@@ -4343,7 +4355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC1: L_0AC1: {
         // LD B,0x20
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->b = 0x20;
         ctx->pc = 0x0AC3;
         gb_tick(ctx, 8);
@@ -4352,7 +4364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC3: L_0AC3: {
         // XOR A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AC4;
         gb_tick(ctx, 4);
@@ -4361,7 +4373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC4: L_0AC4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0AC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4369,7 +4381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC5: L_0AC5: {
         // DEC B
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0AC6;
         gb_tick(ctx, 4);
@@ -4378,11 +4390,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC6: L_0AC6: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[54] && gb_rom_bank_of(ctx, 0x0AC4) == 0x00) goto L_0AC4;
+            if (!off[60] && gb_rom_bank_of(ctx, 0x0AC4) == 0x00) goto L_0AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0AC8, 8);
@@ -4391,13 +4403,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC8: L_0AC8: {
         // RET
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0ACC: L_0ACC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x01;
         ctx->pc = 0x0ACE;
         gb_tick(ctx, 8);
@@ -4406,7 +4418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ACE: L_0ACE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4418,7 +4430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD1: L_0AD1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4434,7 +4446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD3: L_0AD3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x01;
         ctx->pc = 0x0AD5;
         gb_tick(ctx, 8);
@@ -4443,7 +4455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD5: L_0AD5: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4459,7 +4471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD7: L_0AD7: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4470,7 +4482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD9: L_0AD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0ADA;
         gb_tick(ctx, 4);
@@ -4479,7 +4491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADA: L_0ADA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4495,7 +4507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADC: L_0ADC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4506,7 +4518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADE: L_0ADE: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -4514,7 +4526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE1: L_0AE1: {
         // LD A,0x43
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x43;
         ctx->pc = 0x0AE3;
         gb_tick(ctx, 8);
@@ -4523,7 +4535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE3: L_0AE3: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4539,7 +4551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE5: L_0AE5: {
         // CALL 0x0B6F
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
@@ -4547,7 +4559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE8: L_0AE8: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -4555,23 +4567,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AEB: L_0AEB: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x0BDA, 0x0AEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[36] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
+        if (!off[42] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
         return;
     }
     case 0x0AEE: L_0AEE: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[41] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -4581,7 +4593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF3: L_0AF3: {
         // AND 0x87
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_and8(ctx, 0x87);
         ctx->pc = 0x0AF5;
         gb_tick(ctx, 8);
@@ -4590,7 +4602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF5: L_0AF5: {
         // OR 0x40
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_or8(ctx, 0x40);
         ctx->pc = 0x0AF7;
         gb_tick(ctx, 8);
@@ -4599,7 +4611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF7: L_0AF7: {
         // LDH (0xFF41),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF41, v);
@@ -4610,7 +4622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF9: L_0AF9: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x03;
         ctx->pc = 0x0AFB;
         gb_tick(ctx, 8);
@@ -4619,7 +4631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFB: L_0AFB: {
         // LD (0xFFFF),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -4630,7 +4642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFE: L_0AFE: {
         // XOR A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AFF;
         gb_tick(ctx, 4);
@@ -4639,7 +4651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFF: L_0AFF: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -4650,7 +4662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B01: L_0B01: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -4661,7 +4673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B03: L_0B03: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -4672,7 +4684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B05: L_0B05: {
         // LDH (0xFF02),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF02, v);
@@ -4683,7 +4695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B07: L_0B07: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x80;
         ctx->pc = 0x0B09;
         gb_tick(ctx, 8);
@@ -4692,7 +4704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B09: L_0B09: {
         // LDH (0xFF02),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF02, v);
@@ -4703,7 +4715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0B: L_0B0B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x00;
         ctx->pc = 0x0B0D;
         gb_tick(ctx, 8);
@@ -4712,7 +4724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0D: L_0B0D: {
         // LDH (0xFF05),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF05, v);
@@ -4723,7 +4735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0F: L_0B0F: {
         // LD A,0x77
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x77;
         ctx->pc = 0x0B11;
         gb_tick(ctx, 8);
@@ -4732,7 +4744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B11: L_0B11: {
         // LDH (0xFF06),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF06, v);
@@ -4743,7 +4755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B13: L_0B13: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->a = 0x04;
         ctx->pc = 0x0B15;
         gb_tick(ctx, 8);
@@ -4752,7 +4764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B15: L_0B15: {
         // LDH (0xFF07),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF07, v);
@@ -4763,15 +4775,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B17: L_0B17: {
         // CALL 0x0BE5
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x0BE5, 0x0B1A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[37] && gb_rom_bank_of(ctx, 0x0BE5) == 0x00) return func_0be5(ctx);
+        if (!off[43] && gb_rom_bank_of(ctx, 0x0BE5) == 0x00) return func_0be5(ctx);
         return;
     }
     case 0x0B1A: L_0B1A: {
         // EI
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B1B;
         gb_tick(ctx, 4);
@@ -4780,21 +4792,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B1B: L_0B1B: {
         // CALL 0x0BCF
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x0BCF, 0x0B1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[35] && gb_rom_bank_of(ctx, 0x0BCF) == 0x00) return func_0bcf(ctx);
+        if (!off[41] && gb_rom_bank_of(ctx, 0x0BCF) == 0x00) return func_0bcf(ctx);
         return;
     }
     case 0x0B1E: L_0B1E: {
         // RET
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -4803,7 +4815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4811,7 +4823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4819,7 +4831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4827,7 +4839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -4837,7 +4849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -4846,7 +4858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -4855,7 +4867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4871,7 +4883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4882,7 +4894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -4891,7 +4903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -4902,7 +4914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -4911,7 +4923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4923,7 +4935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -4933,7 +4945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -4944,7 +4956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -4954,7 +4966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -4963,7 +4975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -4972,7 +4984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -4981,7 +4993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -4990,7 +5002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -4999,7 +5011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5007,7 +5019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5017,7 +5029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -5026,7 +5038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5036,7 +5048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -5045,7 +5057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -5054,7 +5066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5070,7 +5082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5082,7 +5094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[20] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -5090,7 +5102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5103,7 +5115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5119,7 +5131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5131,15 +5143,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
+        if (!off[75] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
         return;
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -5149,7 +5161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -5158,7 +5170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -5167,7 +5179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5183,7 +5195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5194,23 +5206,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[67] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
+        if (!off[73] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
         return;
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[67] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
+        if (!off[73] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
         return;
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5223,7 +5235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5239,7 +5251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5250,7 +5262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -5259,7 +5271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5271,7 +5283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -5281,7 +5293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -5290,11 +5302,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -5303,7 +5315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -5313,7 +5325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -5322,7 +5334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -5332,7 +5344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -5341,13 +5353,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -5357,7 +5369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -5366,7 +5378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -5376,7 +5388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -5385,7 +5397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -5394,11 +5406,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -5407,7 +5419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -5416,7 +5428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5432,7 +5444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5448,7 +5460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -5458,7 +5470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[20] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -5466,7 +5478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -5476,7 +5488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -5485,11 +5497,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -5498,7 +5510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -5507,7 +5519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5523,7 +5535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -5532,7 +5544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -5541,7 +5553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -5550,7 +5562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5560,7 +5572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5568,13 +5580,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5582,13 +5594,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5598,7 +5610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5610,7 +5622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5618,7 +5630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -5627,7 +5639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5643,7 +5655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5656,7 +5668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5672,7 +5684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5683,7 +5695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5691,7 +5703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5699,7 +5711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5707,7 +5719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5720,13 +5732,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -5735,7 +5747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -5746,7 +5758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -5757,19 +5769,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1402: L_1402: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5779,7 +5791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1404: L_1404: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1405;
@@ -5788,7 +5800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1405: L_1405: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x02;
         ctx->pc = 0x1407;
         gb_tick(ctx, 8);
@@ -5797,7 +5809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1407: L_1407: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5813,7 +5825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1409: L_1409: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5825,13 +5837,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x140C: L_140C: {
         // CALL 0x4CC5
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_call(ctx, 0x4CC5, 0x140F);
         return;
     }
     case 0x140F: L_140F: {
         // POP BC
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5839,15 +5851,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1410: L_1410: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1413: L_1413: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5857,7 +5869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1415: L_1415: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1416;
@@ -5866,7 +5878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1416: L_1416: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x02;
         ctx->pc = 0x1418;
         gb_tick(ctx, 8);
@@ -5875,7 +5887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1418: L_1418: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5891,7 +5903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141A: L_141A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5903,13 +5915,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141D: L_141D: {
         // CALL 0x4CA8
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_call(ctx, 0x4CA8, 0x1420);
         return;
     }
     case 0x1420: L_1420: {
         // POP BC
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1421;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5917,15 +5929,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1421: L_1421: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1424: L_1424: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5935,7 +5947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1426: L_1426: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1427;
@@ -5944,7 +5956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1427: L_1427: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x02;
         ctx->pc = 0x1429;
         gb_tick(ctx, 8);
@@ -5953,7 +5965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1429: L_1429: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5969,7 +5981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142B: L_142B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5981,13 +5993,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142E: L_142E: {
         // CALL 0x4C1E
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_call(ctx, 0x4C1E, 0x1431);
         return;
     }
     case 0x1431: L_1431: {
         // POP BC
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1432;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5995,15 +6007,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1432: L_1432: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1436: L_1436: {
         // LD A,L
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->l;
         ctx->pc = 0x1437;
         gb_tick(ctx, 4);
@@ -6012,7 +6024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1437: L_1437: {
         // LD (0xDEED),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6028,7 +6040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143A: L_143A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->h;
         ctx->pc = 0x143B;
         gb_tick(ctx, 4);
@@ -6037,7 +6049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143B: L_143B: {
         // LD (0xDEEE),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6053,7 +6065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143E: L_143E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->d;
         ctx->pc = 0x143F;
         gb_tick(ctx, 4);
@@ -6062,7 +6074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143F: L_143F: {
         // LD (0xDEF0),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6078,7 +6090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1442: L_1442: {
         // LD A,E
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->e;
         ctx->pc = 0x1443;
         gb_tick(ctx, 4);
@@ -6087,7 +6099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1443: L_1443: {
         // LD (0xDEEF),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6103,7 +6115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1446: L_1446: {
         // POP HL
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1447;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6111,7 +6123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1447: L_1447: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1448;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6119,7 +6131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1448: L_1448: {
         // LD E,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->e = ctx->a;
         ctx->pc = 0x1449;
         gb_tick(ctx, 4);
@@ -6128,7 +6140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1449: L_1449: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6136,7 +6148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144A: L_144A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->d = ctx->a;
         ctx->pc = 0x144B;
         gb_tick(ctx, 4);
@@ -6145,7 +6157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144B: L_144B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6153,7 +6165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144C: L_144C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x144D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6161,7 +6173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144D: L_144D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->l = ctx->a;
         ctx->pc = 0x144E;
         gb_tick(ctx, 4);
@@ -6170,7 +6182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144E: L_144E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6180,7 +6192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1450: L_1450: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1451;
@@ -6189,7 +6201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1451: L_1451: {
         // LD A,L
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->l;
         ctx->pc = 0x1452;
         gb_tick(ctx, 4);
@@ -6198,7 +6210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1452: L_1452: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6214,7 +6226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1454: L_1454: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6226,7 +6238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1457: L_1457: {
         // LD HL,0x146D
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->hl = 0x146D;
         ctx->pc = 0x145A;
         gb_tick(ctx, 12);
@@ -6235,7 +6247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145A: L_145A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x145B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6243,7 +6255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145B: L_145B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x145C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6251,7 +6263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145C: L_145C: {
         // LD A,(0xDEF0)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF0]);
         gb_tick(ctx, 1);
@@ -6261,7 +6273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145F: L_145F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->d = ctx->a;
         ctx->pc = 0x1460;
         gb_tick(ctx, 4);
@@ -6270,7 +6282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1460: L_1460: {
         // LD A,(0xDEEF)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEF]);
         gb_tick(ctx, 1);
@@ -6280,7 +6292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1463: L_1463: {
         // LD E,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->e = ctx->a;
         ctx->pc = 0x1464;
         gb_tick(ctx, 4);
@@ -6289,7 +6301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1464: L_1464: {
         // LD A,(0xDEEE)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEE]);
         gb_tick(ctx, 1);
@@ -6299,7 +6311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1467: L_1467: {
         // LD H,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->h = ctx->a;
         ctx->pc = 0x1468;
         gb_tick(ctx, 4);
@@ -6308,7 +6320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1468: L_1468: {
         // LD A,(0xDEED)
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEED) : ctx->wram[(ctx->wram_bank << 12) | 0x0EED]);
         gb_tick(ctx, 1);
@@ -6318,7 +6330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146B: L_146B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         ctx->l = ctx->a;
         ctx->pc = 0x146C;
         gb_tick(ctx, 4);
@@ -6327,13 +6339,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146C: L_146C: {
         // RET
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1474: L_1474: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -6341,7 +6353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1477: L_1477: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0x00;
         ctx->pc = 0x1479;
         gb_tick(ctx, 8);
@@ -6350,7 +6362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1479: L_1479: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6366,21 +6378,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x147C: L_147C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
         // RET
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1481: L_1481: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -6388,7 +6400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1484: L_1484: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x01;
         ctx->pc = 0x1486;
         gb_tick(ctx, 8);
@@ -6397,7 +6409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1486: L_1486: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6413,29 +6425,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1489: L_1489: {
         // RST 08H
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
         // RET
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x148E: L_148E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -6443,13 +6455,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1495: L_1495: {
         // RET
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -6459,7 +6471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -6468,7 +6480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -6477,7 +6489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -6486,7 +6498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6497,7 +6509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -6506,7 +6518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -6515,7 +6527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -6524,7 +6536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -6533,7 +6545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -6542,7 +6554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6553,7 +6565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -6562,7 +6574,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6573,7 +6585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -6582,7 +6594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -6591,7 +6603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6603,7 +6615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6611,7 +6623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6623,7 +6635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6631,7 +6643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6643,7 +6655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6651,7 +6663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6663,13 +6675,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1548: L_1548: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6679,7 +6691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154A: L_154A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x154B;
@@ -6688,7 +6700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154B: L_154B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x02;
         ctx->pc = 0x154D;
         gb_tick(ctx, 8);
@@ -6697,7 +6709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154D: L_154D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6713,7 +6725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154F: L_154F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6725,13 +6737,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1552: L_1552: {
         // CALL 0x5F2E
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x5F2E, 0x1555);
         return;
     }
     case 0x1555: L_1555: {
         // POP AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6744,7 +6756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1556: L_1556: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6760,7 +6772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1558: L_1558: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6772,13 +6784,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x155B: L_155B: {
         // RET
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x17DE: L_17DE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6788,7 +6800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E0: L_17E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x17E1;
@@ -6797,7 +6809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E1: L_17E1: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = 0x06;
         ctx->pc = 0x17E3;
         gb_tick(ctx, 8);
@@ -6806,7 +6818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E3: L_17E3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6822,7 +6834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E5: L_17E5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6834,13 +6846,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E8: L_17E8: {
         // CALL 0x4A6A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_call(ctx, 0x4A6A, 0x17EB);
         return;
     }
     case 0x17EB: L_17EB: {
         // POP AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6853,7 +6865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EC: L_17EC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6869,7 +6881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EE: L_17EE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6881,13 +6893,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F1: L_17F1: {
         // RET
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E0: L_18E0: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = 0x06;
         ctx->pc = 0x18E2;
         gb_tick(ctx, 8);
@@ -6896,7 +6908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E2: L_18E2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6908,19 +6920,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E5: L_18E5: {
         // CALL 0x4E2D
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_call(ctx, 0x4E2D, 0x18E8);
         return;
     }
     case 0x18E8: L_18E8: {
         // RET
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E9: L_18E9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = 0x06;
         ctx->pc = 0x18EB;
         gb_tick(ctx, 8);
@@ -6929,7 +6941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EB: L_18EB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6941,19 +6953,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EE: L_18EE: {
         // CALL 0x4E39
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_call(ctx, 0x4E39, 0x18F1);
         return;
     }
     case 0x18F1: L_18F1: {
         // RET
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6963,7 +6975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -6972,7 +6984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -6981,7 +6993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -6989,7 +7001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6997,7 +7009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -7006,7 +7018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7022,7 +7034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7034,7 +7046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -7042,7 +7054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7050,7 +7062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -7059,7 +7071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -7068,11 +7080,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -7081,7 +7093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -7091,7 +7103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -7100,7 +7112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7116,7 +7128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -7125,11 +7137,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -7138,7 +7150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -7148,7 +7160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7164,7 +7176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7176,7 +7188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -7185,7 +7197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7193,15 +7205,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[99] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[105] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7209,7 +7221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -7218,11 +7230,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -7231,7 +7243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -7241,7 +7253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7257,7 +7269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -7266,7 +7278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7277,7 +7289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -7287,7 +7299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -7296,11 +7308,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[104] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -7309,7 +7321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -7319,7 +7331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -7328,7 +7340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -7339,7 +7351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7355,7 +7367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -7365,7 +7377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7376,7 +7388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -7385,7 +7397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7401,7 +7413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -7411,7 +7423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7424,7 +7436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7440,7 +7452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7452,13 +7464,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -7468,7 +7480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(105);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -7477,7 +7489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -7487,7 +7499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(105);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -7496,13 +7508,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x1958: L_1958: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7512,7 +7524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195A: L_195A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x195B;
@@ -7521,7 +7533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195B: L_195B: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = 0x08;
         ctx->pc = 0x195D;
         gb_tick(ctx, 8);
@@ -7530,7 +7542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195D: L_195D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7546,7 +7558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195F: L_195F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7558,7 +7570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1962: L_1962: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7568,7 +7580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1963: L_1963: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7578,7 +7590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1964: L_1964: {
         // POP AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7591,7 +7603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1965: L_1965: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7607,7 +7619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1967: L_1967: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7619,13 +7631,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x196A: L_196A: {
         // RET
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E0: L_19E0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->c = ctx->a;
         ctx->pc = 0x19E1;
         gb_tick(ctx, 4);
@@ -7634,7 +7646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E1: L_19E1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = ctx->b;
         ctx->pc = 0x19E2;
         gb_tick(ctx, 4);
@@ -7643,7 +7655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E2: L_19E2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7659,7 +7671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E4: L_19E4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7671,7 +7683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E7: L_19E7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = ctx->c;
         ctx->pc = 0x19E8;
         gb_tick(ctx, 4);
@@ -7680,13 +7692,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E8: L_19E8: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E9: L_19E9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7696,7 +7708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EB: L_19EB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19EC;
@@ -7705,7 +7717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EC: L_19EC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x06;
         ctx->pc = 0x19EE;
         gb_tick(ctx, 8);
@@ -7714,7 +7726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EE: L_19EE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7730,7 +7742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F0: L_19F0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7742,13 +7754,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F3: L_19F3: {
         // CALL 0x5110
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5110, 0x19F6);
         return;
     }
     case 0x19F6: L_19F6: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x19F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7756,15 +7768,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F7: L_19F7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x19FA: L_19FA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7774,7 +7786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FC: L_19FC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19FD;
@@ -7783,7 +7795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FD: L_19FD: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x19FF;
         gb_tick(ctx, 8);
@@ -7792,7 +7804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FF: L_19FF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7808,7 +7820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A01: L_1A01: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7820,13 +7832,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A04: L_1A04: {
         // CALL 0x5862
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5862, 0x1A07);
         return;
     }
     case 0x1A07: L_1A07: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7834,15 +7846,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A08: L_1A08: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A0B: L_1A0B: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7852,7 +7864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0D: L_1A0D: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A0E;
@@ -7861,7 +7873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0E: L_1A0E: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A10;
         gb_tick(ctx, 8);
@@ -7870,7 +7882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A10: L_1A10: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7886,7 +7898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A12: L_1A12: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7898,13 +7910,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A15: L_1A15: {
         // CALL 0x584F
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x584F, 0x1A18);
         return;
     }
     case 0x1A18: L_1A18: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7912,15 +7924,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A19: L_1A19: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A1C: L_1A1C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7930,7 +7942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1E: L_1A1E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A1F;
@@ -7939,7 +7951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1F: L_1A1F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A21;
         gb_tick(ctx, 8);
@@ -7948,7 +7960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A21: L_1A21: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7964,7 +7976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A23: L_1A23: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7976,13 +7988,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A26: L_1A26: {
         // CALL 0x583A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x583A, 0x1A29);
         return;
     }
     case 0x1A29: L_1A29: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7990,15 +8002,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2A: L_1A2A: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A2D: L_1A2D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8008,7 +8020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2F: L_1A2F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A30;
@@ -8017,7 +8029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A30: L_1A30: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A32;
         gb_tick(ctx, 8);
@@ -8026,7 +8038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A32: L_1A32: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8042,7 +8054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A34: L_1A34: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8054,13 +8066,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A37: L_1A37: {
         // CALL 0x57B7
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x57B7, 0x1A3A);
         return;
     }
     case 0x1A3A: L_1A3A: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8068,15 +8080,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A3B: L_1A3B: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A3E: L_1A3E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8086,7 +8098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A40: L_1A40: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A41;
@@ -8095,7 +8107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A41: L_1A41: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A43;
         gb_tick(ctx, 8);
@@ -8104,7 +8116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A43: L_1A43: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8120,7 +8132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A45: L_1A45: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8132,13 +8144,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A48: L_1A48: {
         // CALL 0x58C2
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x58C2, 0x1A4B);
         return;
     }
     case 0x1A4B: L_1A4B: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8146,15 +8158,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A4C: L_1A4C: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A4F: L_1A4F: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8164,7 +8176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A51: L_1A51: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A52;
@@ -8173,7 +8185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A52: L_1A52: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A54;
         gb_tick(ctx, 8);
@@ -8182,7 +8194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A54: L_1A54: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8198,7 +8210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A56: L_1A56: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8210,13 +8222,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A59: L_1A59: {
         // CALL 0x5930
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5930, 0x1A5C);
         return;
     }
     case 0x1A5C: L_1A5C: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8224,15 +8236,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A5D: L_1A5D: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A60: L_1A60: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8242,7 +8254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A62: L_1A62: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A63;
@@ -8251,7 +8263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A63: L_1A63: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A65;
         gb_tick(ctx, 8);
@@ -8260,7 +8272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A65: L_1A65: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8276,7 +8288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A67: L_1A67: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8288,13 +8300,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6A: L_1A6A: {
         // CALL 0x5879
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5879, 0x1A6D);
         return;
     }
     case 0x1A6D: L_1A6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8302,15 +8314,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6E: L_1A6E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A71: L_1A71: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8320,7 +8332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A73: L_1A73: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A74;
@@ -8329,7 +8341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A74: L_1A74: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A76;
         gb_tick(ctx, 8);
@@ -8338,7 +8350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A76: L_1A76: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8354,7 +8366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A78: L_1A78: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8366,13 +8378,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7B: L_1A7B: {
         // CALL 0x5979
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5979, 0x1A7E);
         return;
     }
     case 0x1A7E: L_1A7E: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8380,15 +8392,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7F: L_1A7F: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A82: L_1A82: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8398,7 +8410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A84: L_1A84: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A85;
@@ -8407,7 +8419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A85: L_1A85: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A87;
         gb_tick(ctx, 8);
@@ -8416,7 +8428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A87: L_1A87: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8432,7 +8444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A89: L_1A89: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8444,13 +8456,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A8C: L_1A8C: {
         // CALL 0x59D6
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x59D6, 0x1A8F);
         return;
     }
     case 0x1A8F: L_1A8F: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8458,15 +8470,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A90: L_1A90: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A93: L_1A93: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8476,7 +8488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A95: L_1A95: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A96;
@@ -8485,7 +8497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A96: L_1A96: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1A98;
         gb_tick(ctx, 8);
@@ -8494,7 +8506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A98: L_1A98: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8510,7 +8522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9A: L_1A9A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8522,13 +8534,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9D: L_1A9D: {
         // CALL 0x56E1
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x56E1, 0x1AA0);
         return;
     }
     case 0x1AA0: L_1AA0: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8536,15 +8548,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA1: L_1AA1: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AA4: L_1AA4: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8554,7 +8566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA6: L_1AA6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AA7;
@@ -8563,7 +8575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA7: L_1AA7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1AA9;
         gb_tick(ctx, 8);
@@ -8572,7 +8584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA9: L_1AA9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8588,7 +8600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAB: L_1AAB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8600,13 +8612,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAE: L_1AAE: {
         // CALL 0x5AD9
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5AD9, 0x1AB1);
         return;
     }
     case 0x1AB1: L_1AB1: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8614,15 +8626,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB2: L_1AB2: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AB5: L_1AB5: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8632,7 +8644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB7: L_1AB7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AB8;
@@ -8641,7 +8653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB8: L_1AB8: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1ABA;
         gb_tick(ctx, 8);
@@ -8650,7 +8662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABA: L_1ABA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8666,7 +8678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABC: L_1ABC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8678,13 +8690,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABF: L_1ABF: {
         // CALL 0x5687
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5687, 0x1AC2);
         return;
     }
     case 0x1AC2: L_1AC2: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8692,15 +8704,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC3: L_1AC3: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AC6: L_1AC6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8710,7 +8722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC8: L_1AC8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AC9;
@@ -8719,7 +8731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC9: L_1AC9: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x03;
         ctx->pc = 0x1ACB;
         gb_tick(ctx, 8);
@@ -8728,7 +8740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACB: L_1ACB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8744,7 +8756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACD: L_1ACD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8756,13 +8768,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD0: L_1AD0: {
         // CALL 0x5650
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5650, 0x1AD3);
         return;
     }
     case 0x1AD3: L_1AD3: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8770,15 +8782,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD4: L_1AD4: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8788,7 +8800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -8797,7 +8809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8805,13 +8817,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         return;
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8819,7 +8831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8827,7 +8839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8837,7 +8849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -8846,7 +8858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8854,7 +8866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8870,7 +8882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -8879,7 +8891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8895,7 +8907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8903,7 +8915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8919,7 +8931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8935,7 +8947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8951,7 +8963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8967,7 +8979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8983,7 +8995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8999,7 +9011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9007,7 +9019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9023,7 +9035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9039,7 +9051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9055,7 +9067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9071,7 +9083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9087,7 +9099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9103,7 +9115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9111,7 +9123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9127,7 +9139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9143,7 +9155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9159,7 +9171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9175,7 +9187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9191,7 +9203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9199,7 +9211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9215,7 +9227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9231,7 +9243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9247,7 +9259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9263,7 +9275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9279,7 +9291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9287,7 +9299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9303,7 +9315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9311,7 +9323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9327,7 +9339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9335,7 +9347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9351,7 +9363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9367,7 +9379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9375,7 +9387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9391,7 +9403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9407,7 +9419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -9417,7 +9429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -9426,11 +9438,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -9439,7 +9451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -9448,11 +9460,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -9461,7 +9473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -9470,11 +9482,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -9483,7 +9495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -9492,11 +9504,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -9505,7 +9517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -9514,11 +9526,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -9527,7 +9539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -9536,11 +9548,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -9549,7 +9561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -9558,11 +9570,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -9571,7 +9583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9579,7 +9591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9595,7 +9607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9611,7 +9623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9627,7 +9639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9643,15 +9655,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -9661,7 +9673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9677,7 +9689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9685,7 +9697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9701,7 +9713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9717,15 +9729,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -9735,7 +9747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9751,7 +9763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9767,7 +9779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -9777,7 +9789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9793,7 +9805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9809,7 +9821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9817,7 +9829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9833,7 +9845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9849,7 +9861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9865,7 +9877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9881,7 +9893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -9891,7 +9903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -9900,11 +9912,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -9913,7 +9925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -9922,11 +9934,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -9935,7 +9947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -9944,11 +9956,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -9957,7 +9969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -9966,11 +9978,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -9979,7 +9991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -9988,11 +10000,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -10001,7 +10013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -10010,11 +10022,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -10023,7 +10035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -10032,11 +10044,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -10045,7 +10057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10053,7 +10065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10069,7 +10081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10085,7 +10097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10101,7 +10113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10117,15 +10129,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10133,7 +10145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10149,7 +10161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10165,15 +10177,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10181,7 +10193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10197,7 +10209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10213,7 +10225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10229,7 +10241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10245,7 +10257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10255,7 +10267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -10264,11 +10276,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -10277,7 +10289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -10286,11 +10298,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -10299,7 +10311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -10308,11 +10320,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -10321,7 +10333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -10330,11 +10342,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -10343,7 +10355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -10352,11 +10364,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -10365,7 +10377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -10374,11 +10386,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -10387,7 +10399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -10396,11 +10408,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -10409,7 +10421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10417,7 +10429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10433,15 +10445,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10449,7 +10461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10465,7 +10477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10481,7 +10493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10497,7 +10509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10513,15 +10525,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10529,7 +10541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10545,7 +10557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10555,7 +10567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -10564,11 +10576,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -10577,7 +10589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -10586,11 +10598,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -10599,7 +10611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -10608,11 +10620,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -10621,7 +10633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -10630,11 +10642,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -10643,7 +10655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -10652,11 +10664,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -10665,7 +10677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -10674,11 +10686,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -10687,7 +10699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -10696,11 +10708,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -10709,7 +10721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10717,7 +10729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10733,15 +10745,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10749,7 +10761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10765,7 +10777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10781,7 +10793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10797,7 +10809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10813,15 +10825,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10829,7 +10841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10845,7 +10857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10855,7 +10867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -10864,11 +10876,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -10877,7 +10889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -10886,11 +10898,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -10899,7 +10911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -10908,11 +10920,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -10921,7 +10933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -10930,11 +10942,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -10943,7 +10955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -10952,11 +10964,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -10965,7 +10977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -10974,11 +10986,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -10987,7 +10999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -10996,11 +11008,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -11009,7 +11021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11017,7 +11029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11033,7 +11045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11041,7 +11053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11057,15 +11069,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11073,7 +11085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11081,7 +11093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11097,7 +11109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11113,15 +11125,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11129,7 +11141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11145,7 +11157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11153,7 +11165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11169,7 +11181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11177,7 +11189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11193,7 +11205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11201,7 +11213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11217,7 +11229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11225,7 +11237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11233,7 +11245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11249,7 +11261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11257,7 +11269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11273,7 +11285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11281,7 +11293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11297,7 +11309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11313,7 +11325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11321,7 +11333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11337,7 +11349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11353,7 +11365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -11362,7 +11374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11378,7 +11390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -11387,7 +11399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11403,7 +11415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11411,7 +11423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11427,7 +11439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11435,7 +11447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11451,7 +11463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11459,7 +11471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11475,7 +11487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11483,7 +11495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11499,7 +11511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11507,7 +11519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11523,7 +11535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11531,7 +11543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11547,7 +11559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11555,7 +11567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11571,7 +11583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11579,7 +11591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11595,7 +11607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11603,7 +11615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11619,7 +11631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11627,7 +11639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11643,7 +11655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11651,7 +11663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11667,7 +11679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11675,7 +11687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11691,7 +11703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11699,7 +11711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11715,7 +11727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11723,7 +11735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11739,7 +11751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11747,7 +11759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11763,7 +11775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11771,7 +11783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11787,7 +11799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11795,7 +11807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11811,7 +11823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11819,7 +11831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11835,7 +11847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11843,7 +11855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11859,7 +11871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11867,7 +11879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11883,7 +11895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11891,7 +11903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11907,7 +11919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11915,7 +11927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11931,7 +11943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11939,7 +11951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11955,7 +11967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11963,7 +11975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11979,7 +11991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11987,7 +11999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12003,7 +12015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12011,7 +12023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12027,7 +12039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12035,7 +12047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12051,7 +12063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12059,7 +12071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12075,7 +12087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12083,7 +12095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12099,7 +12111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12107,7 +12119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12123,7 +12135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12131,7 +12143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12147,7 +12159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12155,7 +12167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12171,7 +12183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12179,7 +12191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -12188,7 +12200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12196,7 +12208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -12205,7 +12217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12213,7 +12225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12221,7 +12233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -12230,7 +12242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12246,7 +12258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12254,7 +12266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -12263,7 +12275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12271,7 +12283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12279,7 +12291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12289,7 +12301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -12298,7 +12310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -12307,7 +12319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -12316,13 +12328,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12330,7 +12342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12338,7 +12350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12346,7 +12358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12354,7 +12366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -12363,7 +12375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12371,7 +12383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -12380,7 +12392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12388,7 +12400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -12397,7 +12409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12405,7 +12417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -12414,7 +12426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -12423,7 +12435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -12432,7 +12444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -12441,13 +12453,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12455,7 +12467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12463,7 +12475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -12472,7 +12484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12482,7 +12494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -12491,7 +12503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12499,7 +12511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12509,7 +12521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -12518,7 +12530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -12527,11 +12539,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -12540,7 +12552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -12549,7 +12561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -12558,7 +12570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -12567,7 +12579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -12576,13 +12588,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12590,7 +12602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -12600,7 +12612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -12609,11 +12621,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[93] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -12622,7 +12634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -12631,23 +12643,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -12656,15 +12668,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -12673,7 +12685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12689,7 +12701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12699,7 +12711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -12708,7 +12720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -12718,7 +12730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12734,7 +12746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12746,7 +12758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -12756,7 +12768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -12765,7 +12777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -12775,7 +12787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -12784,7 +12796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -12793,7 +12805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -12802,7 +12814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -12810,7 +12822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -12818,7 +12830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -12828,7 +12840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12844,7 +12856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12856,7 +12868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -12866,7 +12878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -12875,7 +12887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -12885,7 +12897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -12894,7 +12906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -12903,7 +12915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -12912,7 +12924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -12920,7 +12932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -12930,7 +12942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -12939,7 +12951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -12948,7 +12960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12964,7 +12976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12975,7 +12987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -12985,7 +12997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13001,7 +13013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13013,7 +13025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -13023,7 +13035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -13032,7 +13044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -13042,7 +13054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -13051,7 +13063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -13060,7 +13072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -13069,7 +13081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -13077,7 +13089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13090,7 +13102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13106,7 +13118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13117,7 +13129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -13126,7 +13138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -13137,7 +13149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -13146,7 +13158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -13155,7 +13167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -13164,15 +13176,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[116]) return rst_00(ctx);
+        if (!off[122]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -13182,7 +13194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13198,7 +13210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13210,7 +13222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -13220,7 +13232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -13229,7 +13241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -13238,7 +13250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -13247,7 +13259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -13256,7 +13268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -13265,7 +13277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -13274,7 +13286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -13283,7 +13295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -13292,7 +13304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -13301,7 +13313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -13310,7 +13322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -13320,7 +13332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -13329,7 +13341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -13339,7 +13351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -13348,7 +13360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -13357,7 +13369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[18] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -13365,7 +13377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13378,7 +13390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13394,7 +13406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13406,7 +13418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13414,15 +13426,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
         return;
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13430,7 +13442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -13439,7 +13451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -13448,7 +13460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -13457,7 +13469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -13466,7 +13478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -13474,7 +13486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -13483,7 +13495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13499,7 +13511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13515,7 +13527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -13524,7 +13536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13540,15 +13552,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
         return;
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13556,13 +13568,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x225E: L_225E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -13572,7 +13584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2260: L_2260: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2261;
@@ -13581,7 +13593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2261: L_2261: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x2263;
         gb_tick(ctx, 8);
@@ -13590,7 +13602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2263: L_2263: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13606,7 +13618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2265: L_2265: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13618,13 +13630,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2268: L_2268: {
         // CALL 0x2272
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2272, 0x226B);
         return;
     }
     case 0x226B: L_226B: {
         // POP AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13637,7 +13649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226C: L_226C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13653,7 +13665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226E: L_226E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13665,13 +13677,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2271: L_2271: {
         // RET
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x245F: L_245F: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
         gb_tick(ctx, 1);
@@ -13681,7 +13693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2461: L_2461: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2463;
         gb_tick(ctx, 8);
@@ -13690,7 +13702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2463: L_2463: {
         // RET Z
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13701,7 +13713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2464: L_2464: {
         // SWAP A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2466;
         gb_tick(ctx, 8);
@@ -13710,7 +13722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2466: L_2466: {
         // LD E,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->e = ctx->a;
         ctx->pc = 0x2467;
         gb_tick(ctx, 4);
@@ -13719,7 +13731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2467: L_2467: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->d = 0x00;
         ctx->pc = 0x2469;
         gb_tick(ctx, 8);
@@ -13728,7 +13740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2469: L_2469: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->hl = 0xDD42;
         ctx->pc = 0x246C;
         gb_tick(ctx, 12);
@@ -13737,7 +13749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246C: L_246C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x246D;
         gb_tick(ctx, 8);
@@ -13746,7 +13758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246D: L_246D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x246E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13754,7 +13766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246E: L_246E: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13770,7 +13782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2470: L_2470: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2471;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13778,7 +13790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2471: L_2471: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13794,7 +13806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2473: L_2473: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13802,7 +13814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2474: L_2474: {
         // LD E,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->e = ctx->a;
         ctx->pc = 0x2475;
         gb_tick(ctx, 4);
@@ -13811,7 +13823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2475: L_2475: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13819,7 +13831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2476: L_2476: {
         // LD D,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->d = ctx->a;
         ctx->pc = 0x2477;
         gb_tick(ctx, 4);
@@ -13828,7 +13840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2477: L_2477: {
         // INC HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2478;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13836,7 +13848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2478: L_2478: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13846,7 +13858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2479: L_2479: {
         // AND A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x247A;
         gb_tick(ctx, 4);
@@ -13855,11 +13867,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247A: L_247A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x248E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
             return;
         }
         gbrt_timed_jump(ctx, 0x247C, 8);
@@ -13868,7 +13880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247C: L_247C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->l = ctx->a;
         ctx->pc = 0x247D;
         gb_tick(ctx, 4);
@@ -13877,7 +13889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247D: L_247D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->h = 0x00;
         ctx->pc = 0x247F;
         gb_tick(ctx, 8);
@@ -13886,7 +13898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247F: L_247F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2480;
         gb_tick(ctx, 8);
@@ -13895,7 +13907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2480: L_2480: {
         // LD DE,0x529A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->de = 0x529A;
         ctx->pc = 0x2483;
         gb_tick(ctx, 12);
@@ -13904,7 +13916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2483: L_2483: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2484;
         gb_tick(ctx, 8);
@@ -13913,7 +13925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2484: L_2484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13921,7 +13933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2485: L_2485: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13931,7 +13943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2486: L_2486: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->l = ctx->a;
         ctx->pc = 0x2487;
         gb_tick(ctx, 4);
@@ -13940,7 +13952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2487: L_2487: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->de = 0x0010;
         ctx->pc = 0x248A;
         gb_tick(ctx, 12);
@@ -13949,7 +13961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248A: L_248A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x248B;
         gb_tick(ctx, 8);
@@ -13958,7 +13970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248B: L_248B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13968,15 +13980,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248C: L_248C: {
         // JR 29
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_jump(ctx, 0x24AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
         return;
     }
     case 0x248E: L_248E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -13986,7 +13998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2490: L_2490: {
         // SUB E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2491;
         gb_tick(ctx, 4);
@@ -13995,7 +14007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2491: L_2491: {
         // LD E,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->e = ctx->a;
         ctx->pc = 0x2492;
         gb_tick(ctx, 4);
@@ -14004,7 +14016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2492: L_2492: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -14014,7 +14026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2494: L_2494: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2495;
         gb_tick(ctx, 4);
@@ -14023,7 +14035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2495: L_2495: {
         // LD D,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->d = ctx->a;
         ctx->pc = 0x2496;
         gb_tick(ctx, 4);
@@ -14032,7 +14044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2496: L_2496: {
         // LD HL,0x6E6A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->hl = 0x6E6A;
         ctx->pc = 0x2499;
         gb_tick(ctx, 12);
@@ -14041,7 +14053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2499: L_2499: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x249A;
         gb_tick(ctx, 8);
@@ -14050,7 +14062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249A: L_249A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -14060,7 +14072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249C: L_249C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x249D;
@@ -14069,7 +14081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249D: L_249D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = 0x03;
         ctx->pc = 0x249F;
         gb_tick(ctx, 8);
@@ -14078,7 +14090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249F: L_249F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14094,7 +14106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A1: L_24A1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14106,7 +14118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A4: L_24A4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14116,7 +14128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A5: L_24A5: {
         // POP AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14129,7 +14141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A6: L_24A6: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14145,7 +14157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A8: L_24A8: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14157,7 +14169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AB: L_24AB: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14167,7 +14179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AD: L_24AD: {
         // SUB C
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x24AE;
         gb_tick(ctx, 4);
@@ -14176,7 +14188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AE: L_24AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14192,7 +14204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B0: L_24B0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -14202,7 +14214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B2: L_24B2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x24B4;
         gb_tick(ctx, 8);
@@ -14211,7 +14223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B4: L_24B4: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14227,13 +14239,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B6: L_24B6: {
         // RET
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -14243,7 +14255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -14252,7 +14264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14268,7 +14280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14280,7 +14292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -14290,7 +14302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -14299,7 +14311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -14308,7 +14320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14324,7 +14336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -14333,11 +14345,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -14346,15 +14358,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14364,7 +14376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14380,7 +14392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -14390,7 +14402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -14399,7 +14411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14409,7 +14421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -14418,11 +14430,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -14431,7 +14443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -14440,19 +14452,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         return;
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         return;
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -14461,11 +14473,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -14474,7 +14486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -14483,7 +14495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14491,13 +14503,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14505,7 +14517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -14514,7 +14526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -14523,11 +14535,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -14536,7 +14548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14544,7 +14556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -14553,7 +14565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -14562,15 +14574,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14578,15 +14590,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14594,7 +14606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -14603,7 +14615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14619,7 +14631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -14628,7 +14640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14644,7 +14656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -14653,7 +14665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -14662,15 +14674,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14678,27 +14690,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[41] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14708,7 +14720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -14717,11 +14729,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -14730,7 +14742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -14739,7 +14751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -14748,23 +14760,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -14773,7 +14785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14789,7 +14801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -14798,7 +14810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14814,7 +14826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -14823,7 +14835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14839,15 +14851,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14857,7 +14869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -14866,11 +14878,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -14879,15 +14891,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -14896,7 +14908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -14905,15 +14917,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -14922,7 +14934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14938,7 +14950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -14947,7 +14959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14963,7 +14975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -14972,7 +14984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14988,15 +15000,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15006,7 +15018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -15015,11 +15027,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -15028,15 +15040,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -15045,7 +15057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -15054,15 +15066,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -15071,7 +15083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15087,7 +15099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -15096,7 +15108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15112,7 +15124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -15121,7 +15133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15137,15 +15149,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15155,7 +15167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -15164,11 +15176,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -15177,31 +15189,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
         return;
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
+        if (!off[59] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
         return;
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[84] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
+        if (!off[90] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
         return;
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -15210,7 +15222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15226,7 +15238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -15235,7 +15247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15251,7 +15263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -15260,7 +15272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15276,7 +15288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -15286,7 +15298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15302,7 +15314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15314,7 +15326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -15324,7 +15336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -15333,7 +15345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -15343,7 +15355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -15352,7 +15364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[20] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -15360,7 +15372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -15369,7 +15381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15385,7 +15397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15397,7 +15409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -15407,7 +15419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -15416,11 +15428,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -15429,7 +15441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -15439,7 +15451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -15448,11 +15460,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -15461,21 +15473,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -15484,7 +15496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15500,15 +15512,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -15517,7 +15529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -15526,11 +15538,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -15539,7 +15551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -15548,7 +15560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -15557,7 +15569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15573,7 +15585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -15582,7 +15594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15598,7 +15610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15614,29 +15626,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[85] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[91] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15646,7 +15658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15662,7 +15674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -15671,7 +15683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15681,19 +15693,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         return;
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         return;
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -15702,11 +15714,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -15715,7 +15727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15725,7 +15737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15741,7 +15753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -15750,7 +15762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15766,31 +15778,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[85] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[91] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
         return;
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -15799,7 +15811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15815,7 +15827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -15825,7 +15837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -15834,11 +15846,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -15847,13 +15859,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -15863,7 +15875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15879,7 +15891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -15889,7 +15901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -15898,11 +15910,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -15911,21 +15923,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[53] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
+        if (!off[59] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
         return;
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15935,7 +15947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15951,21 +15963,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15975,7 +15987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2663: L_2663: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x2665;
         gb_tick(ctx, 8);
@@ -15984,11 +15996,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2665: L_2665: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2667, 8);
@@ -15997,7 +16009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2667: L_2667: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -16007,7 +16019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266A: L_266A: {
         // AND A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x266B;
         gb_tick(ctx, 4);
@@ -16016,11 +16028,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266B: L_266B: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x266D, 8);
@@ -16029,7 +16041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266D: L_266D: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -16039,7 +16051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266F: L_266F: {
         // AND A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2670;
         gb_tick(ctx, 4);
@@ -16048,11 +16060,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2670: L_2670: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
             return;
         }
         gbrt_timed_jump(ctx, 0x2672, 8);
@@ -16061,7 +16073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2672: L_2672: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x14A1, 0x2675);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16069,7 +16081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2675: L_2675: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x14A1, 0x2678);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16077,7 +16089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2678: L_2678: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2679;
         gb_tick(ctx, 4);
@@ -16086,7 +16098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2679: L_2679: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16102,15 +16114,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x267B: L_267B: {
         // JR 3
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_jump(ctx, 0x2680, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
         return;
     }
     case 0x267D: L_267D: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x14A1, 0x2680);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16118,7 +16130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2680: L_2680: {
         // LD A,(0xC480)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
         gb_tick(ctx, 1);
@@ -16128,7 +16140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2683: L_2683: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->l = ctx->a;
         ctx->pc = 0x2684;
         gb_tick(ctx, 4);
@@ -16137,7 +16149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2684: L_2684: {
         // LD A,(0xC481)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
         gb_tick(ctx, 1);
@@ -16147,7 +16159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2687: L_2687: {
         // LD H,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->h = ctx->a;
         ctx->pc = 0x2688;
         gb_tick(ctx, 4);
@@ -16156,7 +16168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2688: L_2688: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x1496, 0x268B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[20] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -16164,7 +16176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268B: L_268B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x01;
         ctx->pc = 0x268D;
         gb_tick(ctx, 8);
@@ -16173,7 +16185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268D: L_268D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16189,7 +16201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268F: L_268F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16201,13 +16213,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2692: L_2692: {
         // CALL 0x478E
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x478E, 0x2695);
         return;
     }
     case 0x2695: L_2695: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2696;
         gb_tick(ctx, 4);
@@ -16216,7 +16228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2696: L_2696: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16232,7 +16244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2699: L_2699: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16248,7 +16260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269C: L_269C: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16264,7 +16276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269F: L_269F: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16280,23 +16292,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26A2: L_26A2: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x19E9, 0x26A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x26A5: L_26A5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -16304,19 +16316,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26AF: L_26AF: {
         // CALL 0x778F
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x778F, 0x26B2);
         return;
     }
     case 0x26B2: L_26B2: {
         // CALL 0x7493
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x7493, 0x26B5);
         return;
     }
     case 0x26B5: L_26B5: {
         // CALL 0x2390
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x2390, 0x26B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[0] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
@@ -16324,39 +16336,41 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26B8: L_26B8: {
         // CALL 0x63DD
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x63DD, 0x26BB);
         return;
     }
     case 0x26BB: L_26BB: {
         // CALL 0x2A23
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
         // CALL 0x1A93
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x1A93, 0x26C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
         return;
     }
     case 0x26C1: L_26C1: {
         // CALL 0x34FF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x34FF, 0x26C4);
         return;
     }
     case 0x26C4: L_26C4: {
         // CALL 0x74EC
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x74EC, 0x26C7);
         return;
     }
     case 0x26C7: L_26C7: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26C8;
         gb_tick(ctx, 4);
@@ -16365,7 +16379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26C8: L_26C8: {
         // LD (0xC3DC),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16381,7 +16395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CB: L_26CB: {
         // LD HL,0xFFB0
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->hl = 0xFFB0;
         ctx->pc = 0x26CE;
         gb_tick(ctx, 12);
@@ -16390,7 +16404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CE: L_26CE: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -16400,7 +16414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D0: L_26D0: {
         // INC HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x26D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16408,7 +16422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D1: L_26D1: {
         // LD (HL),0xC0
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC0);
         gb_tick(ctx, 1);
@@ -16418,7 +16432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D3: L_26D3: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -16428,7 +16442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D6: L_26D6: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x26D8;
         gb_tick(ctx, 8);
@@ -16437,11 +16451,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D8: L_26D8: {
         // JP Z,0x26DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26DE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x26DB, 12);
@@ -16450,7 +16464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DB: L_26DB: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x27C5, 0x26DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -16458,7 +16472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DE: L_26DE: {
         // CALL 0x23D7
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x23D7, 0x26E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[1] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
@@ -16466,7 +16480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E1: L_26E1: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26E2;
         gb_tick(ctx, 4);
@@ -16475,7 +16489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E2: L_26E2: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16491,7 +16505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E5: L_26E5: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -16501,7 +16515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E8: L_26E8: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x26EA;
         gb_tick(ctx, 8);
@@ -16510,7 +16524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26EA: L_26EA: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16526,15 +16540,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26ED: L_26ED: {
         // CALL 0x1C2F
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
+        if (!off[40] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
         return;
     }
     case 0x26F0: L_26F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F1;
         gb_tick(ctx, 4);
@@ -16543,7 +16557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F1: L_26F1: {
         // LD HL,0xC2C0
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->hl = 0xC2C0;
         ctx->pc = 0x26F4;
         gb_tick(ctx, 12);
@@ -16552,7 +16566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F4: L_26F4: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->bc = 0x0010;
         ctx->pc = 0x26F7;
         gb_tick(ctx, 12);
@@ -16561,7 +16575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F7: L_26F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F8;
         gb_tick(ctx, 4);
@@ -16570,7 +16584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F8: L_26F8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x26F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16578,7 +16592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F9: L_26F9: {
         // DEC BC
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x26FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16586,7 +16600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FA: L_26FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = ctx->b;
         ctx->pc = 0x26FB;
         gb_tick(ctx, 4);
@@ -16595,7 +16609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FB: L_26FB: {
         // OR C
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x26FC;
         gb_tick(ctx, 4);
@@ -16604,11 +16618,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FC: L_26FC: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x26FE, 8);
@@ -16617,7 +16631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FE: L_26FE: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16627,7 +16641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2701: L_2701: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x2703;
         gb_tick(ctx, 8);
@@ -16636,11 +16650,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2703: L_2703: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2708, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
             return;
         }
         gbrt_timed_jump(ctx, 0x2705, 8);
@@ -16649,15 +16663,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2705: L_2705: {
         // JP 0x272E
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_jump(ctx, 0x272E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
         return;
     }
     case 0x2708: L_2708: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -16667,7 +16681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270A: L_270A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->l = ctx->a;
         ctx->pc = 0x270B;
         gb_tick(ctx, 4);
@@ -16676,7 +16690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270B: L_270B: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -16686,7 +16700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270D: L_270D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->h = ctx->a;
         ctx->pc = 0x270E;
         gb_tick(ctx, 4);
@@ -16695,7 +16709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270E: L_270E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x270F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16703,7 +16717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270F: L_270F: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16713,7 +16727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2712: L_2712: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16729,7 +16743,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2715: L_2715: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2716;
         gb_tick(ctx, 4);
@@ -16738,7 +16752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2716: L_2716: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16754,7 +16768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2719: L_2719: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x01;
         ctx->pc = 0x271B;
         gb_tick(ctx, 8);
@@ -16763,7 +16777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271B: L_271B: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16779,7 +16793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271E: L_271E: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x08;
         ctx->pc = 0x2720;
         gb_tick(ctx, 8);
@@ -16788,15 +16802,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2720: L_2720: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[135] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[145] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2724;
         gb_tick(ctx, 4);
@@ -16805,7 +16819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2724: L_2724: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16821,7 +16835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2727: L_2727: {
         // POP HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2728;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16829,7 +16843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2728: L_2728: {
         // LD A,L
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = ctx->l;
         ctx->pc = 0x2729;
         gb_tick(ctx, 4);
@@ -16838,7 +16852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2729: L_2729: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16854,7 +16868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272B: L_272B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = ctx->h;
         ctx->pc = 0x272C;
         gb_tick(ctx, 4);
@@ -16863,7 +16877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272C: L_272C: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16879,13 +16893,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272E: L_272E: {
         // CALL 0x5F60
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x5F60, 0x2731);
         return;
     }
     case 0x2731: L_2731: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -16895,7 +16909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2733: L_2733: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->l = ctx->a;
         ctx->pc = 0x2734;
         gb_tick(ctx, 4);
@@ -16904,7 +16918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2734: L_2734: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -16914,7 +16928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2736: L_2736: {
         // LD H,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->h = ctx->a;
         ctx->pc = 0x2737;
         gb_tick(ctx, 4);
@@ -16923,7 +16937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2737: L_2737: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2738;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16931,7 +16945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2738: L_2738: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16941,7 +16955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273B: L_273B: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16957,7 +16971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273E: L_273E: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x273F;
         gb_tick(ctx, 4);
@@ -16966,7 +16980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273F: L_273F: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16982,7 +16996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2742: L_2742: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x01;
         ctx->pc = 0x2744;
         gb_tick(ctx, 8);
@@ -16991,7 +17005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2744: L_2744: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17007,7 +17021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2747: L_2747: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x08;
         ctx->pc = 0x2749;
         gb_tick(ctx, 8);
@@ -17016,15 +17030,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2749: L_2749: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[135] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[145] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x274D;
         gb_tick(ctx, 4);
@@ -17033,7 +17047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x274D: L_274D: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17049,7 +17063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2750: L_2750: {
         // POP HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2751;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17057,7 +17071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2751: L_2751: {
         // LD A,L
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = ctx->l;
         ctx->pc = 0x2752;
         gb_tick(ctx, 4);
@@ -17066,7 +17080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2752: L_2752: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17082,7 +17096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2754: L_2754: {
         // LD A,H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = ctx->h;
         ctx->pc = 0x2755;
         gb_tick(ctx, 4);
@@ -17091,7 +17105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2755: L_2755: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17107,7 +17121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2757: L_2757: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -17117,7 +17131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275A: L_275A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x275C;
         gb_tick(ctx, 8);
@@ -17126,11 +17140,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275C: L_275C: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
             return;
         }
         gbrt_timed_jump(ctx, 0x275E, 8);
@@ -17139,7 +17153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275E: L_275E: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x27C5, 0x2761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -17147,7 +17161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2761: L_2761: {
         // LD A,(0xDFB5)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
         gb_tick(ctx, 1);
@@ -17157,7 +17171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2764: L_2764: {
         // AND A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2765;
         gb_tick(ctx, 4);
@@ -17166,11 +17180,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2765: L_2765: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x276B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
             return;
         }
         gbrt_timed_jump(ctx, 0x2767, 8);
@@ -17179,7 +17193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2767: L_2767: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2768;
         gb_tick(ctx, 4);
@@ -17188,7 +17202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2768: L_2768: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17204,7 +17218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276B: L_276B: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -17214,7 +17228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276E: L_276E: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2770;
         gb_tick(ctx, 8);
@@ -17223,11 +17237,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2770: L_2770: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2776, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
             return;
         }
         gbrt_timed_jump(ctx, 0x2772, 8);
@@ -17236,7 +17250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2772: L_2772: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2773;
         gb_tick(ctx, 4);
@@ -17245,7 +17259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2773: L_2773: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17261,29 +17275,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2776: L_2776: {
         // RST 08H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
         // CALL 0x285C
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
         return;
     }
     case 0x277D: L_277D: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x1548, 0x2780);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
         return;
     }
     case 0x2780: L_2780: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -17293,7 +17307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2782: L_2782: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2783;
@@ -17302,7 +17316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2783: L_2783: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -17312,7 +17326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2786: L_2786: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17328,7 +17342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2788: L_2788: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17340,7 +17354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278B: L_278B: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -17350,7 +17364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278E: L_278E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->l = ctx->a;
         ctx->pc = 0x278F;
         gb_tick(ctx, 4);
@@ -17359,7 +17373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278F: L_278F: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -17369,7 +17383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2792: L_2792: {
         // LD H,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->h = ctx->a;
         ctx->pc = 0x2793;
         gb_tick(ctx, 4);
@@ -17378,7 +17392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2793: L_2793: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->de = 0xDD42;
         ctx->pc = 0x2796;
         gb_tick(ctx, 12);
@@ -17387,13 +17401,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2796: L_2796: {
         // CALL 0x2071
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x2071, 0x2799);
         return;
     }
     case 0x2799: L_2799: {
         // POP AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17406,7 +17420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279A: L_279A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17422,7 +17436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279C: L_279C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17434,15 +17448,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279F: L_279F: {
         // CALL 0x245F
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x245F, 0x27A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
         return;
     }
     case 0x27A2: L_27A2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -17452,7 +17466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A4: L_27A4: {
         // INC A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x27A5;
         gb_tick(ctx, 4);
@@ -17461,7 +17475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A5: L_27A5: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17477,37 +17491,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A7: L_27A7: {
         // CALL 0x6391
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x6391, 0x27AA);
         return;
     }
     case 0x27AA: L_27AA: {
         // CALL 0x2998
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[152] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[153] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x1AB5, 0x27B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
         return;
     }
     case 0x27B3: L_27B3: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -17517,7 +17531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B6: L_27B6: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17533,7 +17547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B9: L_27B9: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -17543,7 +17557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BC: L_27BC: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17559,7 +17573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BF: L_27BF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x01;
         ctx->pc = 0x27C1;
         gb_tick(ctx, 8);
@@ -17568,7 +17582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C1: L_27C1: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17584,13 +17598,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C4: L_27C4: {
         // RET
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x27DB: L_27DB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x01;
         ctx->pc = 0x27DD;
         gb_tick(ctx, 8);
@@ -17599,7 +17613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27DD: L_27DD: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17615,7 +17629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E0: L_27E0: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0xDD42;
         ctx->pc = 0x27E3;
         gb_tick(ctx, 12);
@@ -17624,7 +17638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E3: L_27E3: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0xFD;
         ctx->pc = 0x27E5;
         gb_tick(ctx, 8);
@@ -17633,7 +17647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E5: L_27E5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17643,7 +17657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E6: L_27E6: {
         // LD DE,0xDD43
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0xDD43;
         ctx->pc = 0x27E9;
         gb_tick(ctx, 12);
@@ -17652,7 +17666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E9: L_27E9: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = 0x007F;
         ctx->pc = 0x27EC;
         gb_tick(ctx, 12);
@@ -17661,15 +17675,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27EC: L_27EC: {
         // RST 00H
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[116]) return rst_00(ctx);
+        if (!off[122]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
         // LD HL,0xC400
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0xC400;
         ctx->pc = 0x27F0;
         gb_tick(ctx, 12);
@@ -17678,7 +17692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F0: L_27F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x27F1;
         gb_tick(ctx, 4);
@@ -17687,7 +17701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F1: L_27F1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17697,7 +17711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F2: L_27F2: {
         // LD DE,0xC401
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0xC401;
         ctx->pc = 0x27F5;
         gb_tick(ctx, 12);
@@ -17706,7 +17720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F5: L_27F5: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = 0x007F;
         ctx->pc = 0x27F8;
         gb_tick(ctx, 12);
@@ -17715,15 +17729,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F8: L_27F8: {
         // RST 00H
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[116]) return rst_00(ctx);
+        if (!off[122]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
         // CALL 0x1CB5
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
@@ -17731,7 +17745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FC: L_27FC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x27FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17739,13 +17753,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FD: L_27FD: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         return;
     }
     case 0x2800: L_2800: {
         // LD A,(0xC49B)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
         gb_tick(ctx, 1);
@@ -17755,7 +17769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2803: L_2803: {
         // LD L,A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->l = ctx->a;
         ctx->pc = 0x2804;
         gb_tick(ctx, 4);
@@ -17764,7 +17778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2804: L_2804: {
         // LD A,(0xC49C)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
         gb_tick(ctx, 1);
@@ -17774,7 +17788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2807: L_2807: {
         // LD H,A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->h = ctx->a;
         ctx->pc = 0x2808;
         gb_tick(ctx, 4);
@@ -17783,15 +17797,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2808: L_2808: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x225E, 0x280B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
         return;
     }
     case 0x280B: L_280B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -17801,7 +17815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x280D: L_280D: {
         // LD (0xDF4A),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17817,7 +17831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2810: L_2810: {
         // LD L,A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->l = ctx->a;
         ctx->pc = 0x2811;
         gb_tick(ctx, 4);
@@ -17826,7 +17840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2811: L_2811: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -17836,7 +17850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2813: L_2813: {
         // LD (0xDF4B),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17852,7 +17866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2816: L_2816: {
         // SUB 0x80
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_sub8(ctx, 0x80);
         ctx->pc = 0x2818;
         gb_tick(ctx, 8);
@@ -17861,7 +17875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2818: L_2818: {
         // LD H,A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->h = ctx->a;
         ctx->pc = 0x2819;
         gb_tick(ctx, 4);
@@ -17870,7 +17884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2819: L_2819: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x14C2, 0x281C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -17878,7 +17892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x281C: L_281C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = ctx->l;
         ctx->pc = 0x281D;
         gb_tick(ctx, 4);
@@ -17887,7 +17901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x281D: L_281D: {
         // LD (0xDF4C),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17903,7 +17917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2820: L_2820: {
         // POP BC
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17911,7 +17925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2821: L_2821: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -17919,29 +17933,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2824: L_2824: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x19E9, 0x2827);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x2827: L_2827: {
         // CALL 0x1AA4
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x1AA4, 0x282A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
         return;
     }
     case 0x282A: L_282A: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x155C, 0x282D);
         return;
     }
     case 0x282D: L_282D: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x8000;
         ctx->pc = 0x2830;
         gb_tick(ctx, 12);
@@ -17950,7 +17964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2830: L_2830: {
         // XOR A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2831;
         gb_tick(ctx, 4);
@@ -17959,7 +17973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2831: L_2831: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17967,7 +17981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2832: L_2832: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17975,7 +17989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2833: L_2833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17983,7 +17997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2834: L_2834: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17991,7 +18005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2835: L_2835: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2836;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17999,7 +18013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2836: L_2836: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18007,7 +18021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2837: L_2837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18015,7 +18029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2838: L_2838: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18023,7 +18037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2839: L_2839: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18031,7 +18045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283A: L_283A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18039,7 +18053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283B: L_283B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18047,7 +18061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283C: L_283C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18055,7 +18069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283D: L_283D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18063,7 +18077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283E: L_283E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18071,7 +18085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283F: L_283F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18079,7 +18093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2840: L_2840: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2841;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18087,15 +18101,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2841: L_2841: {
         // RST 08H
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x61;
         ctx->pc = 0x2847;
         gb_tick(ctx, 8);
@@ -18104,7 +18118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2847: L_2847: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18120,7 +18134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284A: L_284A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x26;
         ctx->pc = 0x284C;
         gb_tick(ctx, 8);
@@ -18129,7 +18143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284C: L_284C: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18145,7 +18159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284F: L_284F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x01;
         ctx->pc = 0x2851;
         gb_tick(ctx, 8);
@@ -18154,7 +18168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2851: L_2851: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18170,37 +18184,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2854: L_2854: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
         // CALL 0x1481
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x1481, 0x285A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
         return;
     }
     case 0x285A: L_285A: {
         // RET
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AA5: L_2AA5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         ctx->a = 0x00;
         ctx->pc = 0x2AAB;
         gb_tick(ctx, 8);
@@ -18209,7 +18223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAB: L_2AAB: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18225,29 +18239,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAE: L_2AAE: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_call(ctx, 0x0ACC, 0x2AB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x2AB1: L_2AB1: {
         // RET
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AB2: L_2AB2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104]) goto L_0008;
+        if (!off[110]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -18257,7 +18271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AB9: L_2AB9: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x2ABB;
         gb_tick(ctx, 8);
@@ -18266,11 +18280,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABB: L_2ABB: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ABD, 8);
@@ -18279,7 +18293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABD: L_2ABD: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -18289,7 +18303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC0: L_2AC0: {
         // DEC A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2AC1;
         gb_tick(ctx, 4);
@@ -18298,7 +18312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC1: L_2AC1: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18314,7 +18328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC4: L_2AC4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18324,7 +18338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC6: L_2AC6: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AC8;
         gb_tick(ctx, 8);
@@ -18333,11 +18347,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC8: L_2AC8: {
         // JR Z,68
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACA, 8);
@@ -18346,7 +18360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACA: L_2ACA: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2ACC;
         gb_tick(ctx, 8);
@@ -18355,11 +18369,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACC: L_2ACC: {
         // JR Z,64
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACE, 8);
@@ -18368,7 +18382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACE: L_2ACE: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2AD0;
         gb_tick(ctx, 8);
@@ -18377,11 +18391,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD0: L_2AD0: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD2, 8);
@@ -18390,7 +18404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD2: L_2AD2: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x2AD4;
         gb_tick(ctx, 8);
@@ -18399,11 +18413,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD4: L_2AD4: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD6, 8);
@@ -18412,7 +18426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD6: L_2AD6: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x2AD8;
         gb_tick(ctx, 8);
@@ -18421,11 +18435,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD8: L_2AD8: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADA, 8);
@@ -18434,7 +18448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADA: L_2ADA: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x2ADC;
         gb_tick(ctx, 8);
@@ -18443,11 +18457,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADC: L_2ADC: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADE, 8);
@@ -18456,7 +18470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADE: L_2ADE: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x2AE0;
         gb_tick(ctx, 8);
@@ -18465,11 +18479,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE0: L_2AE0: {
         // JR Z,58
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE2, 8);
@@ -18478,7 +18492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE2: L_2AE2: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x2AE4;
         gb_tick(ctx, 8);
@@ -18487,11 +18501,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE4: L_2AE4: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE6, 8);
@@ -18500,7 +18514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE6: L_2AE6: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x2AE8;
         gb_tick(ctx, 8);
@@ -18509,11 +18523,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE8: L_2AE8: {
         // JR C,4
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEA, 8);
@@ -18522,7 +18536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEA: L_2AEA: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AEC;
         gb_tick(ctx, 8);
@@ -18531,11 +18545,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEC: L_2AEC: {
         // JR C,60
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEE, 8);
@@ -18544,7 +18558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEE: L_2AEE: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x2AF0;
         gb_tick(ctx, 8);
@@ -18553,11 +18567,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF0: L_2AF0: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF2, 8);
@@ -18566,7 +18580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF2: L_2AF2: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x2AF4;
         gb_tick(ctx, 8);
@@ -18575,11 +18589,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF4: L_2AF4: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF6, 8);
@@ -18588,7 +18602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF6: L_2AF6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x2AF8;
         gb_tick(ctx, 8);
@@ -18597,7 +18611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF8: L_2AF8: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x2AFA;
         gb_tick(ctx, 8);
@@ -18606,11 +18620,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFA: L_2AFA: {
         // JR Z,74
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AFC, 8);
@@ -18619,7 +18633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFC: L_2AFC: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x2AFE;
         gb_tick(ctx, 8);
@@ -18628,11 +18642,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFE: L_2AFE: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B00, 8);
@@ -18641,7 +18655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B00: L_2B00: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x2B02;
         gb_tick(ctx, 8);
@@ -18650,11 +18664,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B02: L_2B02: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[86] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B04, 8);
@@ -18663,15 +18677,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B04: L_2B04: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x0ACC, 0x2B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x2B07: L_2B07: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -18681,7 +18695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0A: L_2B0A: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18697,13 +18711,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0D: L_2B0D: {
         // RET
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2B0E: L_2B0E: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x06;
         ctx->pc = 0x2B10;
         gb_tick(ctx, 8);
@@ -18712,7 +18726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B10: L_2B10: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18728,7 +18742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B12: L_2B12: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18744,7 +18758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B15: L_2B15: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x05;
         ctx->pc = 0x2B17;
         gb_tick(ctx, 8);
@@ -18753,7 +18767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B17: L_2B17: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18769,15 +18783,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1A: L_2B1A: {
         // JR -24
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B1C: L_2B1C: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x19;
         ctx->pc = 0x2B1E;
         gb_tick(ctx, 8);
@@ -18786,7 +18800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1E: L_2B1E: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18802,7 +18816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B20: L_2B20: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18818,7 +18832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B23: L_2B23: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x18;
         ctx->pc = 0x2B25;
         gb_tick(ctx, 8);
@@ -18827,7 +18841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B25: L_2B25: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18843,15 +18857,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B28: L_2B28: {
         // JR -38
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B2A: L_2B2A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x00;
         ctx->pc = 0x2B2C;
         gb_tick(ctx, 8);
@@ -18860,7 +18874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2C: L_2B2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18876,7 +18890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2E: L_2B2E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18892,7 +18906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B31: L_2B31: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0xFF;
         ctx->pc = 0x2B33;
         gb_tick(ctx, 8);
@@ -18901,7 +18915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B33: L_2B33: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18917,15 +18931,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B36: L_2B36: {
         // JR -52
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B38: L_2B38: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x0E;
         ctx->pc = 0x2B3A;
         gb_tick(ctx, 8);
@@ -18934,7 +18948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3A: L_2B3A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18950,7 +18964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3C: L_2B3C: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18966,7 +18980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3F: L_2B3F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x0D;
         ctx->pc = 0x2B41;
         gb_tick(ctx, 8);
@@ -18975,7 +18989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B41: L_2B41: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18991,15 +19005,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B44: L_2B44: {
         // JR -66
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B46: L_2B46: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x11;
         ctx->pc = 0x2B48;
         gb_tick(ctx, 8);
@@ -19008,7 +19022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B48: L_2B48: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19024,7 +19038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4A: L_2B4A: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19040,7 +19054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4D: L_2B4D: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x10;
         ctx->pc = 0x2B4F;
         gb_tick(ctx, 8);
@@ -19049,7 +19063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4F: L_2B4F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19065,15 +19079,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B52: L_2B52: {
         // JR -80
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2C0A: L_2C0A: {
         // LD A,(0xDECE)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
         gb_tick(ctx, 1);
@@ -19083,7 +19097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0D: L_2C0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->b = ctx->a;
         ctx->pc = 0x2C0E;
         gb_tick(ctx, 4);
@@ -19092,7 +19106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0E: L_2C0E: {
         // LD A,(0xDECF)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
         gb_tick(ctx, 1);
@@ -19102,7 +19116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C11: L_2C11: {
         // OR B
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x2C12;
         gb_tick(ctx, 4);
@@ -19111,11 +19125,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C12: L_2C12: {
         // JP Z,0x2C82
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C82, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C15, 12);
@@ -19124,7 +19138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C15: L_2C15: {
         // LD A,(0xDED2)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
         gb_tick(ctx, 1);
@@ -19134,7 +19148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C18: L_2C18: {
         // AND A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C19;
         gb_tick(ctx, 4);
@@ -19143,11 +19157,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C19: L_2C19: {
         // JR Z,25
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1B, 8);
@@ -19156,7 +19170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1B: L_2C1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C1C;
         gb_tick(ctx, 4);
@@ -19165,11 +19179,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1C: L_2C1C: {
         // JR Z,51
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1E, 8);
@@ -19178,7 +19192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1E: L_2C1E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19194,7 +19208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C21: L_2C21: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19204,7 +19218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C23: L_2C23: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2C25;
         gb_tick(ctx, 8);
@@ -19213,11 +19227,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C25: L_2C25: {
         // JR Z,-29
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C27, 8);
@@ -19226,7 +19240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C27: L_2C27: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C28;
         gb_tick(ctx, 4);
@@ -19235,7 +19249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C28: L_2C28: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19251,13 +19265,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2A: L_2C2A: {
         // HALT
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_execute_halt(ctx, 0x2C2B, 4);
         return;
     }
     case 0x2C2B: L_2C2B: {
         // NOP
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->pc = 0x2C2C;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19265,7 +19279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2C: L_2C2C: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -19275,7 +19289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2E: L_2C2E: {
         // AND A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C2F;
         gb_tick(ctx, 4);
@@ -19284,11 +19298,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2F: L_2C2F: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C31, 8);
@@ -19297,15 +19311,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C31: L_2C31: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C34: L_2C34: {
         // LD A,(0xDECC)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
         gb_tick(ctx, 1);
@@ -19315,7 +19329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C37: L_2C37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->e = ctx->a;
         ctx->pc = 0x2C38;
         gb_tick(ctx, 4);
@@ -19324,7 +19338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C38: L_2C38: {
         // LD A,(0xDECD)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
         gb_tick(ctx, 1);
@@ -19334,7 +19348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3B: L_2C3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->d = ctx->a;
         ctx->pc = 0x2C3C;
         gb_tick(ctx, 4);
@@ -19343,7 +19357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3C: L_2C3C: {
         // OR E
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x2C3D;
         gb_tick(ctx, 4);
@@ -19352,11 +19366,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3D: L_2C3D: {
         // JP NZ,0x2C47
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C47, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C40, 12);
@@ -19365,7 +19379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C40: L_2C40: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x01;
         ctx->pc = 0x2C42;
         gb_tick(ctx, 8);
@@ -19374,7 +19388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C42: L_2C42: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19390,21 +19404,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C45: L_2C45: {
         // JR -61
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C47: L_2C47: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0x020E, 0x2C4A);
         return;
     }
     case 0x2C4A: L_2C4A: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x14;
         ctx->pc = 0x2C4C;
         gb_tick(ctx, 8);
@@ -19413,7 +19427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4C: L_2C4C: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19429,15 +19443,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4F: L_2C4F: {
         // JR -71
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C51: L_2C51: {
         // LD HL,0xDECE
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->hl = 0xDECE;
         ctx->pc = 0x2C54;
         gb_tick(ctx, 12);
@@ -19446,7 +19460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C54: L_2C54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19454,7 +19468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C55: L_2C55: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19464,7 +19478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C56: L_2C56: {
         // LD E,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->e = ctx->a;
         ctx->pc = 0x2C57;
         gb_tick(ctx, 4);
@@ -19473,13 +19487,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C57: L_2C57: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0x020E, 0x2C5A);
         return;
     }
     case 0x2C5A: L_2C5A: {
         // LD HL,0xDED0
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->hl = 0xDED0;
         ctx->pc = 0x2C5D;
         gb_tick(ctx, 12);
@@ -19488,7 +19502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5D: L_2C5D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19496,7 +19510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5E: L_2C5E: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19507,11 +19521,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5F: L_2C5F: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C61, 8);
@@ -19520,7 +19534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C61: L_2C61: {
         // DEC HL
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19528,7 +19542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C62: L_2C62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19538,7 +19552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C63: L_2C63: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19554,7 +19568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C66: L_2C66: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C67;
         gb_tick(ctx, 4);
@@ -19563,7 +19577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C67: L_2C67: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19571,7 +19585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C68: L_2C68: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19581,7 +19595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C69: L_2C69: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19597,7 +19611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6C: L_2C6C: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C6D;
         gb_tick(ctx, 4);
@@ -19606,7 +19620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6D: L_2C6D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19616,7 +19630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6E: L_2C6E: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x14;
         ctx->pc = 0x2C70;
         gb_tick(ctx, 8);
@@ -19625,7 +19639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C70: L_2C70: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19641,15 +19655,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C73: L_2C73: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C76: L_2C76: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C77;
         gb_tick(ctx, 4);
@@ -19658,7 +19672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C77: L_2C77: {
         // LD HL,0xDECC
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->hl = 0xDECC;
         ctx->pc = 0x2C7A;
         gb_tick(ctx, 12);
@@ -19667,7 +19681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7A: L_2C7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19675,7 +19689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7B: L_2C7B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19683,7 +19697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7C: L_2C7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19691,7 +19705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7D: L_2C7D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19699,7 +19713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7E: L_2C7E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19715,13 +19729,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C81: L_2C81: {
         // RET
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2C82: L_2C82: {
         // LD A,(0xDED3)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
         gb_tick(ctx, 1);
@@ -19731,7 +19745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C85: L_2C85: {
         // AND A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C86;
         gb_tick(ctx, 4);
@@ -19740,11 +19754,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C86: L_2C86: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
+            if (!off[93] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C88, 8);
@@ -19753,7 +19767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C88: L_2C88: {
         // DEC A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C89;
         gb_tick(ctx, 4);
@@ -19762,7 +19776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C89: L_2C89: {
         // LD (0xDED3),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19778,13 +19792,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C8C: L_2C8C: {
         // RET
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19794,7 +19808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE0: L_2CE0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CE1;
@@ -19803,7 +19817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE1: L_2CE1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x02;
         ctx->pc = 0x2CE3;
         gb_tick(ctx, 8);
@@ -19812,7 +19826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE3: L_2CE3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19828,7 +19842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE5: L_2CE5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19840,13 +19854,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE8: L_2CE8: {
         // CALL 0x5E73
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x5E73, 0x2CEB);
         return;
     }
     case 0x2CEB: L_2CEB: {
         // POP BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19854,15 +19868,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CEC: L_2CEC: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2CEF: L_2CEF: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19872,7 +19886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF1: L_2CF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CF2;
@@ -19881,7 +19895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF2: L_2CF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x02;
         ctx->pc = 0x2CF4;
         gb_tick(ctx, 8);
@@ -19890,7 +19904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF4: L_2CF4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19906,7 +19920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF6: L_2CF6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19918,13 +19932,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF9: L_2CF9: {
         // CALL 0x5C48
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x5C48, 0x2CFC);
         return;
     }
     case 0x2CFC: L_2CFC: {
         // POP BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19932,15 +19946,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CFD: L_2CFD: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2D00: L_2D00: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19950,7 +19964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D02: L_2D02: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2D03;
@@ -19959,7 +19973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D03: L_2D03: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x02;
         ctx->pc = 0x2D05;
         gb_tick(ctx, 8);
@@ -19968,7 +19982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D05: L_2D05: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19984,7 +19998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D07: L_2D07: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19996,13 +20010,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0A: L_2D0A: {
         // CALL 0x5C55
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x5C55, 0x2D0D);
         return;
     }
     case 0x2D0D: L_2D0D: {
         // POP BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2D0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20010,15 +20024,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0E: L_2D0E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F12: L_2F12: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20028,7 +20042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F14: L_2F14: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F15;
@@ -20037,7 +20051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F15: L_2F15: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x03;
         ctx->pc = 0x2F17;
         gb_tick(ctx, 8);
@@ -20046,7 +20060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F17: L_2F17: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20062,7 +20076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F19: L_2F19: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20074,13 +20088,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F1C: L_2F1C: {
         // CALL 0x5C40
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x5C40, 0x2F1F);
         return;
     }
     case 0x2F1F: L_2F1F: {
         // POP BC
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20088,15 +20102,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F20: L_2F20: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F23: L_2F23: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20106,7 +20120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F25: L_2F25: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F26;
@@ -20115,7 +20129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F26: L_2F26: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x03;
         ctx->pc = 0x2F28;
         gb_tick(ctx, 8);
@@ -20124,7 +20138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F28: L_2F28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20140,7 +20154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2A: L_2F2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20152,13 +20166,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2D: L_2F2D: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x5E00, 0x2F30);
         return;
     }
     case 0x2F30: L_2F30: {
         // POP BC
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20166,15 +20180,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F31: L_2F31: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F34: L_2F34: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20184,7 +20198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F36: L_2F36: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F37;
@@ -20193,7 +20207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F37: L_2F37: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x03;
         ctx->pc = 0x2F39;
         gb_tick(ctx, 8);
@@ -20202,7 +20216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F39: L_2F39: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20218,7 +20232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3B: L_2F3B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20230,13 +20244,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3E: L_2F3E: {
         // CALL 0x65DB
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x65DB, 0x2F41);
         return;
     }
     case 0x2F41: L_2F41: {
         // POP BC
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20244,15 +20258,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F42: L_2F42: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x3359: L_3359: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20262,7 +20276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335B: L_335B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x335C;
@@ -20271,7 +20285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335C: L_335C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x01;
         ctx->pc = 0x335E;
         gb_tick(ctx, 8);
@@ -20280,7 +20294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335E: L_335E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20296,7 +20310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3360: L_3360: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20308,7 +20322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3363: L_3363: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20318,7 +20332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3364: L_3364: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x3365;
         gb_tick(ctx, 4);
@@ -20327,7 +20341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3365: L_3365: {
         // LD L,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         ctx->l = ctx->a;
         ctx->pc = 0x3366;
         gb_tick(ctx, 4);
@@ -20336,7 +20350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3366: L_3366: {
         // INC BC
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x3367;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20344,7 +20358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3367: L_3367: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20354,7 +20368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3368: L_3368: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x336A;
         gb_tick(ctx, 8);
@@ -20363,7 +20377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336A: L_336A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         ctx->h = ctx->a;
         ctx->pc = 0x336B;
         gb_tick(ctx, 4);
@@ -20372,7 +20386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336B: L_336B: {
         // DEC BC
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x336C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20380,7 +20394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336C: L_336C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20390,7 +20404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336D: L_336D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         ctx->d = ctx->h;
         ctx->pc = 0x336E;
         gb_tick(ctx, 4);
@@ -20399,7 +20413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336E: L_336E: {
         // POP AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20412,7 +20426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336F: L_336F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20428,7 +20442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3371: L_3371: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20440,7 +20454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3374: L_3374: {
         // LD A,E
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = ctx->e;
         ctx->pc = 0x3375;
         gb_tick(ctx, 4);
@@ -20449,13 +20463,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3375: L_3375: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x34DA: L_34DA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20465,7 +20479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DC: L_34DC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34DD;
@@ -20474,7 +20488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DD: L_34DD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x01;
         ctx->pc = 0x34DF;
         gb_tick(ctx, 8);
@@ -20483,7 +20497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DF: L_34DF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20499,7 +20513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E1: L_34E1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20511,13 +20525,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E4: L_34E4: {
         // CALL 0x65A4
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x65A4, 0x34E7);
         return;
     }
     case 0x34E7: L_34E7: {
         // POP BC
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20525,15 +20539,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E8: L_34E8: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x34EB: L_34EB: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20543,7 +20557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34ED: L_34ED: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34EE;
@@ -20552,7 +20566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34EE: L_34EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x01;
         ctx->pc = 0x34F0;
         gb_tick(ctx, 8);
@@ -20561,7 +20575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F0: L_34F0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20577,7 +20591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F2: L_34F2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20589,13 +20603,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F5: L_34F5: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x3382, 0x34F8);
         return;
     }
     case 0x34F8: L_34F8: {
         // POP AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20608,7 +20622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F9: L_34F9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20624,7 +20638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FB: L_34FB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20636,13 +20650,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FE: L_34FE: {
         // RET
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20652,7 +20666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370C: L_370C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x370D;
@@ -20661,7 +20675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370D: L_370D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x01;
         ctx->pc = 0x370F;
         gb_tick(ctx, 8);
@@ -20670,7 +20684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370F: L_370F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20686,7 +20700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3711: L_3711: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20698,13 +20712,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3714: L_3714: {
         // CALL 0x76C5
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_call(ctx, 0x76C5, 0x3717);
         return;
     }
     case 0x3717: L_3717: {
         // POP AF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20717,7 +20731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3718: L_3718: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20733,7 +20747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371A: L_371A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20745,13 +20759,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371D: L_371D: {
         // RET
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x371E: L_371E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20761,7 +20775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3720: L_3720: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3721;
@@ -20770,7 +20784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3721: L_3721: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = 0x01;
         ctx->pc = 0x3723;
         gb_tick(ctx, 8);
@@ -20779,7 +20793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3723: L_3723: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20795,7 +20809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3725: L_3725: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20807,7 +20821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3728: L_3728: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20817,7 +20831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3729: L_3729: {
         // INC HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x372A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20825,7 +20839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372A: L_372A: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20835,7 +20849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372B: L_372B: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20848,7 +20862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372C: L_372C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20864,7 +20878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372E: L_372E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20876,13 +20890,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3731: L_3731: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -20891,7 +20905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20907,7 +20921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20923,7 +20937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -20931,7 +20945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -20940,7 +20954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20956,13 +20970,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F7E: L_3F7E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20972,7 +20986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F80: L_3F80: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3F81;
@@ -20981,7 +20995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F81: L_3F81: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x03;
         ctx->pc = 0x3F83;
         gb_tick(ctx, 8);
@@ -20990,7 +21004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F83: L_3F83: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21006,7 +21020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F85: L_3F85: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21018,13 +21032,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F88: L_3F88: {
         // CALL 0x7EEA
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_call(ctx, 0x7EEA, 0x3F8B);
         return;
     }
     case 0x3F8B: L_3F8B: {
         // POP AF
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21037,7 +21051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8C: L_3F8C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21053,7 +21067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8E: L_3F8E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21065,13 +21079,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F91: L_3F91: {
         // RET
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21079,7 +21093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21087,7 +21101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -21096,7 +21110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -21106,7 +21120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -21115,11 +21129,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[94] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[100] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -21128,7 +21142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -21137,7 +21151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -21146,7 +21160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -21155,7 +21169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -21164,7 +21178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -21173,7 +21187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -21183,7 +21197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -21192,7 +21206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -21201,7 +21215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21217,7 +21231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21225,7 +21239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21233,13 +21247,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -21249,7 +21263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -21258,11 +21272,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -21271,7 +21285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -21280,15 +21294,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -21298,7 +21312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -21307,11 +21321,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -21320,7 +21334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -21329,7 +21343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -21339,7 +21353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -21348,11 +21362,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -21361,7 +21375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -21371,7 +21385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -21380,11 +21394,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -21393,7 +21407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -21402,7 +21416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -21411,15 +21425,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -21428,7 +21442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21444,7 +21458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -21453,7 +21467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21469,7 +21483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -21478,7 +21492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21494,7 +21508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -21503,7 +21517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21519,7 +21533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -21528,7 +21542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21544,13 +21558,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -21559,7 +21573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21575,7 +21589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -21584,7 +21598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21600,7 +21614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -21609,7 +21623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -21618,15 +21632,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21844,15 +21858,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[121] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21860,7 +21874,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -21870,7 +21884,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21878,7 +21892,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21886,7 +21900,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -21895,7 +21909,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -21904,11 +21918,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[121] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -21917,7 +21931,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -16,11 +16,19 @@ void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
+void func_02_4abc(gb_context* ctx);
+void func_02_4bc0(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
 void func_040e(gb_context* ctx);
 void func_0463(gb_context* ctx);
+void func_055c(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
+void func_05b9(gb_context* ctx);
+void func_05cc(gb_context* ctx);
+void func_05e5(gb_context* ctx);
 void func_05f8(gb_context* ctx);
 void func_065f(gb_context* ctx);
 void func_06a6(gb_context* ctx);
@@ -100,6 +108,7 @@ void func_27db(gb_context* ctx);
 void func_28ec(gb_context* ctx);
 void func_2998(gb_context* ctx);
 void func_2a19(gb_context* ctx);
+void func_2a23(gb_context* ctx);
 void func_2a97(gb_context* ctx);
 void func_2aa5(gb_context* ctx);
 void func_2ab2(gb_context* ctx);
@@ -112,6 +121,10 @@ void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2c0a(gb_context* ctx);
 void func_2cde(gb_context* ctx);
+void func_2d56(gb_context* ctx);
+void func_2d9d(gb_context* ctx);
+void func_2db2(gb_context* ctx);
+void func_2dbd(gb_context* ctx);
 void func_2f12(gb_context* ctx);
 void func_2f46(gb_context* ctx);
 void func_2f51(gb_context* ctx);
@@ -165,74 +178,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[116]) return rst_00(ctx);
+            if (!off[122]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[104]) return rst_08(ctx);
+            if (!off[110]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[105]) return rst_10(ctx);
+            if (!off[111]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[106]) return rst_18(ctx);
+            if (!off[112]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[107]) return rst_20(ctx);
+            if (!off[113]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[108]) return rst_28(ctx);
+            if (!off[114]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[109]) return rst_30(ctx);
+            if (!off[115]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[110]) return int_vblank(ctx);
+            if (!off[116]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[111]) return int_lcd_stat(ctx);
+            if (!off[117]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[112]) return int_timer(ctx);
+            if (!off[118]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[113]) return int_serial(ctx);
+            if (!off[119]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[114]) return int_joypad(ctx);
+            if (!off[120]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -246,20 +259,20 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0100: case 0x0101:
         if (bank == 0x00) {
-            if (!off[51]) return gb_main(ctx);
+            if (!off[57]) return gb_main(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0150:
         if (bank == 0x00) {
-            if (!off[52]) return func_0150(ctx);
+            if (!off[58]) return func_0150(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[102]) return func_0154(ctx);
+            if (!off[108]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -267,14 +280,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (!off[74]) return func_016c(ctx);
+            if (!off[80]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (!off[75]) return func_0185(ctx);
+            if (!off[81]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -288,7 +301,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x022A: case 0x022C: case 0x022F:
         if (bank == 0x00) {
-            if (!off[61]) return func_022a(ctx);
+            if (!off[67]) return func_022a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -305,14 +318,14 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
-            if (!off[62]) return func_040e(ctx);
+            if (!off[68]) return func_040e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (!off[63]) return func_0463(ctx);
+            if (!off[69]) return func_0463(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -324,9 +337,55 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x055C: case 0x0560:
+        if (bank == 0x00) {
+            if (!off[34]) return func_055c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0561: case 0x0564: case 0x0565: case 0x0568: case 0x056A: case 0x056D:
+    case 0x056E: case 0x0570: case 0x0572: case 0x0573: case 0x0574: case 0x0576:
+    case 0x0577: case 0x0579: case 0x057A: case 0x057C: case 0x057D: case 0x057F:
+    case 0x0580: case 0x0581: case 0x0584: case 0x0585: case 0x0586: case 0x0587:
+    case 0x0588: case 0x058B: case 0x058C: case 0x058F: case 0x0590: case 0x0591:
+    case 0x0593: case 0x0594: case 0x0596: case 0x0597: case 0x0598: case 0x0599:
+    case 0x059A: case 0x059B: case 0x059D: case 0x059E: case 0x05A1:
+        if (bank == 0x00) {
+            if (!off[35]) return func_0561(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05A2: case 0x05A6: case 0x05A9: case 0x05AC: case 0x05AD: case 0x05AF:
+    case 0x05B0: case 0x05B2: case 0x05B3: case 0x05B5: case 0x05B6: case 0x05B8:
+        if (bank == 0x00) {
+            if (!off[36]) return func_05a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05B9: case 0x05BC: case 0x05BF: case 0x05C2: case 0x05C5: case 0x05C8:
+    case 0x05CB:
+        if (bank == 0x00) {
+            if (!off[37]) return func_05b9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05CC: case 0x05CF: case 0x05D2: case 0x05D5: case 0x05D8: case 0x05DB:
+    case 0x05DC: case 0x05DE: case 0x05E1: case 0x05E4:
+        if (bank == 0x00) {
+            if (!off[38]) return func_05cc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05E5: case 0x05E8: case 0x05EB: case 0x05EE: case 0x05F1: case 0x05F4:
+    case 0x05F7:
+        if (bank == 0x00) {
+            if (!off[39]) return func_05e5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[88]) return func_05f8(ctx);
+            if (!off[94]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -344,7 +403,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[88]) return func_05f8(ctx);
+            if (!off[94]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -352,7 +411,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[89]) return func_065f(ctx);
+            if (!off[95]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -365,7 +424,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[90]) return func_06a6(ctx);
+            if (!off[96]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -387,7 +446,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[90]) return func_06a6(ctx);
+            if (!off[96]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -398,7 +457,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[91]) return func_0777(ctx);
+            if (!off[97]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -418,7 +477,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0997: case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3:
     case 0x09A7:
         if (bank == 0x00) {
-            if (!off[56]) return func_0978(ctx);
+            if (!off[62]) return func_0978(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -426,7 +485,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09B5: case 0x09B6: case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE:
     case 0x09C0: case 0x09C3: case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (!off[68]) return func_09a8(ctx);
+            if (!off[74]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -436,7 +495,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09F0: case 0x09F1: case 0x09F2: case 0x09F3: case 0x09F4: case 0x09F5:
     case 0x09F6: case 0x09F8: case 0x09FC: case 0x09FF:
         if (bank == 0x00) {
-            if (!off[53]) return func_09ca(ctx);
+            if (!off[59]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -458,7 +517,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A69: case 0x0A6B: case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75:
     case 0x0A78: case 0x0A7A: case 0x0A7D:
         if (bank == 0x00) {
-            if (!off[53]) return func_09ca(ctx);
+            if (!off[59]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -469,7 +528,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AB5: case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3:
     case 0x0AC4: case 0x0AC5: case 0x0AC6: case 0x0AC8:
         if (bank == 0x00) {
-            if (!off[54]) return func_0a80(ctx);
+            if (!off[60]) return func_0a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -478,7 +537,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AE5: case 0x0AE8: case 0x0AEB: case 0x0AEE: case 0x0AF1: case 0x0AF3:
     case 0x0AF5: case 0x0AF7: case 0x0AF9: case 0x0AFB: case 0x0AFE: case 0x0AFF:
         if (bank == 0x00) {
-            if (!off[55]) return func_0acc(ctx);
+            if (!off[61]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -494,7 +553,7 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B0D: case 0x0B0F: case 0x0B11: case 0x0B13: case 0x0B15: case 0x0B17:
     case 0x0B1A: case 0x0B1B: case 0x0B1E:
         if (bank == 0x00) {
-            if (!off[55]) return func_0acc(ctx);
+            if (!off[61]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -562,32 +621,32 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BCF: case 0x0BD2: case 0x0BD3: case 0x0BD5: case 0x0BD6: case 0x0BD7:
     case 0x0BD9:
         if (bank == 0x00) {
-            if (!off[35]) return func_0bcf(ctx);
+            if (!off[41]) return func_0bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BDA: case 0x0BDC: case 0x0BDF: case 0x0BE0: case 0x0BE2: case 0x0BE4:
         if (bank == 0x00) {
-            if (!off[36]) return func_0bda(ctx);
+            if (!off[42]) return func_0bda(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BE5: case 0x0BE7: case 0x0BEA: case 0x0BEB: case 0x0BED: case 0x0BEF:
         if (bank == 0x00) {
-            if (!off[37]) return func_0be5(ctx);
+            if (!off[43]) return func_0be5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BF0: case 0x0BF1: case 0x0BF2: case 0x0BF3: case 0x0BF4: case 0x0BF5:
     case 0x0BF6: case 0x0BF7: case 0x0BF8: case 0x0BFA:
         if (bank == 0x00) {
-            if (!off[38]) return func_0bf0(ctx);
+            if (!off[44]) return func_0bf0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BFB: case 0x0BFD: case 0x0BFE: case 0x0BFF:
         if (bank == 0x00) {
-            if (!off[39]) return func_0bfb(ctx);
+            if (!off[45]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -601,13 +660,13 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0C01: case 0x0C02:
         if (bank == 0x00) {
-            if (!off[39]) return func_0bfb(ctx);
+            if (!off[45]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0C03: case 0x0C04: case 0x0C06: case 0x0C07:
         if (bank == 0x00) {
-            if (!off[40]) return func_0c03(ctx);
+            if (!off[46]) return func_0c03(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -624,7 +683,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[41]) return func_0c08(ctx);
+            if (!off[47]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -687,7 +746,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[100]) return func_0dba(ctx);
+            if (!off[106]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -709,19 +768,19 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[100]) return func_0dba(ctx);
+            if (!off[106]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[101]) return func_0e7e(ctx);
+            if (!off[107]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[42]) return func_0e87(ctx);
+            if (!off[48]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1002,7 +1061,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1345: case 0x1348: case 0x134B: case 0x134C: case 0x134D: case 0x134E:
     case 0x134F:
         if (bank == 0x00) {
-            if (!off[45]) return func_1331(ctx);
+            if (!off[51]) return func_1331(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1010,7 +1069,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1359: case 0x135B: case 0x135E: case 0x1361: case 0x1362: case 0x1363:
     case 0x1364: case 0x1365:
         if (bank == 0x00) {
-            if (!off[46]) return func_1350(ctx);
+            if (!off[52]) return func_1350(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1019,7 +1078,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x137B: case 0x137D: case 0x1380: case 0x1382: case 0x1384: case 0x1386:
     case 0x1389: case 0x138C: case 0x138D: case 0x138E: case 0x138F: case 0x1390:
         if (bank == 0x00) {
-            if (!off[47]) return func_1366(ctx);
+            if (!off[53]) return func_1366(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1028,21 +1087,21 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13A5: case 0x13A8: case 0x13AB: case 0x13AC: case 0x13AD: case 0x13AE:
     case 0x13AF:
         if (bank == 0x00) {
-            if (!off[48]) return func_1391(ctx);
+            if (!off[54]) return func_1391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13B0: case 0x13B2: case 0x13B4: case 0x13B7: case 0x13B9: case 0x13BB:
     case 0x13BD: case 0x13BF: case 0x13C0: case 0x13C2: case 0x13C4:
         if (bank == 0x00) {
-            if (!off[49]) return func_13b0(ctx);
+            if (!off[55]) return func_13b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13C5: case 0x13C6: case 0x13C7: case 0x13C8: case 0x13C9: case 0x13CC:
     case 0x13CD: case 0x13CE: case 0x13CF: case 0x13D0:
         if (bank == 0x00) {
-            if (!off[50]) return func_13c5(ctx);
+            if (!off[56]) return func_13c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1052,7 +1111,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[44]) return func_13d1(ctx);
+            if (!off[50]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1066,7 +1125,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[44]) return func_13d1(ctx);
+            if (!off[50]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1075,7 +1134,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x141A: case 0x141D: case 0x1420: case 0x1421: case 0x1424: case 0x1426:
     case 0x1427: case 0x1429: case 0x142B: case 0x142E: case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (!off[69]) return func_1402(ctx);
+            if (!off[75]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1086,7 +1145,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x145C: case 0x145F: case 0x1460: case 0x1463: case 0x1464: case 0x1467:
     case 0x1468: case 0x146B: case 0x146C:
         if (bank == 0x00) {
-            if (!off[57]) return func_1436(ctx);
+            if (!off[63]) return func_1436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1098,19 +1157,19 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
-            if (!off[58]) return func_1474(ctx);
+            if (!off[64]) return func_1474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1481: case 0x1484: case 0x1486: case 0x1489: case 0x148D:
         if (bank == 0x00) {
-            if (!off[59]) return func_1481(ctx);
+            if (!off[65]) return func_1481(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
-            if (!off[60]) return func_148e(ctx);
+            if (!off[66]) return func_148e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1135,7 +1194,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[115]) return func_14aa(ctx);
+            if (!off[121]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1207,14 +1266,14 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[103]) return func_151e(ctx);
+            if (!off[109]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (!off[76]) return func_1548(ctx);
+            if (!off[82]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1232,7 +1291,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (!off[77]) return func_17de(ctx);
+            if (!off[83]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1247,14 +1306,14 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
     case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (!off[67]) return func_18e0(ctx);
+            if (!off[73]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[98]) return func_18f2(ctx);
+            if (!off[104]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1274,20 +1333,20 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[98]) return func_18f2(ctx);
+            if (!off[104]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[99]) return func_194f(ctx);
+            if (!off[105]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (!off[66]) return func_1958(ctx);
+            if (!off[72]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1295,7 +1354,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7: case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (!off[73]) return func_19e0(ctx);
+            if (!off[79]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1325,7 +1384,7 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AC2: case 0x1AC3: case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB:
     case 0x1ACD: case 0x1AD0: case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (!off[73]) return func_19e0(ctx);
+            if (!off[79]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1390,7 +1449,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C75: case 0x1C77: case 0x1C79: case 0x1C7A: case 0x1C7B: case 0x1C7D:
     case 0x1C80:
         if (bank == 0x00) {
-            if (!off[34]) return func_1c2f(ctx);
+            if (!off[40]) return func_1c2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1417,7 +1476,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[93]) return func_1cf2(ctx);
+            if (!off[99]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1448,7 +1507,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[93]) return func_1cf2(ctx);
+            if (!off[99]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1482,7 +1541,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[93]) return func_1cf2(ctx);
+            if (!off[99]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1517,7 +1576,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[93]) return func_1cf2(ctx);
+            if (!off[99]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1540,7 +1599,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[93]) return func_1cf2(ctx);
+            if (!off[99]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1558,7 +1617,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (!off[78]) return func_225e(ctx);
+            if (!off[84]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1626,7 +1685,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24A8: case 0x24AB: case 0x24AD: case 0x24AE: case 0x24B0: case 0x24B2:
     case 0x24B4: case 0x24B6:
         if (bank == 0x00) {
-            if (!off[83]) return func_245f(ctx);
+            if (!off[89]) return func_245f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1635,7 +1694,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[92]) return func_24d2(ctx);
+            if (!off[98]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1667,7 +1726,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[92]) return func_24d2(ctx);
+            if (!off[98]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1687,7 +1746,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[92]) return func_24d2(ctx);
+            if (!off[98]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1704,7 +1763,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x26F7: case 0x26F8: case 0x26F9: case 0x26FA: case 0x26FB: case 0x26FC:
     case 0x26FE:
         if (bank == 0x00) {
-            if (!off[82]) return func_2661(ctx);
+            if (!off[88]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1732,7 +1791,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27A5: case 0x27A7: case 0x27AA: case 0x27AD: case 0x27B0: case 0x27B3:
     case 0x27B6: case 0x27B9: case 0x27BC: case 0x27BF: case 0x27C1: case 0x27C4:
         if (bank == 0x00) {
-            if (!off[82]) return func_2661(ctx);
+            if (!off[88]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1747,7 +1806,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27E9: case 0x27EC: case 0x27ED: case 0x27F0: case 0x27F1: case 0x27F2:
     case 0x27F5: case 0x27F8: case 0x27F9: case 0x27FC: case 0x27FD:
         if (bank == 0x00) {
-            if (!off[84]) return func_27db(ctx);
+            if (!off[90]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1768,7 +1827,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x283F: case 0x2840: case 0x2841: case 0x2845: case 0x2847: case 0x284A:
     case 0x284C: case 0x284F: case 0x2851: case 0x2854: case 0x2857: case 0x285A:
         if (bank == 0x00) {
-            if (!off[84]) return func_27db(ctx);
+            if (!off[90]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1776,7 +1835,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x28F2: case 0x28F3: case 0x28F4: case 0x28F5: case 0x28F6: case 0x28F8:
     case 0x28F9: case 0x28FB: case 0x28FC: case 0x28FD: case 0x28FF:
         if (bank == 0x00) {
-            if (!off[43]) return func_28ec(ctx);
+            if (!off[49]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1795,7 +1854,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2923: case 0x2924: case 0x2926: case 0x2928: case 0x292A: case 0x292B:
     case 0x292C: case 0x292D: case 0x292E: case 0x292F: case 0x2930:
         if (bank == 0x00) {
-            if (!off[43]) return func_28ec(ctx);
+            if (!off[49]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1810,7 +1869,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[142]) return func_2998(ctx);
+            if (!off[152]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1825,26 +1884,41 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[142]) return func_2998(ctx);
+            if (!off[152]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[143]) return func_2a19(ctx);
+            if (!off[153]) return func_2a19(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2A23: case 0x2A26: case 0x2A27: case 0x2A28: case 0x2A2B: case 0x2A2C:
+    case 0x2A2D: case 0x2A2F: case 0x2A31: case 0x2A33: case 0x2A35: case 0x2A37:
+    case 0x2A38: case 0x2A3B: case 0x2A3C: case 0x2A3F: case 0x2A40: case 0x2A41:
+    case 0x2A42: case 0x2A45: case 0x2A46: case 0x2A49: case 0x2A4A: case 0x2A4C:
+    case 0x2A4E: case 0x2A51: case 0x2A53: case 0x2A55: case 0x2A56: case 0x2A59:
+    case 0x2A5C: case 0x2A5D: case 0x2A5F: case 0x2A62: case 0x2A63: case 0x2A64:
+    case 0x2A66: case 0x2A69: case 0x2A6C: case 0x2A6D: case 0x2A6E: case 0x2A70:
+    case 0x2A71: case 0x2A74: case 0x2A75: case 0x2A76: case 0x2A78: case 0x2A7B:
+    case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
+    case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
+        if (bank == 0x00) {
+            if (!off[160]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[144]) return func_2a97(ctx);
+            if (!off[154]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2AA5: case 0x2AA9: case 0x2AAB: case 0x2AAE: case 0x2AB1:
         if (bank == 0x00) {
-            if (!off[85]) return func_2aa5(ctx);
+            if (!off[91]) return func_2aa5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1856,7 +1930,7 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2AF2: case 0x2AF4: case 0x2AF6: case 0x2AF8: case 0x2AFA: case 0x2AFC:
     case 0x2AFE:
         if (bank == 0x00) {
-            if (!off[86]) return func_2ab2(ctx);
+            if (!off[92]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1875,44 +1949,44 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2B38: case 0x2B3A: case 0x2B3C: case 0x2B3F: case 0x2B41: case 0x2B44:
     case 0x2B46: case 0x2B48: case 0x2B4A: case 0x2B4D: case 0x2B4F: case 0x2B52:
         if (bank == 0x00) {
-            if (!off[86]) return func_2ab2(ctx);
+            if (!off[92]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[145]) return func_2b54(ctx);
+            if (!off[155]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[146]) return func_2b5a(ctx);
+            if (!off[156]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[147]) return func_2b63(ctx);
+            if (!off[157]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[148]) return func_2b68(ctx);
+            if (!off[158]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[149]) return func_2b6d(ctx);
+            if (!off[159]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[117]) return func_2bde(ctx);
+            if (!off[123]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1920,7 +1994,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[118]) return func_2bec(ctx);
+            if (!off[124]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1935,7 +2009,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[118]) return func_2bec(ctx);
+            if (!off[124]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1952,7 +2026,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C7C: case 0x2C7D: case 0x2C7E: case 0x2C81: case 0x2C82: case 0x2C85:
     case 0x2C86: case 0x2C88: case 0x2C89: case 0x2C8C:
         if (bank == 0x00) {
-            if (!off[87]) return func_2c0a(ctx);
+            if (!off[93]) return func_2c0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1960,7 +2034,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
     case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (!off[70]) return func_2cde(ctx);
+            if (!off[76]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1975,7 +2049,33 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (!off[70]) return func_2cde(ctx);
+            if (!off[76]) return func_2cde(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
+    case 0x2D62: case 0x2D63: case 0x2D66:
+        if (bank == 0x00) {
+            if (!off[125]) return func_2d56(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
+    case 0x2DAC: case 0x2DAE: case 0x2DB1:
+        if (bank == 0x00) {
+            if (!off[126]) return func_2d9d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
+        if (bank == 0x00) {
+            if (!off[127]) return func_2db2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2DBD: case 0x2DBF: case 0x2DC2:
+        if (bank == 0x00) {
+            if (!off[128]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1995,41 +2095,41 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F2A: case 0x2F2D: case 0x2F30: case 0x2F31: case 0x2F34: case 0x2F36:
     case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E: case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (!off[71]) return func_2f12(ctx);
+            if (!off[77]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[127]) return func_2f46(ctx);
+            if (!off[137]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[128]) return func_2f51(ctx);
+            if (!off[138]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[129]) return func_2f5c(ctx);
+            if (!off[139]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[131]) return func_2f67(ctx);
+            if (!off[141]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[132]) return func_2f74(ctx);
+            if (!off[142]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2037,21 +2137,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[133]) return func_2f7c(ctx);
+            if (!off[143]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[130]) return func_2f9a(ctx);
+            if (!off[140]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[134]) return func_2fab(ctx);
+            if (!off[144]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2059,7 +2159,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[120]) return func_2fb9(ctx);
+            if (!off[130]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2069,7 +2169,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[121]) return func_2fd2(ctx);
+            if (!off[131]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2085,7 +2185,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[121]) return func_2fd2(ctx);
+            if (!off[131]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2095,7 +2195,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[122]) return func_301f(ctx);
+            if (!off[132]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2111,7 +2211,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[123]) return func_304d(ctx);
+            if (!off[133]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2119,7 +2219,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[124]) return func_30b3(ctx);
+            if (!off[134]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2129,7 +2229,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[125]) return func_30d1(ctx);
+            if (!off[135]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2144,7 +2244,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[125]) return func_30d1(ctx);
+            if (!off[135]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2158,7 +2258,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[126]) return func_310f(ctx);
+            if (!off[136]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2175,7 +2275,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[138]) return func_3160(ctx);
+            if (!off[148]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2185,7 +2285,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[135]) return func_31cf(ctx);
+            if (!off[145]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2207,7 +2307,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[135]) return func_31cf(ctx);
+            if (!off[145]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2221,7 +2321,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[136]) return func_3254(ctx);
+            if (!off[146]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2237,7 +2337,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[137]) return func_32aa(ctx);
+            if (!off[147]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2256,7 +2356,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[137]) return func_32aa(ctx);
+            if (!off[147]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2268,7 +2368,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[139]) return func_3320(ctx);
+            if (!off[149]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2277,19 +2377,19 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (!off[65]) return func_3359(ctx);
+            if (!off[71]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[140]) return func_3376(ctx);
+            if (!off[150]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[141]) return func_337b(ctx);
+            if (!off[151]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2304,14 +2404,14 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (!off[72]) return func_34da(ctx);
+            if (!off[78]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (!off[79]) return func_34eb(ctx);
+            if (!off[85]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2332,14 +2432,14 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (!off[80]) return func_370a(ctx);
+            if (!off[86]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (!off[64]) return func_371e(ctx);
+            if (!off[70]) return func_371e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2353,7 +2453,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[97]) return func_38fd(ctx);
+            if (!off[103]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2367,7 +2467,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[97]) return func_38fd(ctx);
+            if (!off[103]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2397,7 +2497,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (!off[81]) return func_3f7e(ctx);
+            if (!off[87]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2405,7 +2505,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[94]) return func_3f92(ctx);
+            if (!off[100]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2415,14 +2515,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[95]) return func_3fad(ctx);
+            if (!off[101]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[96]) return func_3fe9(ctx);
+            if (!off[102]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2466,7 +2566,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[150]) return func_02_4929(ctx);
+            if (!off[166]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2476,9 +2576,60 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4ABC: case 0x4ABD: case 0x4ABE: case 0x4AC1: case 0x4AC2: case 0x4AC3:
+    case 0x4AC6: case 0x4AC7: case 0x4ACA: case 0x4ACD: case 0x4ACF: case 0x4AD2:
+    case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE1:
+    case 0x4AE2: case 0x4AE4: case 0x4AE6: case 0x4AE7: case 0x4AE8: case 0x4AE9:
+    case 0x4AEA: case 0x4AED: case 0x4AEE: case 0x4AEF: case 0x4AF1: case 0x4AF4:
+    case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
+    case 0x4AFE:
+        if (bank == 0x02) {
+            if (!off[161]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4B01: case 0x4B02: case 0x4B03: case 0x4B04: case 0x4B07: case 0x4B08:
+    case 0x4B09: case 0x4B0B: case 0x4B0E: case 0x4B0F: case 0x4B10: case 0x4B11:
+    case 0x4B14: case 0x4B15: case 0x4B16: case 0x4B18: case 0x4B1B: case 0x4B1C:
+    case 0x4B1F: case 0x4B20: case 0x4B21: case 0x4B23: case 0x4B26: case 0x4B27:
+    case 0x4B2A: case 0x4B2B: case 0x4B2C: case 0x4B2E: case 0x4B31: case 0x4B34:
+    case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3D: case 0x4B3F: case 0x4B42:
+    case 0x4B43: case 0x4B44: case 0x4B47: case 0x4B48: case 0x4B4B: case 0x4B4E:
+    case 0x4B50: case 0x4B53: case 0x4B54: case 0x4B56: case 0x4B57: case 0x4B59:
+    case 0x4B5A: case 0x4B5D: case 0x4B5E: case 0x4B61: case 0x4B62: case 0x4B63:
+    case 0x4B64: case 0x4B66: case 0x4B68: case 0x4B69: case 0x4B6A: case 0x4B6C:
+    case 0x4B6D: case 0x4B6F: case 0x4B70: case 0x4B72: case 0x4B75: case 0x4B77:
+    case 0x4B78: case 0x4B7B: case 0x4B7D: case 0x4B7E: case 0x4B80: case 0x4B81:
+    case 0x4B83: case 0x4B84: case 0x4B85: case 0x4B87: case 0x4B89: case 0x4B8A:
+    case 0x4B8B: case 0x4B8D: case 0x4B8E: case 0x4B90: case 0x4B91: case 0x4B93:
+    case 0x4B96: case 0x4B97: case 0x4B99: case 0x4B9A: case 0x4B9D: case 0x4B9E:
+    case 0x4BA0: case 0x4BA3: case 0x4BA5: case 0x4BA7: case 0x4BA9: case 0x4BAB:
+    case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
+    case 0x4BBC:
+        if (bank == 0x02) {
+            if (!off[161]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
+        if (bank == 0x02) {
+            if (!off[162]) return func_02_4bc0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
@@ -2501,13 +2652,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[151]) return func_02_4c1e(ctx);
+            if (!off[163]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[152]) return func_02_4c9f(ctx);
+            if (!off[164]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2515,7 +2666,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[153]) return func_02_4ca8(ctx);
+            if (!off[165]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2682,7 +2833,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[119]) return func_ff80(ctx);
+            if (!off[129]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -260,7 +260,6 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(1, 0x5101, 0x52);
     put(1, 0x5310, 0x6B);  // ... + D = 0x20 carries into 0x5310
     put(8, 0x4321, 0x8E);  // an actor attribute byte
-    put(0, 0x0561, 0xC9);  // the list spawner
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
         {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
@@ -326,14 +325,16 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              EXPECT_EQ(c->a, kCallerBank);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "rst08", "far_call", "far_call_return"}, 1 + 1,
+        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "object_spawner", "rst08", "far_call", "far_call_return"}, 1,
          [](gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) gb_write8(c, a, 0x99);
+             gb_write8(c, 0xC440, 0xFF);  // the one record already spawned: the spawner steps over it
          },
          [](const gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) EXPECT_EQ(hram(c, a), 0) << a;
-             EXPECT_EQ(c->hl, 0xD5A5);
-             EXPECT_EQ(c->de, 0x0001);
+             EXPECT_EQ(c->hl, 0xD5A5 + 16) << "the spawner leaves HL past its one entry";
+             EXPECT_EQ(c->de, 0x0000);
+             EXPECT_EQ(c->bc, 0xC441);
              EXPECT_EQ(c->a, kCallerBank);
          }},
         {"bank-select tail", 0x022A, {}, 0, [](gb_context* c) { c->a = 5; },
