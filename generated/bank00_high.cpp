@@ -26,6 +26,7 @@ void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_1aec(gb_context* ctx);
 void func_2f7c(gb_context* ctx);
+void func_3457(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -40,7 +41,7 @@ void func_2bde(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BDE: L_2BDE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x00;
         ctx->pc = 0x2BE0;
         gb_tick(ctx, 8);
@@ -49,7 +50,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE0: L_2BE0: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(124);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x2BE3;
         gb_tick(ctx, 12);
@@ -58,7 +59,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE3: L_2BE3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -68,7 +69,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE4: L_2BE4: {
         // LD DE,0xDE7D
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(124);
         ctx->de = 0xDE7D;
         ctx->pc = 0x2BE7;
         gb_tick(ctx, 12);
@@ -77,7 +78,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE7: L_2BE7: {
         // LD BC,0x0027
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(124);
         ctx->bc = 0x0027;
         ctx->pc = 0x2BEA;
         gb_tick(ctx, 12);
@@ -86,15 +87,15 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BEA: L_2BEA: {
         // RST 00H
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_rst(ctx, 0x0000, 0x2BEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[123]) return rst_00(ctx);
         return;
     }
     case 0x2BEB: L_2BEB: {
         // RET
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -112,7 +113,7 @@ void func_2bec(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BEC: L_2BEC: {
         // LD BC,0xDE80
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->bc = 0xDE80;
         ctx->pc = 0x2BEF;
         gb_tick(ctx, 12);
@@ -121,7 +122,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BEF: L_2BEF: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x0C;
         ctx->pc = 0x2BF1;
         gb_tick(ctx, 8);
@@ -130,7 +131,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF1: L_2BF1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -140,7 +141,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF2: L_2BF2: {
         // INC BC
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -148,7 +149,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF3: L_2BF3: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x0D;
         ctx->pc = 0x2BF5;
         gb_tick(ctx, 8);
@@ -157,7 +158,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF5: L_2BF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -167,7 +168,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF6: L_2BF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = ctx->c;
         ctx->pc = 0x2BF7;
         gb_tick(ctx, 4);
@@ -176,7 +177,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF7: L_2BF7: {
         // ADD A,0x13
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gb_add8(ctx, 0x13);
         ctx->pc = 0x2BF9;
         gb_tick(ctx, 8);
@@ -185,7 +186,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF9: L_2BF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->c = ctx->a;
         ctx->pc = 0x2BFA;
         gb_tick(ctx, 4);
@@ -194,7 +195,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFA: L_2BFA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = ctx->b;
         ctx->pc = 0x2BFB;
         gb_tick(ctx, 4);
@@ -203,7 +204,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFB: L_2BFB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2BFD;
         gb_tick(ctx, 8);
@@ -212,7 +213,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFD: L_2BFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->b = ctx->a;
         ctx->pc = 0x2BFE;
         gb_tick(ctx, 4);
@@ -221,7 +222,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFE: L_2BFE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x0E;
         ctx->pc = 0x2C00;
         gb_tick(ctx, 8);
@@ -230,7 +231,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C00: L_2C00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -240,7 +241,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C01: L_2C01: {
         // INC BC
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -248,7 +249,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C02: L_2C02: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x0F;
         ctx->pc = 0x2C04;
         gb_tick(ctx, 8);
@@ -257,7 +258,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C04: L_2C04: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -267,7 +268,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C05: L_2C05: {
         // INC BC
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -275,7 +276,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C06: L_2C06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x01;
         ctx->pc = 0x2C08;
         gb_tick(ctx, 8);
@@ -284,7 +285,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C08: L_2C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -294,7 +295,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C09: L_2C09: {
         // RET
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -312,7 +313,7 @@ void func_ff80(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0xFF80: L_FF80: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0xC0;
         ctx->pc = 0xFF82;
         gb_tick(ctx, 8);
@@ -321,7 +322,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF82: L_FF82: {
         // LDH (0xFF46),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF46, v);
@@ -332,7 +333,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF84: L_FF84: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x28;
         ctx->pc = 0xFF86;
         gb_tick(ctx, 8);
@@ -341,7 +342,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF86: L_FF86: {
         // DEC A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0xFF87;
         gb_tick(ctx, 4);
@@ -350,7 +351,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF87: L_FF87: {
         // JR NZ,-3
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(126);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0xFF86, 12);
             return;
@@ -361,7 +362,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF89: L_FF89: {
         // RET
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -386,7 +387,7 @@ static void map_collision_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2FB9: L_2FB9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -396,7 +397,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBA: L_2FBA: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x2FBC;
         gb_tick(ctx, 8);
@@ -405,11 +406,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBC: L_2FBC: {
         // JR C,20
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2FD2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+            if (!off[128] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FBE, 8);
@@ -418,7 +419,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBE: L_2FBE: {
         // LD A,(0xDFE0)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE0]);
         gb_tick(ctx, 1);
@@ -428,7 +429,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC1: L_2FC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -439,11 +440,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC2: L_2FC2: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2FCB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[106] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
+            if (!off[127] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FC4, 8);
@@ -452,7 +453,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC4: L_2FC4: {
         // RET NC
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -463,7 +464,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC5: L_2FC5: {
         // LD A,(0xDFE3)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE3]);
         gb_tick(ctx, 1);
@@ -473,7 +474,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC8: L_2FC8: {
         // INC A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2FC9;
         gb_tick(ctx, 4);
@@ -482,7 +483,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC9: L_2FC9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -493,7 +494,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCA: L_2FCA: {
         // RET C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -504,7 +505,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCB: L_2FCB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -514,7 +515,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCD: L_2FCD: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2FCF;
         gb_tick(ctx, 8);
@@ -523,7 +524,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCF: L_2FCF: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -539,13 +540,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD1: L_2FD1: {
         // RET
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FD2: L_2FD2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -555,7 +556,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD4: L_2FD4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2FD5;
@@ -564,7 +565,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD5: L_2FD5: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = 0x03;
         ctx->pc = 0x2FD7;
         gb_tick(ctx, 8);
@@ -573,7 +574,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD7: L_2FD7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -589,7 +590,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD9: L_2FD9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -601,7 +602,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDC: L_2FDC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -611,7 +612,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDE: L_2FDE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2FE0;
         gb_tick(ctx, 8);
@@ -620,7 +621,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE0: L_2FE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->c = ctx->a;
         ctx->pc = 0x2FE1;
         gb_tick(ctx, 4);
@@ -629,7 +630,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE1: L_2FE1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -639,7 +640,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE2: L_2FE2: {
         // SRL A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE4;
         gb_tick(ctx, 8);
@@ -648,7 +649,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE4: L_2FE4: {
         // SRL A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE6;
         gb_tick(ctx, 8);
@@ -657,7 +658,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE6: L_2FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->l = ctx->a;
         ctx->pc = 0x2FE7;
         gb_tick(ctx, 4);
@@ -666,7 +667,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE7: L_2FE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->h = 0x00;
         ctx->pc = 0x2FE9;
         gb_tick(ctx, 8);
@@ -675,7 +676,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE9: L_2FE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEA;
         gb_tick(ctx, 8);
@@ -684,7 +685,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEA: L_2FEA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEB;
         gb_tick(ctx, 8);
@@ -693,7 +694,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEB: L_2FEB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEC;
         gb_tick(ctx, 8);
@@ -702,7 +703,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEC: L_2FEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FED;
         gb_tick(ctx, 8);
@@ -711,7 +712,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FED: L_2FED: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->b = 0x00;
         ctx->pc = 0x2FEF;
         gb_tick(ctx, 8);
@@ -720,7 +721,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEF: L_2FEF: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF0;
         gb_tick(ctx, 8);
@@ -729,7 +730,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF0: L_2FF0: {
         // LD BC,0x617C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->bc = 0x617C;
         ctx->pc = 0x2FF3;
         gb_tick(ctx, 12);
@@ -738,7 +739,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF3: L_2FF3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF4;
         gb_tick(ctx, 8);
@@ -747,7 +748,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF4: L_2FF4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -757,7 +758,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF5: L_2FF5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = ctx->c;
         ctx->pc = 0x2FF6;
         gb_tick(ctx, 4);
@@ -766,7 +767,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF6: L_2FF6: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x2FF8;
         gb_tick(ctx, 8);
@@ -775,11 +776,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF8: L_2FF8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3004, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
+            if (!off[128] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FFA, 8);
@@ -788,7 +789,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFA: L_2FFA: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->de = 0x0010;
         ctx->pc = 0x2FFD;
         gb_tick(ctx, 12);
@@ -797,7 +798,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFD: L_2FFD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FFE;
         gb_tick(ctx, 8);
@@ -806,7 +807,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFE: L_2FFE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -816,7 +817,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFF: L_2FFF: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3001;
         gb_tick(ctx, 8);
@@ -825,7 +826,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3001: L_3001: {
         // LD C,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->c = ctx->a;
         ctx->pc = 0x3002;
         gb_tick(ctx, 4);
@@ -834,15 +835,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3002: L_3002: {
         // JR 7
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_jump(ctx, 0x300B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
         return;
     }
     case 0x3004: L_3004: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x3006;
         gb_tick(ctx, 8);
@@ -851,11 +852,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3006: L_3006: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x300B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+            if (!off[128] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3008, 8);
@@ -864,7 +865,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3008: L_3008: {
         // CPL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -875,7 +876,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3009: L_3009: {
         // INC A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x300A;
         gb_tick(ctx, 4);
@@ -884,7 +885,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300A: L_300A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         ctx->c = ctx->a;
         ctx->pc = 0x300B;
         gb_tick(ctx, 4);
@@ -893,7 +894,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300B: L_300B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -903,7 +904,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300D: L_300D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x300F;
         gb_tick(ctx, 8);
@@ -912,7 +913,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300F: L_300F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x3010;
         gb_tick(ctx, 4);
@@ -921,7 +922,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3010: L_3010: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -937,7 +938,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3012: L_3012: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -947,7 +948,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3014: L_3014: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3016;
         gb_tick(ctx, 8);
@@ -956,7 +957,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3016: L_3016: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -972,7 +973,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3018: L_3018: {
         // POP AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -985,7 +986,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3019: L_3019: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1001,7 +1002,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301B: L_301B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1013,13 +1014,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301E: L_301E: {
         // RET
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x301F: L_301F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1029,7 +1030,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3020: L_3020: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3022;
         gb_tick(ctx, 8);
@@ -1038,11 +1039,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3022: L_3022: {
         // JR C,38
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x304A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[108] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
             return;
         }
         gbrt_timed_jump(ctx, 0x3024, 8);
@@ -1051,7 +1052,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3024: L_3024: {
         // INC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3025;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1059,7 +1060,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3025: L_3025: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1069,7 +1070,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3026: L_3026: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3028;
         gb_tick(ctx, 8);
@@ -1078,11 +1079,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3028: L_3028: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3038, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[108] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
             return;
         }
         gbrt_timed_jump(ctx, 0x302A, 8);
@@ -1091,7 +1092,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302A: L_302A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1101,7 +1102,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302C: L_302C: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x302E;
         gb_tick(ctx, 8);
@@ -1110,7 +1111,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302E: L_302E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1126,7 +1127,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3030: L_3030: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1136,7 +1137,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3032: L_3032: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3034;
         gb_tick(ctx, 8);
@@ -1145,7 +1146,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3034: L_3034: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1161,15 +1162,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3036: L_3036: {
         // JR 18
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_jump(ctx, 0x304A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
         return;
     }
     case 0x3038: L_3038: {
         // DEC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3039;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1177,7 +1178,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3039: L_3039: {
         // DEC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x303A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1185,7 +1186,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303A: L_303A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1195,7 +1196,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303B: L_303B: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x303D;
         gb_tick(ctx, 8);
@@ -1204,7 +1205,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303D: L_303D: {
         // RET NC
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1215,7 +1216,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303E: L_303E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1225,7 +1226,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3040: L_3040: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x3042;
         gb_tick(ctx, 8);
@@ -1234,7 +1235,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3042: L_3042: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1250,7 +1251,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3044: L_3044: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1260,7 +1261,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3046: L_3046: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3048;
         gb_tick(ctx, 8);
@@ -1269,7 +1270,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3048: L_3048: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1285,15 +1286,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x304A: L_304A: {
         // JP 0x2FD2
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_jump(ctx, 0x2FD2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
         return;
     }
     case 0x304D: L_304D: {
         // LD A,(0xDF5A)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5A]);
         gb_tick(ctx, 1);
@@ -1303,7 +1304,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3050: L_3050: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3051;
         gb_tick(ctx, 4);
@@ -1312,7 +1313,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3051: L_3051: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1323,7 +1324,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3052: L_3052: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -1333,7 +1334,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3055: L_3055: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3056;
         gb_tick(ctx, 4);
@@ -1342,7 +1343,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3056: L_3056: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1353,7 +1354,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3057: L_3057: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
         gb_tick(ctx, 1);
@@ -1363,7 +1364,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305A: L_305A: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x305B;
         gb_tick(ctx, 4);
@@ -1372,7 +1373,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305B: L_305B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1383,7 +1384,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305C: L_305C: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
         gb_tick(ctx, 1);
@@ -1393,7 +1394,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305F: L_305F: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3060;
         gb_tick(ctx, 4);
@@ -1402,7 +1403,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3060: L_3060: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1413,7 +1414,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3061: L_3061: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
         gb_tick(ctx, 1);
@@ -1423,7 +1424,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3064: L_3064: {
         // OR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3065;
         gb_tick(ctx, 4);
@@ -1432,7 +1433,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3065: L_3065: {
         // RET NZ
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1443,7 +1444,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3066: L_3066: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1453,7 +1454,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3068: L_3068: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->l = ctx->a;
         ctx->pc = 0x3069;
         gb_tick(ctx, 4);
@@ -1462,7 +1463,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3069: L_3069: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x306B;
         gb_tick(ctx, 8);
@@ -1471,7 +1472,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306B: L_306B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->c = ctx->a;
         ctx->pc = 0x306C;
         gb_tick(ctx, 4);
@@ -1480,7 +1481,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306C: L_306C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1490,7 +1491,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306E: L_306E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->h = ctx->a;
         ctx->pc = 0x306F;
         gb_tick(ctx, 4);
@@ -1499,7 +1500,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306F: L_306F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->b = ctx->a;
         ctx->pc = 0x3070;
         gb_tick(ctx, 4);
@@ -1508,7 +1509,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3070: L_3070: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -1518,7 +1519,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3071: L_3071: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3072;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1526,7 +1527,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3072: L_3072: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->l = ctx->a;
         ctx->pc = 0x3073;
         gb_tick(ctx, 4);
@@ -1535,7 +1536,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3073: L_3073: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->h = 0x00;
         ctx->pc = 0x3075;
         gb_tick(ctx, 8);
@@ -1544,7 +1545,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3075: L_3075: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1554,7 +1555,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3077: L_3077: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3078;
@@ -1563,7 +1564,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3078: L_3078: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->a = 0x03;
         ctx->pc = 0x307A;
         gb_tick(ctx, 8);
@@ -1572,7 +1573,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307A: L_307A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1588,7 +1589,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307C: L_307C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1600,7 +1601,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307F: L_307F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3080;
         gb_tick(ctx, 8);
@@ -1609,7 +1610,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3080: L_3080: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3081;
         gb_tick(ctx, 8);
@@ -1618,7 +1619,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3081: L_3081: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3082;
         gb_tick(ctx, 8);
@@ -1627,7 +1628,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3082: L_3082: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3083;
         gb_tick(ctx, 8);
@@ -1636,7 +1637,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3083: L_3083: {
         // LD DE,0x5069
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->de = 0x5069;
         ctx->pc = 0x3086;
         gb_tick(ctx, 12);
@@ -1645,7 +1646,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3086: L_3086: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3087;
         gb_tick(ctx, 8);
@@ -1654,7 +1655,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3087: L_3087: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1664,7 +1665,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3088: L_3088: {
         // INC HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1672,7 +1673,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3089: L_3089: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1682,7 +1683,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308A: L_308A: {
         // POP AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1695,7 +1696,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308B: L_308B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1711,7 +1712,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308D: L_308D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1723,7 +1724,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3090: L_3090: {
         // POP HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3091;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1731,7 +1732,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3091: L_3091: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1741,7 +1742,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3093: L_3093: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3094;
@@ -1750,7 +1751,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3094: L_3094: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->a = 0x03;
         ctx->pc = 0x3096;
         gb_tick(ctx, 8);
@@ -1759,7 +1760,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3096: L_3096: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1775,7 +1776,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3098: L_3098: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1787,7 +1788,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309B: L_309B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1797,7 +1798,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309D: L_309D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->h = ctx->a;
         ctx->pc = 0x309E;
         gb_tick(ctx, 4);
@@ -1806,7 +1807,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309E: L_309E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1816,7 +1817,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A0: L_30A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->l = ctx->a;
         ctx->pc = 0x30A1;
         gb_tick(ctx, 4);
@@ -1825,7 +1826,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A1: L_30A1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x30A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1833,7 +1834,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A2: L_30A2: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_call(ctx, 0x0B37, 0x30A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[16] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
@@ -1841,7 +1842,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A5: L_30A5: {
         // POP HL
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x30A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1849,7 +1850,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A6: L_30A6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->a = ctx->l;
         ctx->pc = 0x30A7;
         gb_tick(ctx, 4);
@@ -1858,7 +1859,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A7: L_30A7: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1874,7 +1875,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A9: L_30A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         ctx->a = ctx->h;
         ctx->pc = 0x30AA;
         gb_tick(ctx, 4);
@@ -1883,7 +1884,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AA: L_30AA: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1899,7 +1900,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AC: L_30AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1912,7 +1913,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AD: L_30AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1928,7 +1929,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AF: L_30AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1940,13 +1941,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B2: L_30B2: {
         // RET
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x30B3: L_30B3: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1956,7 +1957,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B5: L_30B5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30B6;
@@ -1965,7 +1966,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B6: L_30B6: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -1975,7 +1976,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B9: L_30B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1991,7 +1992,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BB: L_30BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2003,7 +2004,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BE: L_30BE: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2013,7 +2014,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C0: L_30C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C1;
         gb_tick(ctx, 4);
@@ -2022,7 +2023,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C1: L_30C1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C2;
         gb_tick(ctx, 4);
@@ -2031,7 +2032,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C2: L_30C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C3;
         gb_tick(ctx, 4);
@@ -2040,7 +2041,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C3: L_30C3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         ctx->c = ctx->a;
         ctx->pc = 0x30C4;
         gb_tick(ctx, 4);
@@ -2049,7 +2050,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C4: L_30C4: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2059,7 +2060,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C7: L_30C7: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30C8;
         gb_tick(ctx, 4);
@@ -2068,7 +2069,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C8: L_30C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         ctx->l = ctx->a;
         ctx->pc = 0x30C9;
         gb_tick(ctx, 4);
@@ -2077,7 +2078,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C9: L_30C9: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2087,7 +2088,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CC: L_30CC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30CE;
         gb_tick(ctx, 8);
@@ -2096,7 +2097,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CE: L_30CE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         ctx->h = ctx->a;
         ctx->pc = 0x30CF;
         gb_tick(ctx, 4);
@@ -2105,15 +2106,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CF: L_30CF: {
         // JR 30
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_jump(ctx, 0x30EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
         return;
     }
     case 0x30D1: L_30D1: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2123,7 +2124,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D3: L_30D3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30D4;
@@ -2132,7 +2133,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D4: L_30D4: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2142,7 +2143,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D7: L_30D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2158,7 +2159,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D9: L_30D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2170,7 +2171,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DC: L_30DC: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2180,7 +2181,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DE: L_30DE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30DF;
         gb_tick(ctx, 4);
@@ -2189,7 +2190,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DF: L_30DF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E0;
         gb_tick(ctx, 4);
@@ -2198,7 +2199,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E0: L_30E0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E1;
         gb_tick(ctx, 4);
@@ -2207,7 +2208,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E1: L_30E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->c = ctx->a;
         ctx->pc = 0x30E2;
         gb_tick(ctx, 4);
@@ -2216,7 +2217,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E2: L_30E2: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2226,7 +2227,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E5: L_30E5: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30E6;
         gb_tick(ctx, 4);
@@ -2235,7 +2236,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E6: L_30E6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->l = ctx->a;
         ctx->pc = 0x30E7;
         gb_tick(ctx, 4);
@@ -2244,7 +2245,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E7: L_30E7: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2254,7 +2255,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EA: L_30EA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30EC;
         gb_tick(ctx, 8);
@@ -2263,7 +2264,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EC: L_30EC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->h = ctx->a;
         ctx->pc = 0x30ED;
         gb_tick(ctx, 4);
@@ -2272,7 +2273,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30ED: L_30ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2280,7 +2281,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EE: L_30EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2288,7 +2289,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EF: L_30EF: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2298,7 +2299,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F1: L_30F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->c = ctx->a;
         ctx->pc = 0x30F2;
         gb_tick(ctx, 4);
@@ -2307,7 +2308,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F2: L_30F2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2315,7 +2316,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F3: L_30F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30F4;
         gb_tick(ctx, 4);
@@ -2324,7 +2325,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F4: L_30F4: {
         // LD (0xFFBC),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2340,7 +2341,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F7: L_30F7: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x30F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2348,7 +2349,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F8: L_30F8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30FA;
         gb_tick(ctx, 8);
@@ -2357,7 +2358,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FA: L_30FA: {
         // LD (0xFFBD),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2373,7 +2374,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FD: L_30FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2381,7 +2382,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FE: L_30FE: {
         // SUB C
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x30FF;
         gb_tick(ctx, 4);
@@ -2390,7 +2391,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FF: L_30FF: {
         // LD (0xFFBA),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2406,7 +2407,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3102: L_3102: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3103;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2414,7 +2415,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3103: L_3103: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3105;
         gb_tick(ctx, 8);
@@ -2423,7 +2424,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3105: L_3105: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2439,7 +2440,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3108: L_3108: {
         // POP AF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2452,7 +2453,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3109: L_3109: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2468,7 +2469,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310B: L_310B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2480,13 +2481,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310E: L_310E: {
         // RET
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x310F: L_310F: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2496,7 +2497,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3111: L_3111: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3112;
         gb_tick(ctx, 4);
@@ -2505,7 +2506,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3112: L_3112: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->e = ctx->a;
         ctx->pc = 0x3113;
         gb_tick(ctx, 4);
@@ -2514,7 +2515,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3113: L_3113: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = 0x00;
         ctx->pc = 0x3115;
         gb_tick(ctx, 8);
@@ -2523,7 +2524,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3115: L_3115: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3116;
         gb_tick(ctx, 8);
@@ -2532,7 +2533,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3116: L_3116: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_call(ctx, 0x1AEC, 0x3119);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -2540,7 +2541,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3119: L_3119: {
         // INC HL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x311A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2548,7 +2549,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311A: L_311A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = 0x00;
         ctx->pc = 0x311C;
         gb_tick(ctx, 8);
@@ -2557,7 +2558,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311C: L_311C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x311E;
         gb_tick(ctx, 8);
@@ -2566,11 +2567,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311E: L_311E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3121, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
             return;
         }
         gbrt_timed_jump(ctx, 0x3120, 8);
@@ -2579,7 +2580,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3120: L_3120: {
         // DEC D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3121;
         gb_tick(ctx, 4);
@@ -2588,7 +2589,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3121: L_3121: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3123;
         gb_tick(ctx, 8);
@@ -2597,11 +2598,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3123: L_3123: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x312C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3125, 8);
@@ -2610,7 +2611,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3125: L_3125: {
         // LD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->e;
         ctx->pc = 0x3126;
         gb_tick(ctx, 4);
@@ -2619,7 +2620,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3126: L_3126: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2630,7 +2631,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3127: L_3127: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->e = ctx->a;
         ctx->pc = 0x3128;
         gb_tick(ctx, 4);
@@ -2639,7 +2640,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3128: L_3128: {
         // LD A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->d;
         ctx->pc = 0x3129;
         gb_tick(ctx, 4);
@@ -2648,7 +2649,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3129: L_3129: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2659,7 +2660,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312A: L_312A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = ctx->a;
         ctx->pc = 0x312B;
         gb_tick(ctx, 4);
@@ -2668,7 +2669,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312B: L_312B: {
         // INC DE
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x312C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2676,7 +2677,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312C: L_312C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -2686,7 +2687,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312E: L_312E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x312F;
         gb_tick(ctx, 4);
@@ -2695,7 +2696,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312F: L_312F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2711,7 +2712,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3131: L_3131: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -2721,7 +2722,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3133: L_3133: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3134;
         gb_tick(ctx, 4);
@@ -2730,7 +2731,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3134: L_3134: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2746,7 +2747,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3136: L_3136: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_call(ctx, 0x1AEC, 0x3139);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -2754,7 +2755,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3139: L_3139: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = 0x00;
         ctx->pc = 0x313B;
         gb_tick(ctx, 8);
@@ -2763,7 +2764,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313B: L_313B: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x313D;
         gb_tick(ctx, 8);
@@ -2772,11 +2773,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313D: L_313D: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3140, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
             return;
         }
         gbrt_timed_jump(ctx, 0x313F, 8);
@@ -2785,7 +2786,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313F: L_313F: {
         // DEC D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3140;
         gb_tick(ctx, 4);
@@ -2794,7 +2795,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3140: L_3140: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3142;
         gb_tick(ctx, 8);
@@ -2803,11 +2804,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3142: L_3142: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x314B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3144, 8);
@@ -2816,7 +2817,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3144: L_3144: {
         // LD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->e;
         ctx->pc = 0x3145;
         gb_tick(ctx, 4);
@@ -2825,7 +2826,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3145: L_3145: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2836,7 +2837,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3146: L_3146: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->e = ctx->a;
         ctx->pc = 0x3147;
         gb_tick(ctx, 4);
@@ -2845,7 +2846,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3147: L_3147: {
         // LD A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = ctx->d;
         ctx->pc = 0x3148;
         gb_tick(ctx, 4);
@@ -2854,7 +2855,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3148: L_3148: {
         // CPL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2865,7 +2866,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3149: L_3149: {
         // LD D,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = ctx->a;
         ctx->pc = 0x314A;
         gb_tick(ctx, 4);
@@ -2874,7 +2875,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314A: L_314A: {
         // INC DE
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x314B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2882,7 +2883,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314B: L_314B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -2892,7 +2893,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314D: L_314D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x314E;
         gb_tick(ctx, 4);
@@ -2901,7 +2902,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314E: L_314E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2917,7 +2918,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3150: L_3150: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -2927,7 +2928,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3152: L_3152: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3153;
         gb_tick(ctx, 4);
@@ -2936,7 +2937,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3153: L_3153: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2952,7 +2953,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3155: L_3155: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2962,7 +2963,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3157: L_3157: {
         // INC A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3158;
         gb_tick(ctx, 4);
@@ -2971,7 +2972,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3158: L_3158: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2987,7 +2988,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315A: L_315A: {
         // CP C
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x315B;
         gb_tick(ctx, 4);
@@ -2996,7 +2997,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315B: L_315B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3007,7 +3008,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315C: L_315C: {
         // XOR A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x315D;
         gb_tick(ctx, 4);
@@ -3016,7 +3017,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315D: L_315D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3032,7 +3033,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315F: L_315F: {
         // RET
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3066,7 +3067,7 @@ void func_2f46(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F46: L_2F46: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3076,7 +3077,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F48: L_2F48: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F49;
         gb_tick(ctx, 4);
@@ -3085,7 +3086,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F49: L_2F49: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3101,7 +3102,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4B: L_2F4B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3111,7 +3112,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4D: L_2F4D: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(134);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F4E;
         gb_tick(ctx, 4);
@@ -3120,7 +3121,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4E: L_2F4E: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3136,7 +3137,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F50: L_2F50: {
         // RET
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3154,7 +3155,7 @@ void func_2f51(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F51: L_2F51: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3164,7 +3165,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F53: L_2F53: {
         // SUB E
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(135);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2F54;
         gb_tick(ctx, 4);
@@ -3173,7 +3174,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F54: L_2F54: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3189,7 +3190,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F56: L_2F56: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3199,7 +3200,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F58: L_2F58: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(135);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2F59;
         gb_tick(ctx, 4);
@@ -3208,7 +3209,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F59: L_2F59: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3224,7 +3225,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F5B: L_2F5B: {
         // RET
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3244,7 +3245,7 @@ static void object_field_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F5C: L_2F5C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3254,7 +3255,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5E: L_2F5E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F5F;
         gb_tick(ctx, 4);
@@ -3263,7 +3264,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5F: L_2F5F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3279,7 +3280,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F61: L_2F61: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3289,7 +3290,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F63: L_2F63: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(136);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F64;
         gb_tick(ctx, 4);
@@ -3298,7 +3299,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F64: L_2F64: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3314,13 +3315,13 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F66: L_2F66: {
         // RET
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2F9A: L_2F9A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3330,7 +3331,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9C: L_2F9C: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x2F9E;
         gb_tick(ctx, 8);
@@ -3339,7 +3340,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9E: L_2F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         ctx->l = ctx->a;
         ctx->pc = 0x2F9F;
         gb_tick(ctx, 4);
@@ -3348,7 +3349,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9F: L_2F9F: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3358,7 +3359,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA1: L_2FA1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         ctx->h = ctx->a;
         ctx->pc = 0x2FA2;
         gb_tick(ctx, 4);
@@ -3367,7 +3368,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA2: L_2FA2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3377,7 +3378,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA3: L_2FA3: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -3387,7 +3388,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA5: L_2FA5: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         ctx->b = 0xC4;
         ctx->pc = 0x2FA7;
         gb_tick(ctx, 8);
@@ -3396,7 +3397,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA7: L_2FA7: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         ctx->a = 0xF9;
         ctx->pc = 0x2FA9;
         gb_tick(ctx, 8);
@@ -3405,7 +3406,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA9: L_2FA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3415,7 +3416,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FAA: L_2FAA: {
         // RET
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3434,7 +3435,7 @@ void func_2f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F67: L_2F67: {
         // LD A,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->e;
         ctx->pc = 0x2F68;
         gb_tick(ctx, 4);
@@ -3443,7 +3444,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F68: L_2F68: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x2F6A;
         gb_tick(ctx, 8);
@@ -3452,7 +3453,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6A: L_2F6A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         ctx->e = ctx->a;
         ctx->pc = 0x2F6B;
         gb_tick(ctx, 4);
@@ -3461,7 +3462,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6B: L_2F6B: {
         // LD A,D
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->d;
         ctx->pc = 0x2F6C;
         gb_tick(ctx, 4);
@@ -3470,7 +3471,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6C: L_2F6C: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x2F6E;
         gb_tick(ctx, 8);
@@ -3479,7 +3480,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6E: L_2F6E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         ctx->d = ctx->a;
         ctx->pc = 0x2F6F;
         gb_tick(ctx, 4);
@@ -3488,13 +3489,13 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6F: L_2F6F: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x14B3, 0x2F72);
         return;
     }
     case 0x2F72: L_2F72: {
         // LD A,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->e;
         ctx->pc = 0x2F73;
         gb_tick(ctx, 4);
@@ -3503,7 +3504,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F73: L_2F73: {
         // RET
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3521,7 +3522,7 @@ void func_2f74(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F74: L_2F74: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3531,7 +3532,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F76: L_2F76: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F77;
         gb_tick(ctx, 4);
@@ -3540,7 +3541,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F77: L_2F77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(139);
         ctx->e = ctx->a;
         ctx->pc = 0x2F78;
         gb_tick(ctx, 4);
@@ -3549,7 +3550,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F78: L_2F78: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3559,7 +3560,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7A: L_2F7A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(139);
         ctx->d = ctx->a;
         ctx->pc = 0x2F7B;
         gb_tick(ctx, 4);
@@ -3568,7 +3569,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7B: L_2F7B: {
         // RET
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3588,7 +3589,7 @@ static void position_helpers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F7C: L_2F7C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3598,7 +3599,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7E: L_2F7E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F7F;
@@ -3607,7 +3608,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7F: L_2F7F: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -3617,7 +3618,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F82: L_2F82: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3633,7 +3634,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F84: L_2F84: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3645,7 +3646,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F87: L_2F87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3653,7 +3654,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F88: L_2F88: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3669,7 +3670,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8A: L_2F8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3677,7 +3678,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8B: L_2F8B: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3693,7 +3694,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8D: L_2F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3701,7 +3702,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8E: L_2F8E: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3717,7 +3718,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F90: L_2F90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3725,7 +3726,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F91: L_2F91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3741,7 +3742,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F93: L_2F93: {
         // POP AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3754,7 +3755,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F94: L_2F94: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3770,7 +3771,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F96: L_2F96: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3782,13 +3783,13 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F99: L_2F99: {
         // RET
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FAB: L_2FAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3798,7 +3799,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAD: L_2FAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         ctx->h = ctx->a;
         ctx->pc = 0x2FAE;
         gb_tick(ctx, 4);
@@ -3807,7 +3808,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAE: L_2FAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3817,7 +3818,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB0: L_2FB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         ctx->l = ctx->a;
         ctx->pc = 0x2FB1;
         gb_tick(ctx, 4);
@@ -3826,7 +3827,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB1: L_2FB1: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x0004;
         ctx->pc = 0x2FB4;
         gb_tick(ctx, 12);
@@ -3835,7 +3836,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB4: L_2FB4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FB5;
         gb_tick(ctx, 8);
@@ -3844,7 +3845,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB5: L_2FB5: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3854,7 +3855,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB6: L_2FB6: {
         // LD H,0xC4
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         ctx->h = 0xC4;
         ctx->pc = 0x2FB8;
         gb_tick(ctx, 8);
@@ -3863,7 +3864,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB8: L_2FB8: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3885,7 +3886,7 @@ static void object_scan_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x31CF: L_31CF: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3901,7 +3902,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D1: L_31D1: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = 0xDD46;
         ctx->pc = 0x31D4;
         gb_tick(ctx, 12);
@@ -3910,7 +3911,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D4: L_31D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x31D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3918,7 +3919,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D5: L_31D5: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x31D7;
         gb_tick(ctx, 8);
@@ -3927,11 +3928,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D7: L_31D7: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x31D9, 8);
@@ -3940,7 +3941,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D9: L_31D9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = ctx->a;
         ctx->pc = 0x31DA;
         gb_tick(ctx, 4);
@@ -3949,7 +3950,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DA: L_31DA: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = 0xC4;
         ctx->pc = 0x31DC;
         gb_tick(ctx, 8);
@@ -3958,7 +3959,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DC: L_31DC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3968,7 +3969,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DD: L_31DD: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x31DF;
         gb_tick(ctx, 8);
@@ -3977,11 +3978,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DF: L_31DF: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E1, 8);
@@ -3990,7 +3991,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E1: L_31E1: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x31E3;
         gb_tick(ctx, 8);
@@ -3999,11 +4000,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E3: L_31E3: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E5, 8);
@@ -4012,7 +4013,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E5: L_31E5: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x31E7;
         gb_tick(ctx, 8);
@@ -4021,11 +4022,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E7: L_31E7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E9, 8);
@@ -4034,15 +4035,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E9: L_31E9: {
         // JR 5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x31F0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
         return;
     }
     case 0x31EB: L_31EB: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x31EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4050,15 +4051,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31EC: L_31EC: {
         // CALL 0x3254
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x3254, 0x31EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
         return;
     }
     case 0x31EF: L_31EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x31F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4066,7 +4067,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F0: L_31F0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->l;
         ctx->pc = 0x31F1;
         gb_tick(ctx, 4);
@@ -4075,7 +4076,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F1: L_31F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x31F3;
         gb_tick(ctx, 8);
@@ -4084,7 +4085,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F3: L_31F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x31F4;
         gb_tick(ctx, 4);
@@ -4093,7 +4094,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F4: L_31F4: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4103,7 +4104,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F6: L_31F6: {
         // DEC A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x31F7;
         gb_tick(ctx, 4);
@@ -4112,7 +4113,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F7: L_31F7: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4128,11 +4129,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F9: L_31F9: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x31FB, 8);
@@ -4141,13 +4142,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FB: L_31FB: {
         // RET
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x31FC: L_31FC: {
         // LD A,(0xDFBA)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBA]);
         gb_tick(ctx, 1);
@@ -4157,7 +4158,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FF: L_31FF: {
         // OR A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3200;
         gb_tick(ctx, 4);
@@ -4166,11 +4167,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3200: L_3200: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3207, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
             return;
         }
         gbrt_timed_jump(ctx, 0x3202, 8);
@@ -4179,7 +4180,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3202: L_3202: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = ctx->a;
         ctx->pc = 0x3203;
         gb_tick(ctx, 4);
@@ -4188,7 +4189,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3203: L_3203: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4198,7 +4199,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3204: L_3204: {
         // CP C
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3205;
         gb_tick(ctx, 4);
@@ -4207,11 +4208,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3205: L_3205: {
         // JR NZ,-23
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3207, 8);
@@ -4220,7 +4221,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3207: L_3207: {
         // LD A,(0xDFBB)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBB]);
         gb_tick(ctx, 1);
@@ -4230,7 +4231,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320A: L_320A: {
         // OR A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x320B;
         gb_tick(ctx, 4);
@@ -4239,11 +4240,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320B: L_320B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3212, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
             return;
         }
         gbrt_timed_jump(ctx, 0x320D, 8);
@@ -4252,7 +4253,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320D: L_320D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = ctx->a;
         ctx->pc = 0x320E;
         gb_tick(ctx, 4);
@@ -4261,7 +4262,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320E: L_320E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4271,7 +4272,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320F: L_320F: {
         // CP C
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3210;
         gb_tick(ctx, 4);
@@ -4280,11 +4281,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3210: L_3210: {
         // JR Z,-34
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3212, 8);
@@ -4293,7 +4294,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3212: L_3212: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->l;
         ctx->pc = 0x3213;
         gb_tick(ctx, 4);
@@ -4302,7 +4303,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3213: L_3213: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x3215;
         gb_tick(ctx, 8);
@@ -4311,7 +4312,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3215: L_3215: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4327,7 +4328,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3217: L_3217: {
         // LD A,H
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->h;
         ctx->pc = 0x3218;
         gb_tick(ctx, 4);
@@ -4336,7 +4337,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3218: L_3218: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4352,7 +4353,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321A: L_321A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x321B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4360,7 +4361,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321B: L_321B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->l;
         ctx->pc = 0x321C;
         gb_tick(ctx, 4);
@@ -4369,7 +4370,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321C: L_321C: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x321E;
         gb_tick(ctx, 8);
@@ -4378,7 +4379,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321E: L_321E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x321F;
         gb_tick(ctx, 4);
@@ -4387,7 +4388,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321F: L_321F: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4397,7 +4398,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3220: L_3220: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = 0x00;
         ctx->pc = 0x3222;
         gb_tick(ctx, 8);
@@ -4406,7 +4407,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3222: L_3222: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -4416,7 +4417,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3224: L_3224: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3225;
@@ -4425,7 +4426,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3225: L_3225: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x03;
         ctx->pc = 0x3227;
         gb_tick(ctx, 8);
@@ -4434,7 +4435,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3227: L_3227: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4450,7 +4451,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3229: L_3229: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4462,7 +4463,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322C: L_322C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322D;
         gb_tick(ctx, 8);
@@ -4471,7 +4472,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322D: L_322D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322E;
         gb_tick(ctx, 8);
@@ -4480,7 +4481,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322E: L_322E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322F;
         gb_tick(ctx, 8);
@@ -4489,7 +4490,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322F: L_322F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3230;
         gb_tick(ctx, 8);
@@ -4498,7 +4499,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3230: L_3230: {
         // LD DE,0x5067
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0x5067;
         ctx->pc = 0x3233;
         gb_tick(ctx, 12);
@@ -4507,7 +4508,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3233: L_3233: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3234;
         gb_tick(ctx, 8);
@@ -4516,7 +4517,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3234: L_3234: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4526,7 +4527,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3235: L_3235: {
         // INC HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3236;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4534,7 +4535,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3236: L_3236: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4544,7 +4545,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3237: L_3237: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x04;
         ctx->pc = 0x3239;
         gb_tick(ctx, 8);
@@ -4553,7 +4554,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3239: L_3239: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4569,7 +4570,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323B: L_323B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4581,7 +4582,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323E: L_323E: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x0B39, 0x3241);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -4589,7 +4590,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3241: L_3241: {
         // POP AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4602,7 +4603,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3242: L_3242: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4618,7 +4619,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3244: L_3244: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4630,7 +4631,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3247: L_3247: {
         // POP HL
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4638,7 +4639,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3248: L_3248: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->l;
         ctx->pc = 0x3249;
         gb_tick(ctx, 4);
@@ -4647,7 +4648,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3249: L_3249: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x324B;
         gb_tick(ctx, 8);
@@ -4656,7 +4657,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324B: L_324B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x324C;
         gb_tick(ctx, 4);
@@ -4665,7 +4666,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324C: L_324C: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4675,7 +4676,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324E: L_324E: {
         // DEC A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x324F;
         gb_tick(ctx, 4);
@@ -4684,7 +4685,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324F: L_324F: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4700,11 +4701,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3251: L_3251: {
         // JR NZ,-127
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[121] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3253, 8);
@@ -4713,13 +4714,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3253: L_3253: {
         // RET
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3254: L_3254: {
         // LD L,C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->c;
         ctx->pc = 0x3255;
         gb_tick(ctx, 4);
@@ -4728,7 +4729,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3255: L_3255: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->h = 0x00;
         ctx->pc = 0x3257;
         gb_tick(ctx, 8);
@@ -4737,7 +4738,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3257: L_3257: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3258;
         gb_tick(ctx, 8);
@@ -4746,7 +4747,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3258: L_3258: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3259;
         gb_tick(ctx, 8);
@@ -4755,7 +4756,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3259: L_3259: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x325A;
         gb_tick(ctx, 8);
@@ -4764,7 +4765,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325A: L_325A: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -4774,7 +4775,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325D: L_325D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->e = ctx->a;
         ctx->pc = 0x325E;
         gb_tick(ctx, 4);
@@ -4783,7 +4784,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325E: L_325E: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -4793,7 +4794,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3261: L_3261: {
         // LD D,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->d = ctx->a;
         ctx->pc = 0x3262;
         gb_tick(ctx, 4);
@@ -4802,7 +4803,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3262: L_3262: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3263;
         gb_tick(ctx, 8);
@@ -4811,23 +4812,23 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3263: L_3263: {
         // CALL 0x2F7C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2F7C, 0x3266);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
+        if (!off[140] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
         return;
     }
     case 0x3266: L_3266: {
         // RST 08H
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x3267);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[111]) return rst_08(ctx);
         return;
     }
     case 0x326A: L_326A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->e;
         ctx->pc = 0x326B;
         gb_tick(ctx, 4);
@@ -4836,7 +4837,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326B: L_326B: {
         // OR A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x326C;
         gb_tick(ctx, 4);
@@ -4845,11 +4846,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326C: L_326C: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3281, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
             return;
         }
         gbrt_timed_jump(ctx, 0x326E, 8);
@@ -4858,7 +4859,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326E: L_326E: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3271;
         gb_tick(ctx, 12);
@@ -4867,7 +4868,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3271: L_3271: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4877,7 +4878,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3272: L_3272: {
         // CP C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3273;
         gb_tick(ctx, 4);
@@ -4886,11 +4887,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3273: L_3273: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x327B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3275, 8);
@@ -4899,7 +4900,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3275: L_3275: {
         // LD A,L
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->l;
         ctx->pc = 0x3276;
         gb_tick(ctx, 4);
@@ -4908,7 +4909,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3276: L_3276: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3278;
         gb_tick(ctx, 8);
@@ -4917,7 +4918,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3278: L_3278: {
         // LD L,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->a;
         ctx->pc = 0x3279;
         gb_tick(ctx, 4);
@@ -4926,15 +4927,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3279: L_3279: {
         // JR -10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x3271, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
         return;
     }
     case 0x327B: L_327B: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -4944,7 +4945,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327D: L_327D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x00;
         ctx->pc = 0x327F;
         gb_tick(ctx, 8);
@@ -4953,7 +4954,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327F: L_327F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4963,13 +4964,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3280: L_3280: {
         // RET
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3281: L_3281: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3284;
         gb_tick(ctx, 12);
@@ -4978,7 +4979,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3284: L_3284: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4988,7 +4989,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3285: L_3285: {
         // CP C
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3286;
         gb_tick(ctx, 4);
@@ -4997,11 +4998,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3286: L_3286: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x328E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[122] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
             return;
         }
         gbrt_timed_jump(ctx, 0x3288, 8);
@@ -5010,7 +5011,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3288: L_3288: {
         // LD A,L
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->l;
         ctx->pc = 0x3289;
         gb_tick(ctx, 4);
@@ -5019,7 +5020,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3289: L_3289: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x328B;
         gb_tick(ctx, 8);
@@ -5028,7 +5029,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328B: L_328B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->a;
         ctx->pc = 0x328C;
         gb_tick(ctx, 4);
@@ -5037,15 +5038,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328C: L_328C: {
         // JR -10
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x3284, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
         return;
     }
     case 0x328E: L_328E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->l;
         ctx->pc = 0x328F;
         gb_tick(ctx, 4);
@@ -5054,7 +5055,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328F: L_328F: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x3291;
         gb_tick(ctx, 8);
@@ -5063,7 +5064,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3291: L_3291: {
         // LD L,A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->a;
         ctx->pc = 0x3292;
         gb_tick(ctx, 4);
@@ -5072,7 +5073,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3292: L_3292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5080,7 +5081,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3293: L_3293: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5096,7 +5097,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3295: L_3295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5104,7 +5105,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3296: L_3296: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5120,7 +5121,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3298: L_3298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5128,7 +5129,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3299: L_3299: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5144,7 +5145,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329B: L_329B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x329C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5152,7 +5153,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329C: L_329C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5168,15 +5169,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329E: L_329E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x329F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[111]) return rst_08(ctx);
         return;
     }
     case 0x32A2: L_32A2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->e;
         ctx->pc = 0x32A3;
         gb_tick(ctx, 4);
@@ -5185,7 +5186,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A3: L_32A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x32A5;
         gb_tick(ctx, 8);
@@ -5194,7 +5195,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A5: L_32A5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5205,7 +5206,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A6: L_32A6: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0xFF;
         ctx->pc = 0x32A8;
         gb_tick(ctx, 8);
@@ -5214,7 +5215,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A8: L_32A8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5224,7 +5225,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A9: L_32A9: {
         // RET
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5255,7 +5256,7 @@ static void object_alloc_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x32AA: L_32AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x32AB;
@@ -5264,7 +5265,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AB: L_32AB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x32AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5272,7 +5273,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AC: L_32AC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x32AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5280,7 +5281,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AD: L_32AD: {
         // LD DE,0xDD46
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xDD46;
         ctx->pc = 0x32B0;
         gb_tick(ctx, 12);
@@ -5289,7 +5290,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B0: L_32B0: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x08;
         ctx->pc = 0x32B2;
         gb_tick(ctx, 8);
@@ -5298,7 +5299,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B2: L_32B2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5308,7 +5309,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B3: L_32B3: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x32B5;
         gb_tick(ctx, 8);
@@ -5317,11 +5318,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B5: L_32B5: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[123] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x32B7, 8);
@@ -5330,7 +5331,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B7: L_32B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->e;
         ctx->pc = 0x32B8;
         gb_tick(ctx, 4);
@@ -5339,7 +5340,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B8: L_32B8: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x32BA;
         gb_tick(ctx, 8);
@@ -5348,7 +5349,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BA: L_32BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->a;
         ctx->pc = 0x32BB;
         gb_tick(ctx, 4);
@@ -5357,7 +5358,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BB: L_32BB: {
         // DEC C
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x32BC;
         gb_tick(ctx, 4);
@@ -5366,11 +5367,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BC: L_32BC: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32B2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[123] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
             return;
         }
         gbrt_timed_jump(ctx, 0x32BE, 8);
@@ -5379,15 +5380,15 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BE: L_32BE: {
         // JR 92
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x331C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[123] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
         return;
     }
     case 0x32C0: L_32C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->e;
         ctx->pc = 0x32C1;
         gb_tick(ctx, 4);
@@ -5396,7 +5397,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C1: L_32C1: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x32C3;
         gb_tick(ctx, 8);
@@ -5405,7 +5406,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C3: L_32C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->a;
         ctx->pc = 0x32C4;
         gb_tick(ctx, 4);
@@ -5414,7 +5415,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C4: L_32C4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->d;
         ctx->pc = 0x32C5;
         gb_tick(ctx, 4);
@@ -5423,7 +5424,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C5: L_32C5: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x32C7;
         gb_tick(ctx, 8);
@@ -5432,7 +5433,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C7: L_32C7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = ctx->a;
         ctx->pc = 0x32C8;
         gb_tick(ctx, 4);
@@ -5441,7 +5442,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C8: L_32C8: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5451,7 +5452,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CA: L_32CA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5462,7 +5463,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CB: L_32CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5472,7 +5473,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CC: L_32CC: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5480,7 +5481,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CD: L_32CD: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5488,7 +5489,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CE: L_32CE: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5498,7 +5499,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D0: L_32D0: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5509,7 +5510,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D1: L_32D1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5519,7 +5520,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D2: L_32D2: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +5528,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D3: L_32D3: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5535,7 +5536,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D4: L_32D4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -5545,7 +5546,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D6: L_32D6: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5556,7 +5557,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D7: L_32D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5566,7 +5567,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D8: L_32D8: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5574,7 +5575,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D9: L_32D9: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5582,7 +5583,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DA: L_32DA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -5592,7 +5593,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DC: L_32DC: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5603,7 +5604,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DD: L_32DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5613,7 +5614,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DE: L_32DE: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5621,7 +5622,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DF: L_32DF: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5629,7 +5630,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E0: L_32E0: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5639,7 +5640,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E1: L_32E1: {
         // INC HL
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5647,7 +5648,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E2: L_32E2: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -5657,7 +5658,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E5: L_32E5: {
         // INC A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x32E6;
         gb_tick(ctx, 4);
@@ -5666,7 +5667,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E6: L_32E6: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5682,7 +5683,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E9: L_32E9: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32EA;
         gb_tick(ctx, 4);
@@ -5691,7 +5692,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EA: L_32EA: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x32EC;
         gb_tick(ctx, 8);
@@ -5700,11 +5701,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EC: L_32EC: {
         // JR C,6
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x32F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[123] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x32EE, 8);
@@ -5713,7 +5714,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EE: L_32EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x01;
         ctx->pc = 0x32F0;
         gb_tick(ctx, 8);
@@ -5722,7 +5723,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F0: L_32F0: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5738,7 +5739,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F3: L_32F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32F4;
         gb_tick(ctx, 4);
@@ -5747,7 +5748,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F4: L_32F4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5757,7 +5758,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F5: L_32F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5765,7 +5766,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F6: L_32F6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = ctx->a;
         ctx->pc = 0x32F7;
         gb_tick(ctx, 4);
@@ -5774,7 +5775,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F7: L_32F7: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = 0xC4;
         ctx->pc = 0x32F9;
         gb_tick(ctx, 8);
@@ -5783,7 +5784,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F9: L_32F9: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0xFF;
         ctx->pc = 0x32FB;
         gb_tick(ctx, 8);
@@ -5792,7 +5793,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FB: L_32FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5802,7 +5803,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FC: L_32FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x32FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5810,7 +5811,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FD: L_32FD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5820,7 +5821,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FE: L_32FE: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5828,7 +5829,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FF: L_32FF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5836,7 +5837,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3300: L_3300: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5846,7 +5847,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3301: L_3301: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5854,7 +5855,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3302: L_3302: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5862,7 +5863,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3303: L_3303: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5872,7 +5873,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3304: L_3304: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3305;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5880,7 +5881,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3305: L_3305: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3306;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5888,7 +5889,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3306: L_3306: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5898,7 +5899,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3307: L_3307: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3308;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5906,7 +5907,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3308: L_3308: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5914,7 +5915,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3309: L_3309: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5924,7 +5925,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330A: L_330A: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5932,7 +5933,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330B: L_330B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5940,7 +5941,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330C: L_330C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5950,7 +5951,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330D: L_330D: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5958,7 +5959,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330E: L_330E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5966,7 +5967,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330F: L_330F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5976,7 +5977,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3310: L_3310: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5984,7 +5985,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3311: L_3311: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5992,7 +5993,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3312: L_3312: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6002,7 +6003,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3313: L_3313: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3314;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6010,7 +6011,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3314: L_3314: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3315;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6018,7 +6019,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3315: L_3315: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6028,7 +6029,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3316: L_3316: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3317;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6036,7 +6037,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3317: L_3317: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6044,7 +6045,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3318: L_3318: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6054,7 +6055,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3319: L_3319: {
         // INC DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x331A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6062,7 +6063,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331A: L_331A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6072,7 +6073,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331B: L_331B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6082,7 +6083,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331C: L_331C: {
         // POP BC
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6090,7 +6091,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331D: L_331D: {
         // POP DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6098,7 +6099,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331E: L_331E: {
         // POP AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6111,7 +6112,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331F: L_331F: {
         // RET
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6134,7 +6135,7 @@ static void object_move_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3160: L_3160: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6144,7 +6145,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3162: L_3162: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3163;
         gb_tick(ctx, 4);
@@ -6153,7 +6154,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3163: L_3163: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = ctx->a;
         ctx->pc = 0x3164;
         gb_tick(ctx, 4);
@@ -6162,7 +6163,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3164: L_3164: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = 0x00;
         ctx->pc = 0x3166;
         gb_tick(ctx, 8);
@@ -6171,7 +6172,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3166: L_3166: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3167;
         gb_tick(ctx, 8);
@@ -6180,7 +6181,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3167: L_3167: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x1AEC, 0x316A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6188,7 +6189,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316A: L_316A: {
         // INC HL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x316B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6196,7 +6197,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316B: L_316B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = 0x00;
         ctx->pc = 0x316D;
         gb_tick(ctx, 8);
@@ -6205,7 +6206,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316D: L_316D: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x316F;
         gb_tick(ctx, 8);
@@ -6214,11 +6215,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316F: L_316F: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3172, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
             return;
         }
         gbrt_timed_jump(ctx, 0x3171, 8);
@@ -6227,7 +6228,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3171: L_3171: {
         // DEC D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3172;
         gb_tick(ctx, 4);
@@ -6236,7 +6237,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3172: L_3172: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3174;
         gb_tick(ctx, 8);
@@ -6245,11 +6246,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3174: L_3174: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x317D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
             return;
         }
         gbrt_timed_jump(ctx, 0x3176, 8);
@@ -6258,7 +6259,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3176: L_3176: {
         // LD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->e;
         ctx->pc = 0x3177;
         gb_tick(ctx, 4);
@@ -6267,7 +6268,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3177: L_3177: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6278,7 +6279,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3178: L_3178: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = ctx->a;
         ctx->pc = 0x3179;
         gb_tick(ctx, 4);
@@ -6287,7 +6288,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3179: L_3179: {
         // LD A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->d;
         ctx->pc = 0x317A;
         gb_tick(ctx, 4);
@@ -6296,7 +6297,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317A: L_317A: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6307,7 +6308,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317B: L_317B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = ctx->a;
         ctx->pc = 0x317C;
         gb_tick(ctx, 4);
@@ -6316,7 +6317,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317C: L_317C: {
         // INC DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x317D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6324,7 +6325,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317D: L_317D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6334,7 +6335,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317F: L_317F: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3180;
         gb_tick(ctx, 4);
@@ -6343,7 +6344,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3180: L_3180: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6359,7 +6360,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3182: L_3182: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6369,7 +6370,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3184: L_3184: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3185;
         gb_tick(ctx, 4);
@@ -6378,7 +6379,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3185: L_3185: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6394,7 +6395,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3187: L_3187: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x1AEC, 0x318A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6402,7 +6403,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318A: L_318A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = 0x00;
         ctx->pc = 0x318C;
         gb_tick(ctx, 8);
@@ -6411,7 +6412,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318C: L_318C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x318E;
         gb_tick(ctx, 8);
@@ -6420,11 +6421,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318E: L_318E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3191, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
             return;
         }
         gbrt_timed_jump(ctx, 0x3190, 8);
@@ -6433,7 +6434,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3190: L_3190: {
         // DEC D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3191;
         gb_tick(ctx, 4);
@@ -6442,7 +6443,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3191: L_3191: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3193;
         gb_tick(ctx, 8);
@@ -6451,11 +6452,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3193: L_3193: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x319C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3195, 8);
@@ -6464,7 +6465,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3195: L_3195: {
         // LD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->e;
         ctx->pc = 0x3196;
         gb_tick(ctx, 4);
@@ -6473,7 +6474,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3196: L_3196: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6484,7 +6485,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3197: L_3197: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = ctx->a;
         ctx->pc = 0x3198;
         gb_tick(ctx, 4);
@@ -6493,7 +6494,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3198: L_3198: {
         // LD A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->d;
         ctx->pc = 0x3199;
         gb_tick(ctx, 4);
@@ -6502,7 +6503,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3199: L_3199: {
         // CPL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6513,7 +6514,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319A: L_319A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = ctx->a;
         ctx->pc = 0x319B;
         gb_tick(ctx, 4);
@@ -6522,7 +6523,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319B: L_319B: {
         // INC DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x319C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,7 +6531,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319C: L_319C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6540,7 +6541,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319E: L_319E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x319F;
         gb_tick(ctx, 4);
@@ -6549,7 +6550,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319F: L_319F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6565,7 +6566,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A1: L_31A1: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -6575,7 +6576,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A3: L_31A3: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x31A4;
         gb_tick(ctx, 4);
@@ -6584,7 +6585,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A4: L_31A4: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6600,7 +6601,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A6: L_31A6: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -6610,7 +6611,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A8: L_31A8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = ctx->a;
         ctx->pc = 0x31A9;
         gb_tick(ctx, 4);
@@ -6619,7 +6620,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A9: L_31A9: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -6629,7 +6630,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AB: L_31AB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = ctx->a;
         ctx->pc = 0x31AC;
         gb_tick(ctx, 4);
@@ -6638,7 +6639,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AC: L_31AC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6648,7 +6649,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AE: L_31AE: {
         // SUB E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x31AF;
         gb_tick(ctx, 4);
@@ -6657,7 +6658,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AF: L_31AF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = ctx->a;
         ctx->pc = 0x31B0;
         gb_tick(ctx, 4);
@@ -6666,7 +6667,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B0: L_31B0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6676,7 +6677,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B2: L_31B2: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x31B3;
         gb_tick(ctx, 4);
@@ -6685,7 +6686,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B3: L_31B3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->d = ctx->a;
         ctx->pc = 0x31B4;
         gb_tick(ctx, 4);
@@ -6694,7 +6695,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B4: L_31B4: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x31B7;
         gb_tick(ctx, 12);
@@ -6703,11 +6704,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B7: L_31B7: {
         // JR C,8
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x31C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x31B9, 8);
@@ -6716,7 +6717,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B9: L_31B9: {
         // LD A,D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->d;
         ctx->pc = 0x31BA;
         gb_tick(ctx, 4);
@@ -6725,7 +6726,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BA: L_31BA: {
         // OR E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x31BB;
         gb_tick(ctx, 4);
@@ -6734,11 +6735,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BB: L_31BB: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x31BD, 8);
@@ -6747,7 +6748,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BD: L_31BD: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -6759,15 +6760,15 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BF: L_31BF: {
         // JR 2
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_jump(ctx, 0x31C3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[124] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
         return;
     }
     case 0x31C1: L_31C1: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -6779,7 +6780,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C3: L_31C3: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6789,7 +6790,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C5: L_31C5: {
         // INC A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x31C6;
         gb_tick(ctx, 4);
@@ -6798,7 +6799,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C6: L_31C6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6814,7 +6815,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C8: L_31C8: {
         // CP C
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x31C9;
         gb_tick(ctx, 4);
@@ -6823,7 +6824,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C9: L_31C9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6834,7 +6835,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CA: L_31CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x31CB;
         gb_tick(ctx, 4);
@@ -6843,7 +6844,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CB: L_31CB: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6859,7 +6860,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CD: L_31CD: {
         // RET
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6884,7 +6885,7 @@ static void object_script_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3320: L_3320: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3321;
@@ -6893,7 +6894,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3321: L_3321: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3322;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6901,7 +6902,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3322: L_3322: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3323;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6909,7 +6910,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3323: L_3323: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3324;
         gb_tick(ctx, 4);
@@ -6918,7 +6919,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3324: L_3324: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6934,7 +6935,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3326: L_3326: {
         // LD D,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->d = ctx->a;
         ctx->pc = 0x3327;
         gb_tick(ctx, 4);
@@ -6943,7 +6944,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3327: L_3327: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6953,7 +6954,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3329: L_3329: {
         // LD E,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = ctx->a;
         ctx->pc = 0x332A;
         gb_tick(ctx, 4);
@@ -6962,7 +6963,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332A: L_332A: {
         // INC A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x332B;
         gb_tick(ctx, 4);
@@ -6971,7 +6972,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332B: L_332B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x332C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6979,7 +6980,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332C: L_332C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x332D;
         gb_tick(ctx, 8);
@@ -6988,7 +6989,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332D: L_332D: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6998,7 +6999,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332E: L_332E: {
         // POP HL
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x332F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7006,7 +7007,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332F: L_332F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7022,7 +7023,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3331: L_3331: {
         // LD A,C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->c;
         ctx->pc = 0x3332;
         gb_tick(ctx, 4);
@@ -7031,7 +7032,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3332: L_3332: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x3334;
         gb_tick(ctx, 8);
@@ -7040,11 +7041,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3334: L_3334: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3354, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[125] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
             return;
         }
         gbrt_timed_jump(ctx, 0x3336, 8);
@@ -7053,7 +7054,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3336: L_3336: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x3338;
         gb_tick(ctx, 8);
@@ -7062,11 +7063,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3338: L_3338: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3345, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[125] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
             return;
         }
         gbrt_timed_jump(ctx, 0x333A, 8);
@@ -7075,7 +7076,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333A: L_333A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7085,7 +7086,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333C: L_333C: {
         // DEC A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x333D;
         gb_tick(ctx, 4);
@@ -7094,7 +7095,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333D: L_333D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7110,7 +7111,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333F: L_333F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x3341;
         gb_tick(ctx, 8);
@@ -7119,7 +7120,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3341: L_3341: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7135,15 +7136,15 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3343: L_3343: {
         // JR 11
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3350, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
         return;
     }
     case 0x3345: L_3345: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -7153,7 +7154,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3347: L_3347: {
         // LD L,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x3348;
         gb_tick(ctx, 4);
@@ -7162,7 +7163,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3348: L_3348: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -7172,7 +7173,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334A: L_334A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x334B;
         gb_tick(ctx, 4);
@@ -7181,7 +7182,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334B: L_334B: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0x0006;
         ctx->pc = 0x334E;
         gb_tick(ctx, 12);
@@ -7190,7 +7191,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334E: L_334E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x334F;
         gb_tick(ctx, 8);
@@ -7199,7 +7200,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334F: L_334F: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -7209,7 +7210,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3350: L_3350: {
         // POP BC
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7217,7 +7218,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3351: L_3351: {
         // POP DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7225,7 +7226,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3352: L_3352: {
         // POP AF
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7238,13 +7239,13 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3353: L_3353: {
         // RET
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3354: L_3354: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3355;
         gb_tick(ctx, 4);
@@ -7253,7 +7254,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3355: L_3355: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7269,10 +7270,10 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3357: L_3357: {
         // JR -50
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3327, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
         return;
     }
     }
@@ -7293,7 +7294,7 @@ void func_3376(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3376: L_3376: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x1F;
         ctx->pc = 0x3378;
         gb_tick(ctx, 8);
@@ -7302,7 +7303,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3378: L_3378: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7310,7 +7311,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3379: L_3379: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x337A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7318,7 +7319,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x337A: L_337A: {
         // RET
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7336,19 +7337,21 @@ void func_337b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x337B: L_337B: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x423C, 0x337E);
         return;
     }
     case 0x337E: L_337E: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3457, 0x3381);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[81] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
         return;
     }
     case 0x3381: L_3381: {
         // RET
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7367,7 +7370,7 @@ static void player_checks_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2998: L_2998: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
         gb_tick(ctx, 1);
@@ -7377,7 +7380,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299B: L_299B: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x299D;
         gb_tick(ctx, 8);
@@ -7386,11 +7389,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299D: L_299D: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x299F, 8);
@@ -7399,7 +7402,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299F: L_299F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x29A1;
         gb_tick(ctx, 8);
@@ -7408,7 +7411,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A1: L_29A1: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7424,13 +7427,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A4: L_29A4: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29A5: L_29A5: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
         gb_tick(ctx, 1);
@@ -7440,7 +7443,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A8: L_29A8: {
         // AND A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x29A9;
         gb_tick(ctx, 4);
@@ -7449,11 +7452,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A9: L_29A9: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29AB, 8);
@@ -7462,7 +7465,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AB: L_29AB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7472,7 +7475,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AD: L_29AD: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x29AF;
         gb_tick(ctx, 8);
@@ -7481,11 +7484,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AF: L_29AF: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29B1, 8);
@@ -7494,7 +7497,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B1: L_29B1: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
         gb_tick(ctx, 1);
@@ -7504,7 +7507,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B4: L_29B4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x29B5;
         gb_tick(ctx, 4);
@@ -7513,7 +7516,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B5: L_29B5: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
         gb_tick(ctx, 1);
@@ -7523,7 +7526,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B8: L_29B8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x29B9;
         gb_tick(ctx, 4);
@@ -7532,7 +7535,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B9: L_29B9: {
         // LD DE,0x0140
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x0140;
         ctx->pc = 0x29BC;
         gb_tick(ctx, 12);
@@ -7541,7 +7544,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BC: L_29BC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x29BD;
         gb_tick(ctx, 8);
@@ -7550,7 +7553,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BD: L_29BD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -7560,7 +7563,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BF: L_29BF: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x29C1;
         gb_tick(ctx, 8);
@@ -7569,7 +7572,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C1: L_29C1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->a;
         ctx->pc = 0x29C2;
         gb_tick(ctx, 4);
@@ -7578,7 +7581,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C2: L_29C2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -7588,7 +7591,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C4: L_29C4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x29C6;
         gb_tick(ctx, 8);
@@ -7597,7 +7600,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C6: L_29C6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->a;
         ctx->pc = 0x29C7;
         gb_tick(ctx, 4);
@@ -7606,7 +7609,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C7: L_29C7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->h;
         ctx->pc = 0x29C8;
         gb_tick(ctx, 4);
@@ -7615,7 +7618,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C8: L_29C8: {
         // CP D
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29C9;
         gb_tick(ctx, 4);
@@ -7624,11 +7627,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C9: L_29C9: {
         // JR C,6
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CB, 8);
@@ -7637,11 +7640,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CB: L_29CB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CD, 8);
@@ -7650,7 +7653,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CD: L_29CD: {
         // LD A,L
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->l;
         ctx->pc = 0x29CE;
         gb_tick(ctx, 4);
@@ -7659,7 +7662,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CE: L_29CE: {
         // CP E
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29CF;
         gb_tick(ctx, 4);
@@ -7668,11 +7671,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CF: L_29CF: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29D1, 8);
@@ -7681,7 +7684,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D1: L_29D1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x29D3;
         gb_tick(ctx, 8);
@@ -7690,7 +7693,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D3: L_29D3: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7706,7 +7709,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D6: L_29D6: {
         // LD A,(0xDE78)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
         gb_tick(ctx, 1);
@@ -7716,7 +7719,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D9: L_29D9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x29DA;
         gb_tick(ctx, 4);
@@ -7725,7 +7728,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DA: L_29DA: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x29DC;
         gb_tick(ctx, 8);
@@ -7734,11 +7737,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DC: L_29DC: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29DE, 8);
@@ -7747,7 +7750,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DE: L_29DE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = 0x00;
         ctx->pc = 0x29E0;
         gb_tick(ctx, 8);
@@ -7756,7 +7759,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E0: L_29E0: {
         // LD DE,0x00A0
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x00A0;
         ctx->pc = 0x29E3;
         gb_tick(ctx, 12);
@@ -7765,7 +7768,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E3: L_29E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->h;
         ctx->pc = 0x29E4;
         gb_tick(ctx, 4);
@@ -7774,7 +7777,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E4: L_29E4: {
         // CP D
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29E5;
         gb_tick(ctx, 4);
@@ -7783,11 +7786,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E5: L_29E5: {
         // JR C,12
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E7, 8);
@@ -7796,11 +7799,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E7: L_29E7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E9, 8);
@@ -7809,7 +7812,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E9: L_29E9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->l;
         ctx->pc = 0x29EA;
         gb_tick(ctx, 4);
@@ -7818,7 +7821,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EA: L_29EA: {
         // CP E
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29EB;
         gb_tick(ctx, 4);
@@ -7827,11 +7830,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EB: L_29EB: {
         // JR C,6
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29ED, 8);
@@ -7840,7 +7843,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29ED: L_29ED: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x03;
         ctx->pc = 0x29EF;
         gb_tick(ctx, 8);
@@ -7849,7 +7852,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EF: L_29EF: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7865,13 +7868,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F2: L_29F2: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29F3: L_29F3: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -7881,7 +7884,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F6: L_29F6: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x29F8;
         gb_tick(ctx, 8);
@@ -7890,11 +7893,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F8: L_29F8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[128] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
             return;
         }
         gbrt_timed_jump(ctx, 0x29FA, 8);
@@ -7903,7 +7906,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FA: L_29FA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x29FC;
         gb_tick(ctx, 8);
@@ -7912,7 +7915,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FC: L_29FC: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7928,7 +7931,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FF: L_29FF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x2A01;
         gb_tick(ctx, 8);
@@ -7937,7 +7940,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A01: L_2A01: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7953,7 +7956,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A04: L_2A04: {
         // LD A,(0xDFB7)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB7]);
         gb_tick(ctx, 1);
@@ -7963,7 +7966,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A07: L_2A07: {
         // AND A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A08;
         gb_tick(ctx, 4);
@@ -7972,7 +7975,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A08: L_2A08: {
         // RET Z
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7983,7 +7986,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A09: L_2A09: {
         // DEC A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A0A;
         gb_tick(ctx, 4);
@@ -7992,7 +7995,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0A: L_2A0A: {
         // LD (0xDFB7),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8008,7 +8011,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0D: L_2A0D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8019,7 +8022,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0E: L_2A0E: {
         // LD A,0xD4
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0xD4;
         ctx->pc = 0x2A10;
         gb_tick(ctx, 8);
@@ -8028,7 +8031,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A10: L_2A10: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8044,7 +8047,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A13: L_2A13: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x60;
         ctx->pc = 0x2A15;
         gb_tick(ctx, 8);
@@ -8053,7 +8056,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A15: L_2A15: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8069,7 +8072,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A18: L_2A18: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8093,7 +8096,7 @@ void func_2a19(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A19: L_2A19: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -8103,7 +8106,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1C: L_2A1C: {
         // AND A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A1D;
         gb_tick(ctx, 4);
@@ -8112,7 +8115,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1D: L_2A1D: {
         // RET Z
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8123,7 +8126,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1E: L_2A1E: {
         // DEC A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A1F;
         gb_tick(ctx, 4);
@@ -8132,7 +8135,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1F: L_2A1F: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8148,7 +8151,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A22: L_2A22: {
         // RET
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8166,7 +8169,7 @@ void func_2a97(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A97: L_2A97: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8176,7 +8179,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A99: L_2A99: {
         // INC A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2A9A;
         gb_tick(ctx, 4);
@@ -8185,7 +8188,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9A: L_2A9A: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8201,7 +8204,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9D: L_2A9D: {
         // SUB A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2A9E;
         gb_tick(ctx, 4);
@@ -8210,7 +8213,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9E: L_2A9E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8226,7 +8229,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA1: L_2AA1: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8242,7 +8245,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA4: L_2AA4: {
         // RET
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8260,7 +8263,7 @@ void func_2b54(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B54: L_2B54: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x01;
         ctx->pc = 0x2B56;
         gb_tick(ctx, 8);
@@ -8269,7 +8272,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B56: L_2B56: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8285,7 +8288,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B59: L_2B59: {
         // RET
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8303,7 +8306,7 @@ void func_2b5a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B5A: L_2B5A: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -8313,7 +8316,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5D: L_2B5D: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x2B5F;
         gb_tick(ctx, 8);
@@ -8322,7 +8325,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5F: L_2B5F: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8338,7 +8341,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B62: L_2B62: {
         // RET
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8356,7 +8359,7 @@ void func_2b63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B63: L_2B63: {
         // SUB A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B64;
         gb_tick(ctx, 4);
@@ -8365,7 +8368,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B64: L_2B64: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8381,7 +8384,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B67: L_2B67: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8399,7 +8402,7 @@ void func_2b68(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B68: L_2B68: {
         // SUB A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B69;
         gb_tick(ctx, 4);
@@ -8408,7 +8411,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B69: L_2B69: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8424,7 +8427,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B6C: L_2B6C: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8442,7 +8445,7 @@ void func_2b6d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B6D: L_2B6D: {
         // SUB A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B6E;
         gb_tick(ctx, 4);
@@ -8451,7 +8454,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B6E: L_2B6E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8467,7 +8470,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B71: L_2B71: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8483,7 +8486,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B74: L_2B74: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -10897,7 +10897,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(11);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[111]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -12044,7 +12044,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(19);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102]) return rst_00(ctx);
+        if (!off[123]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
@@ -12785,7 +12785,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(22);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90]) return rst_08(ctx);
+        if (!off[111]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
@@ -12849,7 +12849,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(22);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[79] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[100] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {

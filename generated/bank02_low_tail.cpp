@@ -28,7 +28,7 @@ static void status_bar_split(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C1E: L_4C1E: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -38,7 +38,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C21: L_4C21: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x4C23;
         gb_tick(ctx, 8);
@@ -47,7 +47,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C23: L_4C23: {
         // RET Z
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -58,7 +58,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C24: L_4C24: {
         // LD A,(0xDEF7)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF7]);
         gb_tick(ctx, 1);
@@ -68,7 +68,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C27: L_4C27: {
         // AND A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4C28;
         gb_tick(ctx, 4);
@@ -77,11 +77,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C28: L_4C28: {
         // JR Z,117
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x4C9F) == 0x02) goto L_4C9F;
+            if (!off[159] && gb_rom_bank_of(ctx, 0x4C9F) == 0x02) goto L_4C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C2A, 8);
@@ -90,7 +90,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2A: L_4C2A: {
         // XOR A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4C2B;
         gb_tick(ctx, 4);
@@ -99,7 +99,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2B: L_4C2B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -110,7 +110,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2D: L_4C2D: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -121,7 +121,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2F: L_4C2F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -131,7 +131,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C31: L_4C31: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x4C33;
         gb_tick(ctx, 8);
@@ -140,7 +140,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C33: L_4C33: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x4C35;
         gb_tick(ctx, 8);
@@ -149,7 +149,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C35: L_4C35: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -160,7 +160,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C37: L_4C37: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
         gb_tick(ctx, 1);
@@ -170,7 +170,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3A: L_4C3A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3B;
         gb_tick(ctx, 4);
@@ -179,7 +179,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3B: L_4C3B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3C;
         gb_tick(ctx, 4);
@@ -188,7 +188,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3C: L_4C3C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3D;
         gb_tick(ctx, 4);
@@ -197,7 +197,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3D: L_4C3D: {
         // DEC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4C3E;
         gb_tick(ctx, 4);
@@ -206,7 +206,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3E: L_4C3E: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -217,7 +217,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C40: L_4C40: {
         // LD HL,0x1366
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = 0x1366;
         ctx->pc = 0x4C43;
         gb_tick(ctx, 12);
@@ -226,7 +226,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C43: L_4C43: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x0B1F, 0x4C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -234,7 +234,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C46: L_4C46: {
         // LD HL,0xD6FD
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = 0xD6FD;
         ctx->pc = 0x4C49;
         gb_tick(ctx, 12);
@@ -243,7 +243,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C49: L_4C49: {
         // LD DE,0x9C00
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->de = 0x9C00;
         ctx->pc = 0x4C4C;
         gb_tick(ctx, 12);
@@ -252,7 +252,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4C: L_4C4C: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
         gb_tick(ctx, 1);
@@ -262,7 +262,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4F: L_4C4F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->b = ctx->a;
         ctx->pc = 0x4C50;
         gb_tick(ctx, 4);
@@ -271,7 +271,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C50: L_4C50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -279,7 +279,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C51: L_4C51: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -289,7 +289,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C52: L_4C52: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C53;
         gb_tick(ctx, 4);
@@ -298,7 +298,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C53: L_4C53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -306,7 +306,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C54: L_4C54: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -316,7 +316,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C55: L_4C55: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C56;
         gb_tick(ctx, 4);
@@ -325,7 +325,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C56: L_4C56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -333,7 +333,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C57: L_4C57: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -343,7 +343,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C58: L_4C58: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C59;
         gb_tick(ctx, 4);
@@ -352,7 +352,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C59: L_4C59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -360,7 +360,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5A: L_4C5A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -370,7 +370,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5B: L_4C5B: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5C;
         gb_tick(ctx, 4);
@@ -379,7 +379,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5C: L_4C5C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -387,7 +387,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5D: L_4C5D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -397,7 +397,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5E: L_4C5E: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5F;
         gb_tick(ctx, 4);
@@ -406,7 +406,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5F: L_4C5F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -414,7 +414,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C60: L_4C60: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -424,7 +424,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C61: L_4C61: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C62;
         gb_tick(ctx, 4);
@@ -433,7 +433,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C62: L_4C62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -441,7 +441,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C63: L_4C63: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -451,7 +451,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C64: L_4C64: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C65;
         gb_tick(ctx, 4);
@@ -460,7 +460,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C65: L_4C65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -468,7 +468,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C66: L_4C66: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -478,7 +478,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C67: L_4C67: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C68;
         gb_tick(ctx, 4);
@@ -487,7 +487,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C68: L_4C68: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -495,7 +495,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C69: L_4C69: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -505,7 +505,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6A: L_4C6A: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6B;
         gb_tick(ctx, 4);
@@ -514,7 +514,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6B: L_4C6B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -522,7 +522,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6C: L_4C6C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -532,7 +532,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6D: L_4C6D: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6E;
         gb_tick(ctx, 4);
@@ -541,7 +541,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6E: L_4C6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -549,7 +549,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6F: L_4C6F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -559,7 +559,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C70: L_4C70: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C71;
         gb_tick(ctx, 4);
@@ -568,7 +568,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C71: L_4C71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -576,7 +576,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C72: L_4C72: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -586,7 +586,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C73: L_4C73: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C74;
         gb_tick(ctx, 4);
@@ -595,7 +595,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C74: L_4C74: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -603,7 +603,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C75: L_4C75: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -613,7 +613,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C76: L_4C76: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C77;
         gb_tick(ctx, 4);
@@ -622,7 +622,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C77: L_4C77: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -630,7 +630,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C78: L_4C78: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -640,7 +640,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C79: L_4C79: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7A;
         gb_tick(ctx, 4);
@@ -649,7 +649,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7A: L_4C7A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -657,7 +657,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7B: L_4C7B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -667,7 +667,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7C: L_4C7C: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7D;
         gb_tick(ctx, 4);
@@ -676,7 +676,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7D: L_4C7D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -684,7 +684,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7E: L_4C7E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -694,7 +694,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7F: L_4C7F: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C80;
         gb_tick(ctx, 4);
@@ -703,7 +703,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C80: L_4C80: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -711,7 +711,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C81: L_4C81: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -721,7 +721,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C82: L_4C82: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C83;
         gb_tick(ctx, 4);
@@ -730,7 +730,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C83: L_4C83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -738,7 +738,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C84: L_4C84: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -748,7 +748,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C85: L_4C85: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C86;
         gb_tick(ctx, 4);
@@ -757,7 +757,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C86: L_4C86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -765,7 +765,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C87: L_4C87: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -775,7 +775,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C88: L_4C88: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C89;
         gb_tick(ctx, 4);
@@ -784,7 +784,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C89: L_4C89: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -792,7 +792,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8A: L_4C8A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -802,7 +802,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8B: L_4C8B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = ctx->e;
         ctx->pc = 0x4C8C;
         gb_tick(ctx, 4);
@@ -811,7 +811,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8C: L_4C8C: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x4C8E;
         gb_tick(ctx, 8);
@@ -820,7 +820,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8E: L_4C8E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = ctx->a;
         ctx->pc = 0x4C8F;
         gb_tick(ctx, 4);
@@ -829,7 +829,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8F: L_4C8F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = ctx->d;
         ctx->pc = 0x4C90;
         gb_tick(ctx, 4);
@@ -838,7 +838,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C90: L_4C90: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4C92;
         gb_tick(ctx, 8);
@@ -847,7 +847,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C92: L_4C92: {
         // LD D,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->d = ctx->a;
         ctx->pc = 0x4C93;
         gb_tick(ctx, 4);
@@ -856,7 +856,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C93: L_4C93: {
         // DEC B
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4C94;
         gb_tick(ctx, 4);
@@ -865,11 +865,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C94: L_4C94: {
         // JR NZ,-70
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x4C50) == 0x02) goto L_4C50;
+            if (!off[158] && gb_rom_bank_of(ctx, 0x4C50) == 0x02) goto L_4C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C96, 8);
@@ -878,13 +878,13 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C96: L_4C96: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4C9F: L_4C9F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -894,7 +894,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA1: L_4CA1: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x4CA3;
         gb_tick(ctx, 8);
@@ -903,7 +903,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA3: L_4CA3: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x4CA5;
         gb_tick(ctx, 8);
@@ -912,7 +912,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA5: L_4CA5: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -923,7 +923,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA7: L_4CA7: {
         // RET
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -944,7 +944,7 @@ static void upload_hud_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CA8: L_4CA8: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x4CAB;
         gb_tick(ctx, 12);
@@ -953,7 +953,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAB: L_4CAB: {
         // LD DE,0x9E00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->de = 0x9E00;
         ctx->pc = 0x4CAE;
         gb_tick(ctx, 12);
@@ -962,7 +962,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAE: L_4CAE: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = 0x14;
         ctx->pc = 0x4CB0;
         gb_tick(ctx, 8);
@@ -971,7 +971,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB0: L_4CB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -979,7 +979,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB1: L_4CB1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -989,7 +989,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB2: L_4CB2: {
         // INC E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CB3;
         gb_tick(ctx, 4);
@@ -998,7 +998,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB3: L_4CB3: {
         // DEC B
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CB4;
         gb_tick(ctx, 4);
@@ -1007,11 +1007,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB4: L_4CB4: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CB6, 8);
@@ -1020,7 +1020,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB6: L_4CB6: {
         // LD HL,0xDE90
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->hl = 0xDE90;
         ctx->pc = 0x4CB9;
         gb_tick(ctx, 12);
@@ -1029,7 +1029,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB9: L_4CB9: {
         // LD DE,0x9E20
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->de = 0x9E20;
         ctx->pc = 0x4CBC;
         gb_tick(ctx, 12);
@@ -1038,7 +1038,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBC: L_4CBC: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = 0x14;
         ctx->pc = 0x4CBE;
         gb_tick(ctx, 8);
@@ -1047,7 +1047,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBE: L_4CBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1055,7 +1055,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBF: L_4CBF: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1065,7 +1065,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC0: L_4CC0: {
         // INC E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CC1;
         gb_tick(ctx, 4);
@@ -1074,7 +1074,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC1: L_4CC1: {
         // DEC B
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CC2;
         gb_tick(ctx, 4);
@@ -1083,11 +1083,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC2: L_4CC2: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CC4, 8);
@@ -1096,7 +1096,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC4: L_4CC4: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
