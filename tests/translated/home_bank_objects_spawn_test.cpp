@@ -907,6 +907,12 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
     for (const char* s : {"spawn_pass", "spawn_object", "free_record_search", "area_test", "type_dispatch",
                           "despawn_check"})
         EXPECT_GT(native_since(from, s), 0u) << s;
+    // The stand-ins (camera, searches, window tests, handler, per-frame
+    // routine, driver) run interpreted; the home-bank routines native.
+    const kit::Counted n = kit::since(from, t.get());
+    RecordProperty("native_instructions", std::to_string(n.native_total));
+    RecordProperty("interpreted_instructions", std::to_string(n.interpreted));
+    EXPECT_LT(n.interpreted_share(), 0.5) << n.native_total << " native, " << n.interpreted << " interpreted";
 }
 
 }  // namespace
