@@ -28,6 +28,7 @@ void func_0b39(gb_context* ctx);
 void func_14b3(gb_context* ctx);
 void func_1aec(gb_context* ctx);
 void func_2f7c(gb_context* ctx);
+void func_3457(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -42,7 +43,7 @@ void func_2bde(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BDE: L_2BDE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x2BE0;
         gb_tick(ctx, 8);
@@ -51,7 +52,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE0: L_2BE0: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x2BE3;
         gb_tick(ctx, 12);
@@ -60,7 +61,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE3: L_2BE3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -70,7 +71,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE4: L_2BE4: {
         // LD DE,0xDE7D
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xDE7D;
         ctx->pc = 0x2BE7;
         gb_tick(ctx, 12);
@@ -79,7 +80,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE7: L_2BE7: {
         // LD BC,0x0027
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0027;
         ctx->pc = 0x2BEA;
         gb_tick(ctx, 12);
@@ -88,15 +89,15 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BEA: L_2BEA: {
         // RST 00H
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_rst(ctx, 0x0000, 0x2BEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122]) return rst_00(ctx);
+        if (!off[143]) return rst_00(ctx);
         return;
     }
     case 0x2BEB: L_2BEB: {
         // RET
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -114,7 +115,7 @@ void func_2bec(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BEC: L_2BEC: {
         // LD BC,0xDE80
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->bc = 0xDE80;
         ctx->pc = 0x2BEF;
         gb_tick(ctx, 12);
@@ -123,7 +124,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BEF: L_2BEF: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x0C;
         ctx->pc = 0x2BF1;
         gb_tick(ctx, 8);
@@ -132,7 +133,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF1: L_2BF1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -142,7 +143,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF2: L_2BF2: {
         // INC BC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -150,7 +151,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF3: L_2BF3: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x0D;
         ctx->pc = 0x2BF5;
         gb_tick(ctx, 8);
@@ -159,7 +160,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF5: L_2BF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -169,7 +170,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF6: L_2BF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->c;
         ctx->pc = 0x2BF7;
         gb_tick(ctx, 4);
@@ -178,7 +179,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF7: L_2BF7: {
         // ADD A,0x13
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, 0x13);
         ctx->pc = 0x2BF9;
         gb_tick(ctx, 8);
@@ -187,7 +188,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF9: L_2BF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = ctx->a;
         ctx->pc = 0x2BFA;
         gb_tick(ctx, 4);
@@ -196,7 +197,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFA: L_2BFA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->b;
         ctx->pc = 0x2BFB;
         gb_tick(ctx, 4);
@@ -205,7 +206,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFB: L_2BFB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2BFD;
         gb_tick(ctx, 8);
@@ -214,7 +215,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFD: L_2BFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->b = ctx->a;
         ctx->pc = 0x2BFE;
         gb_tick(ctx, 4);
@@ -223,7 +224,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFE: L_2BFE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x0E;
         ctx->pc = 0x2C00;
         gb_tick(ctx, 8);
@@ -232,7 +233,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C00: L_2C00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -242,7 +243,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C01: L_2C01: {
         // INC BC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -250,7 +251,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C02: L_2C02: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x0F;
         ctx->pc = 0x2C04;
         gb_tick(ctx, 8);
@@ -259,7 +260,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C04: L_2C04: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -269,7 +270,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C05: L_2C05: {
         // INC BC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -277,7 +278,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C06: L_2C06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x01;
         ctx->pc = 0x2C08;
         gb_tick(ctx, 8);
@@ -286,7 +287,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C08: L_2C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -296,7 +297,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C09: L_2C09: {
         // RET
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -314,7 +315,7 @@ void func_2d56(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2D56: L_2D56: {
         // LD A,L
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->l;
         ctx->pc = 0x2D57;
         gb_tick(ctx, 4);
@@ -323,7 +324,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D57: L_2D57: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -339,7 +340,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5A: L_2D5A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->h;
         ctx->pc = 0x2D5B;
         gb_tick(ctx, 4);
@@ -348,7 +349,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5B: L_2D5B: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -364,7 +365,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5E: L_2D5E: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2D5F;
         gb_tick(ctx, 4);
@@ -373,7 +374,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5F: L_2D5F: {
         // LD (0xDF5C),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -389,7 +390,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D62: L_2D62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2D63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -397,7 +398,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D63: L_2D63: {
         // LD (0xDF60),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -413,7 +414,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D66: L_2D66: {
         // RET
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -431,7 +432,7 @@ void func_2d9d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2D9D: L_2D9D: {
         // LD A,0x3A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x3A;
         ctx->pc = 0x2D9F;
         gb_tick(ctx, 8);
@@ -440,7 +441,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2D9F: L_2D9F: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -456,7 +457,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA2: L_2DA2: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x61;
         ctx->pc = 0x2DA4;
         gb_tick(ctx, 8);
@@ -465,7 +466,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA4: L_2DA4: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -481,7 +482,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA7: L_2DA7: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x40;
         ctx->pc = 0x2DA9;
         gb_tick(ctx, 8);
@@ -490,7 +491,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA9: L_2DA9: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -506,7 +507,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DAC: L_2DAC: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x61;
         ctx->pc = 0x2DAE;
         gb_tick(ctx, 8);
@@ -515,7 +516,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DAE: L_2DAE: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -531,7 +532,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DB1: L_2DB1: {
         // RET
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -549,7 +550,7 @@ void func_2db2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2DB2: L_2DB2: {
         // LD A,0x46
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x46;
         ctx->pc = 0x2DB4;
         gb_tick(ctx, 8);
@@ -558,7 +559,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DB4: L_2DB4: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -574,7 +575,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DB7: L_2DB7: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x61;
         ctx->pc = 0x2DB9;
         gb_tick(ctx, 8);
@@ -583,7 +584,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DB9: L_2DB9: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -599,7 +600,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DBC: L_2DBC: {
         // RET
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -617,7 +618,7 @@ void func_2dbd(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2DBD: L_2DBD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x2DBF;
         gb_tick(ctx, 8);
@@ -626,7 +627,7 @@ void func_2dbd(gb_context* ctx) {
     }
     case 0x2DBF: L_2DBF: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -642,7 +643,7 @@ void func_2dbd(gb_context* ctx) {
     }
     case 0x2DC2: L_2DC2: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -660,7 +661,7 @@ void func_ff80(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0xFF80: L_FF80: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = 0xC0;
         ctx->pc = 0xFF82;
         gb_tick(ctx, 8);
@@ -669,7 +670,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF82: L_FF82: {
         // LDH (0xFF46),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF46, v);
@@ -680,7 +681,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF84: L_FF84: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = 0x28;
         ctx->pc = 0xFF86;
         gb_tick(ctx, 8);
@@ -689,7 +690,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF86: L_FF86: {
         // DEC A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0xFF87;
         gb_tick(ctx, 4);
@@ -698,7 +699,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF87: L_FF87: {
         // JR NZ,-3
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0xFF86, 12);
             return;
@@ -709,7 +710,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF89: L_FF89: {
         // RET
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -734,7 +735,7 @@ static void map_collision_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2FB9: L_2FB9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -744,7 +745,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBA: L_2FBA: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x2FBC;
         gb_tick(ctx, 8);
@@ -753,11 +754,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBC: L_2FBC: {
         // JR C,20
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2FD2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[131] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FBE, 8);
@@ -766,7 +767,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBE: L_2FBE: {
         // LD A,(0xDFE0)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE0]);
         gb_tick(ctx, 1);
@@ -776,7 +777,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC1: L_2FC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -787,11 +788,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC2: L_2FC2: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2FCB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[130] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FC4, 8);
@@ -800,7 +801,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC4: L_2FC4: {
         // RET NC
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -811,7 +812,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC5: L_2FC5: {
         // LD A,(0xDFE3)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE3]);
         gb_tick(ctx, 1);
@@ -821,7 +822,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC8: L_2FC8: {
         // INC A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2FC9;
         gb_tick(ctx, 4);
@@ -830,7 +831,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC9: L_2FC9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -841,7 +842,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCA: L_2FCA: {
         // RET C
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -852,7 +853,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCB: L_2FCB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -862,7 +863,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCD: L_2FCD: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2FCF;
         gb_tick(ctx, 8);
@@ -871,7 +872,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCF: L_2FCF: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -887,13 +888,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD1: L_2FD1: {
         // RET
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FD2: L_2FD2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -903,7 +904,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD4: L_2FD4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2FD5;
@@ -912,7 +913,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD5: L_2FD5: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x03;
         ctx->pc = 0x2FD7;
         gb_tick(ctx, 8);
@@ -921,7 +922,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD7: L_2FD7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -937,7 +938,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD9: L_2FD9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -949,7 +950,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDC: L_2FDC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -959,7 +960,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDE: L_2FDE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2FE0;
         gb_tick(ctx, 8);
@@ -968,7 +969,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE0: L_2FE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = ctx->a;
         ctx->pc = 0x2FE1;
         gb_tick(ctx, 4);
@@ -977,7 +978,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE1: L_2FE1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -987,7 +988,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE2: L_2FE2: {
         // SRL A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE4;
         gb_tick(ctx, 8);
@@ -996,7 +997,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE4: L_2FE4: {
         // SRL A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE6;
         gb_tick(ctx, 8);
@@ -1005,7 +1006,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE6: L_2FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x2FE7;
         gb_tick(ctx, 4);
@@ -1014,7 +1015,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE7: L_2FE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = 0x00;
         ctx->pc = 0x2FE9;
         gb_tick(ctx, 8);
@@ -1023,7 +1024,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE9: L_2FE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEA;
         gb_tick(ctx, 8);
@@ -1032,7 +1033,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEA: L_2FEA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEB;
         gb_tick(ctx, 8);
@@ -1041,7 +1042,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEB: L_2FEB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEC;
         gb_tick(ctx, 8);
@@ -1050,7 +1051,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEC: L_2FEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FED;
         gb_tick(ctx, 8);
@@ -1059,7 +1060,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FED: L_2FED: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->b = 0x00;
         ctx->pc = 0x2FEF;
         gb_tick(ctx, 8);
@@ -1068,7 +1069,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEF: L_2FEF: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF0;
         gb_tick(ctx, 8);
@@ -1077,7 +1078,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF0: L_2FF0: {
         // LD BC,0x617C
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->bc = 0x617C;
         ctx->pc = 0x2FF3;
         gb_tick(ctx, 12);
@@ -1086,7 +1087,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF3: L_2FF3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF4;
         gb_tick(ctx, 8);
@@ -1095,7 +1096,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF4: L_2FF4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1105,7 +1106,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF5: L_2FF5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->c;
         ctx->pc = 0x2FF6;
         gb_tick(ctx, 4);
@@ -1114,7 +1115,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF6: L_2FF6: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x2FF8;
         gb_tick(ctx, 8);
@@ -1123,11 +1124,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF8: L_2FF8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3004, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[131] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FFA, 8);
@@ -1136,7 +1137,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFA: L_2FFA: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0x0010;
         ctx->pc = 0x2FFD;
         gb_tick(ctx, 12);
@@ -1145,7 +1146,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFD: L_2FFD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FFE;
         gb_tick(ctx, 8);
@@ -1154,7 +1155,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFE: L_2FFE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1164,7 +1165,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFF: L_2FFF: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3001;
         gb_tick(ctx, 8);
@@ -1173,7 +1174,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3001: L_3001: {
         // LD C,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = ctx->a;
         ctx->pc = 0x3002;
         gb_tick(ctx, 4);
@@ -1182,15 +1183,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3002: L_3002: {
         // JR 7
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x300B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[131] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
         return;
     }
     case 0x3004: L_3004: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x3006;
         gb_tick(ctx, 8);
@@ -1199,11 +1200,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3006: L_3006: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x300B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[131] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3008, 8);
@@ -1212,7 +1213,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3008: L_3008: {
         // CPL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1223,7 +1224,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3009: L_3009: {
         // INC A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x300A;
         gb_tick(ctx, 4);
@@ -1232,7 +1233,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300A: L_300A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = ctx->a;
         ctx->pc = 0x300B;
         gb_tick(ctx, 4);
@@ -1241,7 +1242,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300B: L_300B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1251,7 +1252,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300D: L_300D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x300F;
         gb_tick(ctx, 8);
@@ -1260,7 +1261,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300F: L_300F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x3010;
         gb_tick(ctx, 4);
@@ -1269,7 +1270,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3010: L_3010: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1285,7 +1286,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3012: L_3012: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1295,7 +1296,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3014: L_3014: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3016;
         gb_tick(ctx, 8);
@@ -1304,7 +1305,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3016: L_3016: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1320,7 +1321,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3018: L_3018: {
         // POP AF
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1333,7 +1334,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3019: L_3019: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1349,7 +1350,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301B: L_301B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1361,13 +1362,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301E: L_301E: {
         // RET
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x301F: L_301F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1377,7 +1378,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3020: L_3020: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3022;
         gb_tick(ctx, 8);
@@ -1386,11 +1387,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3022: L_3022: {
         // JR C,38
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x304A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+            if (!off[153] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
             return;
         }
         gbrt_timed_jump(ctx, 0x3024, 8);
@@ -1399,7 +1400,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3024: L_3024: {
         // INC HL
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3025;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1407,7 +1408,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3025: L_3025: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1417,7 +1418,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3026: L_3026: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3028;
         gb_tick(ctx, 8);
@@ -1426,11 +1427,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3028: L_3028: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3038, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
+            if (!off[153] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
             return;
         }
         gbrt_timed_jump(ctx, 0x302A, 8);
@@ -1439,7 +1440,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302A: L_302A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1449,7 +1450,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302C: L_302C: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x302E;
         gb_tick(ctx, 8);
@@ -1458,7 +1459,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302E: L_302E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1474,7 +1475,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3030: L_3030: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1484,7 +1485,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3032: L_3032: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3034;
         gb_tick(ctx, 8);
@@ -1493,7 +1494,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3034: L_3034: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1509,15 +1510,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3036: L_3036: {
         // JR 18
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_jump(ctx, 0x304A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[132] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+        if (!off[153] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
         return;
     }
     case 0x3038: L_3038: {
         // DEC HL
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3039;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1525,7 +1526,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3039: L_3039: {
         // DEC HL
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x303A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1533,7 +1534,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303A: L_303A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1543,7 +1544,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303B: L_303B: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x303D;
         gb_tick(ctx, 8);
@@ -1552,7 +1553,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303D: L_303D: {
         // RET NC
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1563,7 +1564,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303E: L_303E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1573,7 +1574,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3040: L_3040: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x3042;
         gb_tick(ctx, 8);
@@ -1582,7 +1583,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3042: L_3042: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1598,7 +1599,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3044: L_3044: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1608,7 +1609,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3046: L_3046: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3048;
         gb_tick(ctx, 8);
@@ -1617,7 +1618,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3048: L_3048: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1633,15 +1634,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x304A: L_304A: {
         // JP 0x2FD2
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_jump(ctx, 0x2FD2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[131] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
         return;
     }
     case 0x304D: L_304D: {
         // LD A,(0xDF5A)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5A]);
         gb_tick(ctx, 1);
@@ -1651,7 +1652,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3050: L_3050: {
         // OR A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3051;
         gb_tick(ctx, 4);
@@ -1660,7 +1661,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3051: L_3051: {
         // RET NZ
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1671,7 +1672,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3052: L_3052: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -1681,7 +1682,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3055: L_3055: {
         // OR A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3056;
         gb_tick(ctx, 4);
@@ -1690,7 +1691,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3056: L_3056: {
         // RET NZ
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1701,7 +1702,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3057: L_3057: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
         gb_tick(ctx, 1);
@@ -1711,7 +1712,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305A: L_305A: {
         // OR A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x305B;
         gb_tick(ctx, 4);
@@ -1720,7 +1721,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305B: L_305B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1731,7 +1732,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305C: L_305C: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
         gb_tick(ctx, 1);
@@ -1741,7 +1742,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305F: L_305F: {
         // OR A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3060;
         gb_tick(ctx, 4);
@@ -1750,7 +1751,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3060: L_3060: {
         // RET NZ
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1761,7 +1762,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3061: L_3061: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
         gb_tick(ctx, 1);
@@ -1771,7 +1772,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3064: L_3064: {
         // OR A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3065;
         gb_tick(ctx, 4);
@@ -1780,7 +1781,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3065: L_3065: {
         // RET NZ
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1791,7 +1792,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3066: L_3066: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1801,7 +1802,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3068: L_3068: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->l = ctx->a;
         ctx->pc = 0x3069;
         gb_tick(ctx, 4);
@@ -1810,7 +1811,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3069: L_3069: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x306B;
         gb_tick(ctx, 8);
@@ -1819,7 +1820,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306B: L_306B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->c = ctx->a;
         ctx->pc = 0x306C;
         gb_tick(ctx, 4);
@@ -1828,7 +1829,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306C: L_306C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1838,7 +1839,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306E: L_306E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->h = ctx->a;
         ctx->pc = 0x306F;
         gb_tick(ctx, 4);
@@ -1847,7 +1848,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306F: L_306F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->b = ctx->a;
         ctx->pc = 0x3070;
         gb_tick(ctx, 4);
@@ -1856,7 +1857,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3070: L_3070: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -1866,7 +1867,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3071: L_3071: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3072;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1874,7 +1875,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3072: L_3072: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->l = ctx->a;
         ctx->pc = 0x3073;
         gb_tick(ctx, 4);
@@ -1883,7 +1884,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3073: L_3073: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->h = 0x00;
         ctx->pc = 0x3075;
         gb_tick(ctx, 8);
@@ -1892,7 +1893,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3075: L_3075: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1902,7 +1903,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3077: L_3077: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3078;
@@ -1911,7 +1912,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3078: L_3078: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x03;
         ctx->pc = 0x307A;
         gb_tick(ctx, 8);
@@ -1920,7 +1921,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307A: L_307A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1936,7 +1937,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307C: L_307C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1948,7 +1949,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307F: L_307F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3080;
         gb_tick(ctx, 8);
@@ -1957,7 +1958,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3080: L_3080: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3081;
         gb_tick(ctx, 8);
@@ -1966,7 +1967,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3081: L_3081: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3082;
         gb_tick(ctx, 8);
@@ -1975,7 +1976,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3082: L_3082: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3083;
         gb_tick(ctx, 8);
@@ -1984,7 +1985,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3083: L_3083: {
         // LD DE,0x5069
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->de = 0x5069;
         ctx->pc = 0x3086;
         gb_tick(ctx, 12);
@@ -1993,7 +1994,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3086: L_3086: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3087;
         gb_tick(ctx, 8);
@@ -2002,7 +2003,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3087: L_3087: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2012,7 +2013,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3088: L_3088: {
         // INC HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2020,7 +2021,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3089: L_3089: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2030,7 +2031,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308A: L_308A: {
         // POP AF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2043,7 +2044,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308B: L_308B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2059,7 +2060,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308D: L_308D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2071,7 +2072,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3090: L_3090: {
         // POP HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3091;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2079,7 +2080,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3091: L_3091: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2089,7 +2090,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3093: L_3093: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3094;
@@ -2098,7 +2099,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3094: L_3094: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x03;
         ctx->pc = 0x3096;
         gb_tick(ctx, 8);
@@ -2107,7 +2108,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3096: L_3096: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2123,7 +2124,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3098: L_3098: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2135,7 +2136,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309B: L_309B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -2145,7 +2146,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309D: L_309D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->h = ctx->a;
         ctx->pc = 0x309E;
         gb_tick(ctx, 4);
@@ -2154,7 +2155,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309E: L_309E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -2164,7 +2165,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A0: L_30A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->l = ctx->a;
         ctx->pc = 0x30A1;
         gb_tick(ctx, 4);
@@ -2173,7 +2174,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A1: L_30A1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x30A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2181,7 +2182,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A2: L_30A2: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_call(ctx, 0x0B37, 0x30A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[24] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
@@ -2189,7 +2190,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A5: L_30A5: {
         // POP HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x30A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2197,7 +2198,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A6: L_30A6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->l;
         ctx->pc = 0x30A7;
         gb_tick(ctx, 4);
@@ -2206,7 +2207,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A7: L_30A7: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2222,7 +2223,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A9: L_30A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->h;
         ctx->pc = 0x30AA;
         gb_tick(ctx, 4);
@@ -2231,7 +2232,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AA: L_30AA: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2247,7 +2248,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AC: L_30AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2260,7 +2261,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AD: L_30AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2276,7 +2277,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AF: L_30AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2288,13 +2289,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B2: L_30B2: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x30B3: L_30B3: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2304,7 +2305,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B5: L_30B5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30B6;
@@ -2313,7 +2314,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B6: L_30B6: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2323,7 +2324,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B9: L_30B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2339,7 +2340,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BB: L_30BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2351,7 +2352,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BE: L_30BE: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2361,7 +2362,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C0: L_30C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C1;
         gb_tick(ctx, 4);
@@ -2370,7 +2371,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C1: L_30C1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C2;
         gb_tick(ctx, 4);
@@ -2379,7 +2380,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C2: L_30C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C3;
         gb_tick(ctx, 4);
@@ -2388,7 +2389,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C3: L_30C3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         ctx->c = ctx->a;
         ctx->pc = 0x30C4;
         gb_tick(ctx, 4);
@@ -2397,7 +2398,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C4: L_30C4: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2407,7 +2408,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C7: L_30C7: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30C8;
         gb_tick(ctx, 4);
@@ -2416,7 +2417,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C8: L_30C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         ctx->l = ctx->a;
         ctx->pc = 0x30C9;
         gb_tick(ctx, 4);
@@ -2425,7 +2426,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C9: L_30C9: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2435,7 +2436,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CC: L_30CC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30CE;
         gb_tick(ctx, 8);
@@ -2444,7 +2445,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CE: L_30CE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         ctx->h = ctx->a;
         ctx->pc = 0x30CF;
         gb_tick(ctx, 4);
@@ -2453,15 +2454,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CF: L_30CF: {
         // JR 30
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_jump(ctx, 0x30EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[135] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
         return;
     }
     case 0x30D1: L_30D1: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2471,7 +2472,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D3: L_30D3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30D4;
@@ -2480,7 +2481,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D4: L_30D4: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2490,7 +2491,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D7: L_30D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2506,7 +2507,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D9: L_30D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2518,7 +2519,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DC: L_30DC: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2528,7 +2529,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DE: L_30DE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30DF;
         gb_tick(ctx, 4);
@@ -2537,7 +2538,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DF: L_30DF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E0;
         gb_tick(ctx, 4);
@@ -2546,7 +2547,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E0: L_30E0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E1;
         gb_tick(ctx, 4);
@@ -2555,7 +2556,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E1: L_30E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->c = ctx->a;
         ctx->pc = 0x30E2;
         gb_tick(ctx, 4);
@@ -2564,7 +2565,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E2: L_30E2: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2574,7 +2575,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E5: L_30E5: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30E6;
         gb_tick(ctx, 4);
@@ -2583,7 +2584,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E6: L_30E6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->l = ctx->a;
         ctx->pc = 0x30E7;
         gb_tick(ctx, 4);
@@ -2592,7 +2593,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E7: L_30E7: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2602,7 +2603,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EA: L_30EA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30EC;
         gb_tick(ctx, 8);
@@ -2611,7 +2612,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EC: L_30EC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->h = ctx->a;
         ctx->pc = 0x30ED;
         gb_tick(ctx, 4);
@@ -2620,7 +2621,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30ED: L_30ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2628,7 +2629,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EE: L_30EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2636,7 +2637,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EF: L_30EF: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2646,7 +2647,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F1: L_30F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->c = ctx->a;
         ctx->pc = 0x30F2;
         gb_tick(ctx, 4);
@@ -2655,7 +2656,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F2: L_30F2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2663,7 +2664,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F3: L_30F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30F4;
         gb_tick(ctx, 4);
@@ -2672,7 +2673,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F4: L_30F4: {
         // LD (0xFFBC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2688,7 +2689,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F7: L_30F7: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x30F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2696,7 +2697,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F8: L_30F8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30FA;
         gb_tick(ctx, 8);
@@ -2705,7 +2706,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FA: L_30FA: {
         // LD (0xFFBD),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2721,7 +2722,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FD: L_30FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2729,7 +2730,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FE: L_30FE: {
         // SUB C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x30FF;
         gb_tick(ctx, 4);
@@ -2738,7 +2739,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FF: L_30FF: {
         // LD (0xFFBA),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2754,7 +2755,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3102: L_3102: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3103;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2762,7 +2763,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3103: L_3103: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3105;
         gb_tick(ctx, 8);
@@ -2771,7 +2772,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3105: L_3105: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2787,7 +2788,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3108: L_3108: {
         // POP AF
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2800,7 +2801,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3109: L_3109: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2816,7 +2817,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310B: L_310B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2828,13 +2829,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310E: L_310E: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x310F: L_310F: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2844,7 +2845,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3111: L_3111: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3112;
         gb_tick(ctx, 4);
@@ -2853,7 +2854,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3112: L_3112: {
         // LD E,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->e = ctx->a;
         ctx->pc = 0x3113;
         gb_tick(ctx, 4);
@@ -2862,7 +2863,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3113: L_3113: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = 0x00;
         ctx->pc = 0x3115;
         gb_tick(ctx, 8);
@@ -2871,7 +2872,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3115: L_3115: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3116;
         gb_tick(ctx, 8);
@@ -2880,7 +2881,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3116: L_3116: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0x1AEC, 0x3119);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -2888,7 +2889,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3119: L_3119: {
         // INC HL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x311A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2896,7 +2897,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311A: L_311A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = 0x00;
         ctx->pc = 0x311C;
         gb_tick(ctx, 8);
@@ -2905,7 +2906,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311C: L_311C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x311E;
         gb_tick(ctx, 8);
@@ -2914,11 +2915,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311E: L_311E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3121, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
             return;
         }
         gbrt_timed_jump(ctx, 0x3120, 8);
@@ -2927,7 +2928,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3120: L_3120: {
         // DEC D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3121;
         gb_tick(ctx, 4);
@@ -2936,7 +2937,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3121: L_3121: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3123;
         gb_tick(ctx, 8);
@@ -2945,11 +2946,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3123: L_3123: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x312C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3125, 8);
@@ -2958,7 +2959,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3125: L_3125: {
         // LD A,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->e;
         ctx->pc = 0x3126;
         gb_tick(ctx, 4);
@@ -2967,7 +2968,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3126: L_3126: {
         // CPL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2978,7 +2979,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3127: L_3127: {
         // LD E,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->e = ctx->a;
         ctx->pc = 0x3128;
         gb_tick(ctx, 4);
@@ -2987,7 +2988,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3128: L_3128: {
         // LD A,D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->d;
         ctx->pc = 0x3129;
         gb_tick(ctx, 4);
@@ -2996,7 +2997,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3129: L_3129: {
         // CPL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3007,7 +3008,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312A: L_312A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = ctx->a;
         ctx->pc = 0x312B;
         gb_tick(ctx, 4);
@@ -3016,7 +3017,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312B: L_312B: {
         // INC DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x312C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3024,7 +3025,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312C: L_312C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3034,7 +3035,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312E: L_312E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x312F;
         gb_tick(ctx, 4);
@@ -3043,7 +3044,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312F: L_312F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3059,7 +3060,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3131: L_3131: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3069,7 +3070,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3133: L_3133: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3134;
         gb_tick(ctx, 4);
@@ -3078,7 +3079,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3134: L_3134: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3094,7 +3095,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3136: L_3136: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0x1AEC, 0x3139);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -3102,7 +3103,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3139: L_3139: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = 0x00;
         ctx->pc = 0x313B;
         gb_tick(ctx, 8);
@@ -3111,7 +3112,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313B: L_313B: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x313D;
         gb_tick(ctx, 8);
@@ -3120,11 +3121,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313D: L_313D: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3140, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
             return;
         }
         gbrt_timed_jump(ctx, 0x313F, 8);
@@ -3133,7 +3134,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313F: L_313F: {
         // DEC D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3140;
         gb_tick(ctx, 4);
@@ -3142,7 +3143,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3140: L_3140: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3142;
         gb_tick(ctx, 8);
@@ -3151,11 +3152,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3142: L_3142: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x314B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3144, 8);
@@ -3164,7 +3165,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3144: L_3144: {
         // LD A,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->e;
         ctx->pc = 0x3145;
         gb_tick(ctx, 4);
@@ -3173,7 +3174,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3145: L_3145: {
         // CPL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3184,7 +3185,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3146: L_3146: {
         // LD E,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->e = ctx->a;
         ctx->pc = 0x3147;
         gb_tick(ctx, 4);
@@ -3193,7 +3194,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3147: L_3147: {
         // LD A,D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->d;
         ctx->pc = 0x3148;
         gb_tick(ctx, 4);
@@ -3202,7 +3203,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3148: L_3148: {
         // CPL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3213,7 +3214,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3149: L_3149: {
         // LD D,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = ctx->a;
         ctx->pc = 0x314A;
         gb_tick(ctx, 4);
@@ -3222,7 +3223,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314A: L_314A: {
         // INC DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x314B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3230,7 +3231,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314B: L_314B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3240,7 +3241,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314D: L_314D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x314E;
         gb_tick(ctx, 4);
@@ -3249,7 +3250,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314E: L_314E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3265,7 +3266,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3150: L_3150: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3275,7 +3276,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3152: L_3152: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3153;
         gb_tick(ctx, 4);
@@ -3284,7 +3285,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3153: L_3153: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3300,7 +3301,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3155: L_3155: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -3310,7 +3311,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3157: L_3157: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3158;
         gb_tick(ctx, 4);
@@ -3319,7 +3320,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3158: L_3158: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3335,7 +3336,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315A: L_315A: {
         // CP C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x315B;
         gb_tick(ctx, 4);
@@ -3344,7 +3345,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315B: L_315B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3355,7 +3356,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315C: L_315C: {
         // XOR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x315D;
         gb_tick(ctx, 4);
@@ -3364,7 +3365,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315D: L_315D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3380,7 +3381,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315F: L_315F: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3414,7 +3415,7 @@ void func_2f46(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F46: L_2F46: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3424,7 +3425,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F48: L_2F48: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F49;
         gb_tick(ctx, 4);
@@ -3433,7 +3434,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F49: L_2F49: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3449,7 +3450,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4B: L_2F4B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3459,7 +3460,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4D: L_2F4D: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F4E;
         gb_tick(ctx, 4);
@@ -3468,7 +3469,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4E: L_2F4E: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3484,7 +3485,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F50: L_2F50: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3502,7 +3503,7 @@ void func_2f51(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F51: L_2F51: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3512,7 +3513,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F53: L_2F53: {
         // SUB E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2F54;
         gb_tick(ctx, 4);
@@ -3521,7 +3522,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F54: L_2F54: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3537,7 +3538,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F56: L_2F56: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3547,7 +3548,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F58: L_2F58: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2F59;
         gb_tick(ctx, 4);
@@ -3556,7 +3557,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F59: L_2F59: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3572,7 +3573,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F5B: L_2F5B: {
         // RET
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3592,7 +3593,7 @@ static void object_field_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F5C: L_2F5C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3602,7 +3603,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5E: L_2F5E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F5F;
         gb_tick(ctx, 4);
@@ -3611,7 +3612,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5F: L_2F5F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3627,7 +3628,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F61: L_2F61: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3637,7 +3638,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F63: L_2F63: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F64;
         gb_tick(ctx, 4);
@@ -3646,7 +3647,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F64: L_2F64: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3662,13 +3663,13 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F66: L_2F66: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2F9A: L_2F9A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3678,7 +3679,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9C: L_2F9C: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x2F9E;
         gb_tick(ctx, 8);
@@ -3687,7 +3688,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9E: L_2F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         ctx->l = ctx->a;
         ctx->pc = 0x2F9F;
         gb_tick(ctx, 4);
@@ -3696,7 +3697,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9F: L_2F9F: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3706,7 +3707,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA1: L_2FA1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         ctx->h = ctx->a;
         ctx->pc = 0x2FA2;
         gb_tick(ctx, 4);
@@ -3715,7 +3716,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA2: L_2FA2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3725,7 +3726,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA3: L_2FA3: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -3735,7 +3736,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA5: L_2FA5: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         ctx->b = 0xC4;
         ctx->pc = 0x2FA7;
         gb_tick(ctx, 8);
@@ -3744,7 +3745,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA7: L_2FA7: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = 0xF9;
         ctx->pc = 0x2FA9;
         gb_tick(ctx, 8);
@@ -3753,7 +3754,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA9: L_2FA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3763,7 +3764,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FAA: L_2FAA: {
         // RET
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3782,7 +3783,7 @@ void func_2f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F67: L_2F67: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->e;
         ctx->pc = 0x2F68;
         gb_tick(ctx, 4);
@@ -3791,7 +3792,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F68: L_2F68: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x2F6A;
         gb_tick(ctx, 8);
@@ -3800,7 +3801,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6A: L_2F6A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         ctx->e = ctx->a;
         ctx->pc = 0x2F6B;
         gb_tick(ctx, 4);
@@ -3809,7 +3810,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6B: L_2F6B: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->d;
         ctx->pc = 0x2F6C;
         gb_tick(ctx, 4);
@@ -3818,7 +3819,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6C: L_2F6C: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x2F6E;
         gb_tick(ctx, 8);
@@ -3827,7 +3828,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6E: L_2F6E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         ctx->d = ctx->a;
         ctx->pc = 0x2F6F;
         gb_tick(ctx, 4);
@@ -3836,7 +3837,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6F: L_2F6F: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x14B3, 0x2F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[8] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -3844,7 +3845,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F72: L_2F72: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->e;
         ctx->pc = 0x2F73;
         gb_tick(ctx, 4);
@@ -3853,7 +3854,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F73: L_2F73: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3871,7 +3872,7 @@ void func_2f74(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F74: L_2F74: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3881,7 +3882,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F76: L_2F76: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(163);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F77;
         gb_tick(ctx, 4);
@@ -3890,7 +3891,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F77: L_2F77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(163);
         ctx->e = ctx->a;
         ctx->pc = 0x2F78;
         gb_tick(ctx, 4);
@@ -3899,7 +3900,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F78: L_2F78: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -3909,7 +3910,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7A: L_2F7A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(163);
         ctx->d = ctx->a;
         ctx->pc = 0x2F7B;
         gb_tick(ctx, 4);
@@ -3918,7 +3919,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7B: L_2F7B: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3938,7 +3939,7 @@ static void position_helpers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F7C: L_2F7C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3948,7 +3949,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7E: L_2F7E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F7F;
@@ -3957,7 +3958,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7F: L_2F7F: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -3967,7 +3968,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F82: L_2F82: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3983,7 +3984,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F84: L_2F84: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3995,7 +3996,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F87: L_2F87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4003,7 +4004,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F88: L_2F88: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4019,7 +4020,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8A: L_2F8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4027,7 +4028,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8B: L_2F8B: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4043,7 +4044,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8D: L_2F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4051,7 +4052,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8E: L_2F8E: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4067,7 +4068,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F90: L_2F90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4075,7 +4076,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F91: L_2F91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4091,7 +4092,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F93: L_2F93: {
         // POP AF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4104,7 +4105,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F94: L_2F94: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4120,7 +4121,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F96: L_2F96: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4132,13 +4133,13 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F99: L_2F99: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FAB: L_2FAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -4148,7 +4149,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAD: L_2FAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         ctx->h = ctx->a;
         ctx->pc = 0x2FAE;
         gb_tick(ctx, 4);
@@ -4157,7 +4158,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAE: L_2FAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -4167,7 +4168,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB0: L_2FB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         ctx->l = ctx->a;
         ctx->pc = 0x2FB1;
         gb_tick(ctx, 4);
@@ -4176,7 +4177,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB1: L_2FB1: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         ctx->de = 0x0004;
         ctx->pc = 0x2FB4;
         gb_tick(ctx, 12);
@@ -4185,7 +4186,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB4: L_2FB4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FB5;
         gb_tick(ctx, 8);
@@ -4194,7 +4195,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB5: L_2FB5: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4204,7 +4205,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB6: L_2FB6: {
         // LD H,0xC4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         ctx->h = 0xC4;
         ctx->pc = 0x2FB8;
         gb_tick(ctx, 8);
@@ -4213,7 +4214,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB8: L_2FB8: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4235,7 +4236,7 @@ static void object_scan_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x31CF: L_31CF: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4251,7 +4252,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D1: L_31D1: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->hl = 0xDD46;
         ctx->pc = 0x31D4;
         gb_tick(ctx, 12);
@@ -4260,7 +4261,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D4: L_31D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x31D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4268,7 +4269,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D5: L_31D5: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x31D7;
         gb_tick(ctx, 8);
@@ -4277,11 +4278,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D7: L_31D7: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x31D9, 8);
@@ -4290,7 +4291,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D9: L_31D9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->c = ctx->a;
         ctx->pc = 0x31DA;
         gb_tick(ctx, 4);
@@ -4299,7 +4300,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DA: L_31DA: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->b = 0xC4;
         ctx->pc = 0x31DC;
         gb_tick(ctx, 8);
@@ -4308,7 +4309,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DC: L_31DC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -4318,7 +4319,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DD: L_31DD: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x31DF;
         gb_tick(ctx, 8);
@@ -4327,11 +4328,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DF: L_31DF: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E1, 8);
@@ -4340,7 +4341,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E1: L_31E1: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x31E3;
         gb_tick(ctx, 8);
@@ -4349,11 +4350,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E3: L_31E3: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E5, 8);
@@ -4362,7 +4363,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E5: L_31E5: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x31E7;
         gb_tick(ctx, 8);
@@ -4371,11 +4372,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E7: L_31E7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E9, 8);
@@ -4384,15 +4385,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E9: L_31E9: {
         // JR 5
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_jump(ctx, 0x31F0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
         return;
     }
     case 0x31EB: L_31EB: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x31EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4400,15 +4401,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31EC: L_31EC: {
         // CALL 0x3254
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x3254, 0x31EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
         return;
     }
     case 0x31EF: L_31EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x31F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4416,7 +4417,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F0: L_31F0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->l;
         ctx->pc = 0x31F1;
         gb_tick(ctx, 4);
@@ -4425,7 +4426,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F1: L_31F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x31F3;
         gb_tick(ctx, 8);
@@ -4434,7 +4435,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F3: L_31F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->l = ctx->a;
         ctx->pc = 0x31F4;
         gb_tick(ctx, 4);
@@ -4443,7 +4444,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F4: L_31F4: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4453,7 +4454,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F6: L_31F6: {
         // DEC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x31F7;
         gb_tick(ctx, 4);
@@ -4462,7 +4463,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F7: L_31F7: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4478,11 +4479,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F9: L_31F9: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x31FB, 8);
@@ -4491,13 +4492,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FB: L_31FB: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x31FC: L_31FC: {
         // LD A,(0xDFBA)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBA]);
         gb_tick(ctx, 1);
@@ -4507,7 +4508,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FF: L_31FF: {
         // OR A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3200;
         gb_tick(ctx, 4);
@@ -4516,11 +4517,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3200: L_3200: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3207, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
             return;
         }
         gbrt_timed_jump(ctx, 0x3202, 8);
@@ -4529,7 +4530,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3202: L_3202: {
         // LD C,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->c = ctx->a;
         ctx->pc = 0x3203;
         gb_tick(ctx, 4);
@@ -4538,7 +4539,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3203: L_3203: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4548,7 +4549,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3204: L_3204: {
         // CP C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3205;
         gb_tick(ctx, 4);
@@ -4557,11 +4558,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3205: L_3205: {
         // JR NZ,-23
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3207, 8);
@@ -4570,7 +4571,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3207: L_3207: {
         // LD A,(0xDFBB)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBB]);
         gb_tick(ctx, 1);
@@ -4580,7 +4581,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320A: L_320A: {
         // OR A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x320B;
         gb_tick(ctx, 4);
@@ -4589,11 +4590,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320B: L_320B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3212, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
             return;
         }
         gbrt_timed_jump(ctx, 0x320D, 8);
@@ -4602,7 +4603,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320D: L_320D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->c = ctx->a;
         ctx->pc = 0x320E;
         gb_tick(ctx, 4);
@@ -4611,7 +4612,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320E: L_320E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4621,7 +4622,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320F: L_320F: {
         // CP C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3210;
         gb_tick(ctx, 4);
@@ -4630,11 +4631,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3210: L_3210: {
         // JR Z,-34
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3212, 8);
@@ -4643,7 +4644,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3212: L_3212: {
         // LD A,L
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->l;
         ctx->pc = 0x3213;
         gb_tick(ctx, 4);
@@ -4652,7 +4653,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3213: L_3213: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x3215;
         gb_tick(ctx, 8);
@@ -4661,7 +4662,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3215: L_3215: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4677,7 +4678,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3217: L_3217: {
         // LD A,H
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->h;
         ctx->pc = 0x3218;
         gb_tick(ctx, 4);
@@ -4686,7 +4687,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3218: L_3218: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4702,7 +4703,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321A: L_321A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x321B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4710,7 +4711,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321B: L_321B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->l;
         ctx->pc = 0x321C;
         gb_tick(ctx, 4);
@@ -4719,7 +4720,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321C: L_321C: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x321E;
         gb_tick(ctx, 8);
@@ -4728,7 +4729,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321E: L_321E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->l = ctx->a;
         ctx->pc = 0x321F;
         gb_tick(ctx, 4);
@@ -4737,7 +4738,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321F: L_321F: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4747,7 +4748,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3220: L_3220: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->h = 0x00;
         ctx->pc = 0x3222;
         gb_tick(ctx, 8);
@@ -4756,7 +4757,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3222: L_3222: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -4766,7 +4767,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3224: L_3224: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3225;
@@ -4775,7 +4776,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3225: L_3225: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0x03;
         ctx->pc = 0x3227;
         gb_tick(ctx, 8);
@@ -4784,7 +4785,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3227: L_3227: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4800,7 +4801,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3229: L_3229: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4812,7 +4813,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322C: L_322C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322D;
         gb_tick(ctx, 8);
@@ -4821,7 +4822,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322D: L_322D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322E;
         gb_tick(ctx, 8);
@@ -4830,7 +4831,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322E: L_322E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322F;
         gb_tick(ctx, 8);
@@ -4839,7 +4840,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322F: L_322F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3230;
         gb_tick(ctx, 8);
@@ -4848,7 +4849,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3230: L_3230: {
         // LD DE,0x5067
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->de = 0x5067;
         ctx->pc = 0x3233;
         gb_tick(ctx, 12);
@@ -4857,7 +4858,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3233: L_3233: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3234;
         gb_tick(ctx, 8);
@@ -4866,7 +4867,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3234: L_3234: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4876,7 +4877,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3235: L_3235: {
         // INC HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3236;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4884,7 +4885,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3236: L_3236: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4894,7 +4895,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3237: L_3237: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0x04;
         ctx->pc = 0x3239;
         gb_tick(ctx, 8);
@@ -4903,7 +4904,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3239: L_3239: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4919,7 +4920,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323B: L_323B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4931,7 +4932,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323E: L_323E: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x0B39, 0x3241);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -4939,7 +4940,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3241: L_3241: {
         // POP AF
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4952,7 +4953,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3242: L_3242: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4968,7 +4969,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3244: L_3244: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4980,7 +4981,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3247: L_3247: {
         // POP HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4988,7 +4989,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3248: L_3248: {
         // LD A,L
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->l;
         ctx->pc = 0x3249;
         gb_tick(ctx, 4);
@@ -4997,7 +4998,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3249: L_3249: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x324B;
         gb_tick(ctx, 8);
@@ -5006,7 +5007,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324B: L_324B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->l = ctx->a;
         ctx->pc = 0x324C;
         gb_tick(ctx, 4);
@@ -5015,7 +5016,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324C: L_324C: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -5025,7 +5026,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324E: L_324E: {
         // DEC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x324F;
         gb_tick(ctx, 4);
@@ -5034,7 +5035,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324F: L_324F: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5050,11 +5051,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3251: L_3251: {
         // JR NZ,-127
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3253, 8);
@@ -5063,13 +5064,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3253: L_3253: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3254: L_3254: {
         // LD L,C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->l = ctx->c;
         ctx->pc = 0x3255;
         gb_tick(ctx, 4);
@@ -5078,7 +5079,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3255: L_3255: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->h = 0x00;
         ctx->pc = 0x3257;
         gb_tick(ctx, 8);
@@ -5087,7 +5088,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3257: L_3257: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3258;
         gb_tick(ctx, 8);
@@ -5096,7 +5097,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3258: L_3258: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3259;
         gb_tick(ctx, 8);
@@ -5105,7 +5106,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3259: L_3259: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x325A;
         gb_tick(ctx, 8);
@@ -5114,7 +5115,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325A: L_325A: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -5124,7 +5125,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325D: L_325D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->e = ctx->a;
         ctx->pc = 0x325E;
         gb_tick(ctx, 4);
@@ -5133,7 +5134,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325E: L_325E: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -5143,7 +5144,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3261: L_3261: {
         // LD D,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->d = ctx->a;
         ctx->pc = 0x3262;
         gb_tick(ctx, 4);
@@ -5152,7 +5153,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3262: L_3262: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3263;
         gb_tick(ctx, 8);
@@ -5161,23 +5162,23 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3263: L_3263: {
         // CALL 0x2F7C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_call(ctx, 0x2F7C, 0x3266);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
+        if (!off[164] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
         return;
     }
     case 0x3266: L_3266: {
         // RST 08H
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_rst(ctx, 0x0008, 0x3267);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110]) return rst_08(ctx);
+        if (!off[131]) return rst_08(ctx);
         return;
     }
     case 0x326A: L_326A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->e;
         ctx->pc = 0x326B;
         gb_tick(ctx, 4);
@@ -5186,7 +5187,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326B: L_326B: {
         // OR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x326C;
         gb_tick(ctx, 4);
@@ -5195,11 +5196,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326C: L_326C: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3281, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
+            if (!off[167] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
             return;
         }
         gbrt_timed_jump(ctx, 0x326E, 8);
@@ -5208,7 +5209,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326E: L_326E: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3271;
         gb_tick(ctx, 12);
@@ -5217,7 +5218,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3271: L_3271: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5227,7 +5228,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3272: L_3272: {
         // CP C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3273;
         gb_tick(ctx, 4);
@@ -5236,11 +5237,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3273: L_3273: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x327B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
+            if (!off[167] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3275, 8);
@@ -5249,7 +5250,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3275: L_3275: {
         // LD A,L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->l;
         ctx->pc = 0x3276;
         gb_tick(ctx, 4);
@@ -5258,7 +5259,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3276: L_3276: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3278;
         gb_tick(ctx, 8);
@@ -5267,7 +5268,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3278: L_3278: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->l = ctx->a;
         ctx->pc = 0x3279;
         gb_tick(ctx, 4);
@@ -5276,15 +5277,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3279: L_3279: {
         // JR -10
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_jump(ctx, 0x3271, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
         return;
     }
     case 0x327B: L_327B: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -5294,7 +5295,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327D: L_327D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = 0x00;
         ctx->pc = 0x327F;
         gb_tick(ctx, 8);
@@ -5303,7 +5304,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327F: L_327F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5313,13 +5314,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3280: L_3280: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3281: L_3281: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3284;
         gb_tick(ctx, 12);
@@ -5328,7 +5329,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3284: L_3284: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5338,7 +5339,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3285: L_3285: {
         // CP C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3286;
         gb_tick(ctx, 4);
@@ -5347,11 +5348,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3286: L_3286: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x328E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
+            if (!off[167] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
             return;
         }
         gbrt_timed_jump(ctx, 0x3288, 8);
@@ -5360,7 +5361,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3288: L_3288: {
         // LD A,L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->l;
         ctx->pc = 0x3289;
         gb_tick(ctx, 4);
@@ -5369,7 +5370,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3289: L_3289: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x328B;
         gb_tick(ctx, 8);
@@ -5378,7 +5379,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328B: L_328B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->l = ctx->a;
         ctx->pc = 0x328C;
         gb_tick(ctx, 4);
@@ -5387,15 +5388,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328C: L_328C: {
         // JR -10
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_jump(ctx, 0x3284, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
         return;
     }
     case 0x328E: L_328E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->l;
         ctx->pc = 0x328F;
         gb_tick(ctx, 4);
@@ -5404,7 +5405,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328F: L_328F: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x3291;
         gb_tick(ctx, 8);
@@ -5413,7 +5414,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3291: L_3291: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->l = ctx->a;
         ctx->pc = 0x3292;
         gb_tick(ctx, 4);
@@ -5422,7 +5423,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3292: L_3292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5430,7 +5431,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3293: L_3293: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5446,7 +5447,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3295: L_3295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5454,7 +5455,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3296: L_3296: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5470,7 +5471,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3298: L_3298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5478,7 +5479,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3299: L_3299: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5494,7 +5495,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329B: L_329B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x329C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5502,7 +5503,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329C: L_329C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5518,15 +5519,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329E: L_329E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_rst(ctx, 0x0008, 0x329F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110]) return rst_08(ctx);
+        if (!off[131]) return rst_08(ctx);
         return;
     }
     case 0x32A2: L_32A2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->e;
         ctx->pc = 0x32A3;
         gb_tick(ctx, 4);
@@ -5535,7 +5536,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A3: L_32A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x32A5;
         gb_tick(ctx, 8);
@@ -5544,7 +5545,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A5: L_32A5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5555,7 +5556,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A6: L_32A6: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = 0xFF;
         ctx->pc = 0x32A8;
         gb_tick(ctx, 8);
@@ -5564,7 +5565,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A8: L_32A8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5574,7 +5575,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A9: L_32A9: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5605,7 +5606,7 @@ static void object_alloc_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x32AA: L_32AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x32AB;
@@ -5614,7 +5615,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AB: L_32AB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x32AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5622,7 +5623,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AC: L_32AC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x32AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5630,7 +5631,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AD: L_32AD: {
         // LD DE,0xDD46
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->de = 0xDD46;
         ctx->pc = 0x32B0;
         gb_tick(ctx, 12);
@@ -5639,7 +5640,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B0: L_32B0: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->c = 0x08;
         ctx->pc = 0x32B2;
         gb_tick(ctx, 8);
@@ -5648,7 +5649,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B2: L_32B2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5658,7 +5659,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B3: L_32B3: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x32B5;
         gb_tick(ctx, 8);
@@ -5667,11 +5668,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B5: L_32B5: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
+            if (!off[168] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x32B7, 8);
@@ -5680,7 +5681,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B7: L_32B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = ctx->e;
         ctx->pc = 0x32B8;
         gb_tick(ctx, 4);
@@ -5689,7 +5690,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B8: L_32B8: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x32BA;
         gb_tick(ctx, 8);
@@ -5698,7 +5699,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BA: L_32BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->e = ctx->a;
         ctx->pc = 0x32BB;
         gb_tick(ctx, 4);
@@ -5707,7 +5708,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BB: L_32BB: {
         // DEC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x32BC;
         gb_tick(ctx, 4);
@@ -5716,11 +5717,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BC: L_32BC: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32B2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
+            if (!off[168] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
             return;
         }
         gbrt_timed_jump(ctx, 0x32BE, 8);
@@ -5729,15 +5730,15 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BE: L_32BE: {
         // JR 92
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_jump(ctx, 0x331C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
+        if (!off[168] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
         return;
     }
     case 0x32C0: L_32C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = ctx->e;
         ctx->pc = 0x32C1;
         gb_tick(ctx, 4);
@@ -5746,7 +5747,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C1: L_32C1: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x32C3;
         gb_tick(ctx, 8);
@@ -5755,7 +5756,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C3: L_32C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->e = ctx->a;
         ctx->pc = 0x32C4;
         gb_tick(ctx, 4);
@@ -5764,7 +5765,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C4: L_32C4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = ctx->d;
         ctx->pc = 0x32C5;
         gb_tick(ctx, 4);
@@ -5773,7 +5774,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C5: L_32C5: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x32C7;
         gb_tick(ctx, 8);
@@ -5782,7 +5783,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C7: L_32C7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->d = ctx->a;
         ctx->pc = 0x32C8;
         gb_tick(ctx, 4);
@@ -5791,7 +5792,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C8: L_32C8: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5801,7 +5802,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CA: L_32CA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5812,7 +5813,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CB: L_32CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5822,7 +5823,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CC: L_32CC: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5830,7 +5831,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CD: L_32CD: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5838,7 +5839,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CE: L_32CE: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5848,7 +5849,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D0: L_32D0: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5859,7 +5860,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D1: L_32D1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5869,7 +5870,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D2: L_32D2: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5877,7 +5878,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D3: L_32D3: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5885,7 +5886,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D4: L_32D4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -5895,7 +5896,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D6: L_32D6: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5906,7 +5907,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D7: L_32D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5916,7 +5917,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D8: L_32D8: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5924,7 +5925,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D9: L_32D9: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5932,7 +5933,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DA: L_32DA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -5942,7 +5943,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DC: L_32DC: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5953,7 +5954,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DD: L_32DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5963,7 +5964,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DE: L_32DE: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5971,7 +5972,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DF: L_32DF: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5979,7 +5980,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E0: L_32E0: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5989,7 +5990,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E1: L_32E1: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5997,7 +5998,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E2: L_32E2: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -6007,7 +6008,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E5: L_32E5: {
         // INC A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x32E6;
         gb_tick(ctx, 4);
@@ -6016,7 +6017,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E6: L_32E6: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6032,7 +6033,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E9: L_32E9: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32EA;
         gb_tick(ctx, 4);
@@ -6041,7 +6042,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EA: L_32EA: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x32EC;
         gb_tick(ctx, 8);
@@ -6050,11 +6051,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EC: L_32EC: {
         // JR C,6
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x32F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
+            if (!off[168] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x32EE, 8);
@@ -6063,7 +6064,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EE: L_32EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x01;
         ctx->pc = 0x32F0;
         gb_tick(ctx, 8);
@@ -6072,7 +6073,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F0: L_32F0: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6088,7 +6089,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F3: L_32F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32F4;
         gb_tick(ctx, 4);
@@ -6097,7 +6098,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F4: L_32F4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6107,7 +6108,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F5: L_32F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6115,7 +6116,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F6: L_32F6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->c = ctx->a;
         ctx->pc = 0x32F7;
         gb_tick(ctx, 4);
@@ -6124,7 +6125,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F7: L_32F7: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->b = 0xC4;
         ctx->pc = 0x32F9;
         gb_tick(ctx, 8);
@@ -6133,7 +6134,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F9: L_32F9: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0xFF;
         ctx->pc = 0x32FB;
         gb_tick(ctx, 8);
@@ -6142,7 +6143,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FB: L_32FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6152,7 +6153,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FC: L_32FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x32FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6160,7 +6161,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FD: L_32FD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6170,7 +6171,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FE: L_32FE: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6178,7 +6179,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FF: L_32FF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6186,7 +6187,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3300: L_3300: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6196,7 +6197,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3301: L_3301: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6204,7 +6205,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3302: L_3302: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6212,7 +6213,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3303: L_3303: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6222,7 +6223,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3304: L_3304: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3305;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6230,7 +6231,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3305: L_3305: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3306;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6238,7 +6239,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3306: L_3306: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6248,7 +6249,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3307: L_3307: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3308;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6256,7 +6257,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3308: L_3308: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6264,7 +6265,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3309: L_3309: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6274,7 +6275,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330A: L_330A: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6282,7 +6283,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330B: L_330B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6290,7 +6291,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330C: L_330C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6300,7 +6301,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330D: L_330D: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6308,7 +6309,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330E: L_330E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6316,7 +6317,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330F: L_330F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6326,7 +6327,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3310: L_3310: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6334,7 +6335,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3311: L_3311: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6342,7 +6343,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3312: L_3312: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6352,7 +6353,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3313: L_3313: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3314;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6360,7 +6361,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3314: L_3314: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3315;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6368,7 +6369,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3315: L_3315: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6378,7 +6379,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3316: L_3316: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3317;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6386,7 +6387,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3317: L_3317: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6394,7 +6395,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3318: L_3318: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6404,7 +6405,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3319: L_3319: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x331A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6412,7 +6413,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331A: L_331A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6422,7 +6423,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331B: L_331B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6432,7 +6433,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331C: L_331C: {
         // POP BC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6440,7 +6441,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331D: L_331D: {
         // POP DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6448,7 +6449,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331E: L_331E: {
         // POP AF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6461,7 +6462,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331F: L_331F: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6484,7 +6485,7 @@ static void object_move_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3160: L_3160: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6494,7 +6495,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3162: L_3162: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3163;
         gb_tick(ctx, 4);
@@ -6503,7 +6504,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3163: L_3163: {
         // LD E,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x3164;
         gb_tick(ctx, 4);
@@ -6512,7 +6513,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3164: L_3164: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = 0x00;
         ctx->pc = 0x3166;
         gb_tick(ctx, 8);
@@ -6521,7 +6522,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3166: L_3166: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3167;
         gb_tick(ctx, 8);
@@ -6530,7 +6531,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3167: L_3167: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x1AEC, 0x316A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6538,7 +6539,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316A: L_316A: {
         // INC HL
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x316B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6546,7 +6547,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316B: L_316B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = 0x00;
         ctx->pc = 0x316D;
         gb_tick(ctx, 8);
@@ -6555,7 +6556,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316D: L_316D: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x316F;
         gb_tick(ctx, 8);
@@ -6564,11 +6565,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316F: L_316F: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3172, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
             return;
         }
         gbrt_timed_jump(ctx, 0x3171, 8);
@@ -6577,7 +6578,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3171: L_3171: {
         // DEC D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3172;
         gb_tick(ctx, 4);
@@ -6586,7 +6587,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3172: L_3172: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3174;
         gb_tick(ctx, 8);
@@ -6595,11 +6596,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3174: L_3174: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x317D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
             return;
         }
         gbrt_timed_jump(ctx, 0x3176, 8);
@@ -6608,7 +6609,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3176: L_3176: {
         // LD A,E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = ctx->e;
         ctx->pc = 0x3177;
         gb_tick(ctx, 4);
@@ -6617,7 +6618,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3177: L_3177: {
         // CPL
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6628,7 +6629,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3178: L_3178: {
         // LD E,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x3179;
         gb_tick(ctx, 4);
@@ -6637,7 +6638,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3179: L_3179: {
         // LD A,D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = ctx->d;
         ctx->pc = 0x317A;
         gb_tick(ctx, 4);
@@ -6646,7 +6647,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317A: L_317A: {
         // CPL
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6657,7 +6658,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317B: L_317B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = ctx->a;
         ctx->pc = 0x317C;
         gb_tick(ctx, 4);
@@ -6666,7 +6667,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317C: L_317C: {
         // INC DE
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x317D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6674,7 +6675,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317D: L_317D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6684,7 +6685,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317F: L_317F: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3180;
         gb_tick(ctx, 4);
@@ -6693,7 +6694,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3180: L_3180: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6709,7 +6710,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3182: L_3182: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6719,7 +6720,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3184: L_3184: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3185;
         gb_tick(ctx, 4);
@@ -6728,7 +6729,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3185: L_3185: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6744,7 +6745,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3187: L_3187: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x1AEC, 0x318A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
@@ -6752,7 +6753,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318A: L_318A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = 0x00;
         ctx->pc = 0x318C;
         gb_tick(ctx, 8);
@@ -6761,7 +6762,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318C: L_318C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x318E;
         gb_tick(ctx, 8);
@@ -6770,11 +6771,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318E: L_318E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3191, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
             return;
         }
         gbrt_timed_jump(ctx, 0x3190, 8);
@@ -6783,7 +6784,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3190: L_3190: {
         // DEC D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3191;
         gb_tick(ctx, 4);
@@ -6792,7 +6793,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3191: L_3191: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3193;
         gb_tick(ctx, 8);
@@ -6801,11 +6802,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3193: L_3193: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x319C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3195, 8);
@@ -6814,7 +6815,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3195: L_3195: {
         // LD A,E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = ctx->e;
         ctx->pc = 0x3196;
         gb_tick(ctx, 4);
@@ -6823,7 +6824,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3196: L_3196: {
         // CPL
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6834,7 +6835,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3197: L_3197: {
         // LD E,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x3198;
         gb_tick(ctx, 4);
@@ -6843,7 +6844,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3198: L_3198: {
         // LD A,D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = ctx->d;
         ctx->pc = 0x3199;
         gb_tick(ctx, 4);
@@ -6852,7 +6853,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3199: L_3199: {
         // CPL
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6863,7 +6864,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319A: L_319A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = ctx->a;
         ctx->pc = 0x319B;
         gb_tick(ctx, 4);
@@ -6872,7 +6873,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319B: L_319B: {
         // INC DE
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x319C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6880,7 +6881,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319C: L_319C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6890,7 +6891,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319E: L_319E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x319F;
         gb_tick(ctx, 4);
@@ -6899,7 +6900,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319F: L_319F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6915,7 +6916,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A1: L_31A1: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -6925,7 +6926,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A3: L_31A3: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x31A4;
         gb_tick(ctx, 4);
@@ -6934,7 +6935,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A4: L_31A4: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6950,7 +6951,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A6: L_31A6: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -6960,7 +6961,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A8: L_31A8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x31A9;
         gb_tick(ctx, 4);
@@ -6969,7 +6970,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A9: L_31A9: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -6979,7 +6980,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AB: L_31AB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = ctx->a;
         ctx->pc = 0x31AC;
         gb_tick(ctx, 4);
@@ -6988,7 +6989,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AC: L_31AC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6998,7 +6999,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AE: L_31AE: {
         // SUB E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x31AF;
         gb_tick(ctx, 4);
@@ -7007,7 +7008,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AF: L_31AF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x31B0;
         gb_tick(ctx, 4);
@@ -7016,7 +7017,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B0: L_31B0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -7026,7 +7027,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B2: L_31B2: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x31B3;
         gb_tick(ctx, 4);
@@ -7035,7 +7036,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B3: L_31B3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = ctx->a;
         ctx->pc = 0x31B4;
         gb_tick(ctx, 4);
@@ -7044,7 +7045,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B4: L_31B4: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x31B7;
         gb_tick(ctx, 12);
@@ -7053,11 +7054,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B7: L_31B7: {
         // JR C,8
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x31C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x31B9, 8);
@@ -7066,7 +7067,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B9: L_31B9: {
         // LD A,D
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = ctx->d;
         ctx->pc = 0x31BA;
         gb_tick(ctx, 4);
@@ -7075,7 +7076,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BA: L_31BA: {
         // OR E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x31BB;
         gb_tick(ctx, 4);
@@ -7084,11 +7085,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BB: L_31BB: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x31BD, 8);
@@ -7097,7 +7098,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BD: L_31BD: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -7109,15 +7110,15 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BF: L_31BF: {
         // JR 2
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_jump(ctx, 0x31C3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+        if (!off[169] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
         return;
     }
     case 0x31C1: L_31C1: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -7129,7 +7130,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C3: L_31C3: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7139,7 +7140,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C5: L_31C5: {
         // INC A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x31C6;
         gb_tick(ctx, 4);
@@ -7148,7 +7149,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C6: L_31C6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7164,7 +7165,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C8: L_31C8: {
         // CP C
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x31C9;
         gb_tick(ctx, 4);
@@ -7173,7 +7174,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C9: L_31C9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7184,7 +7185,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CA: L_31CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x31CB;
         gb_tick(ctx, 4);
@@ -7193,7 +7194,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CB: L_31CB: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7209,7 +7210,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CD: L_31CD: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7234,7 +7235,7 @@ static void object_script_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3320: L_3320: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3321;
@@ -7243,7 +7244,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3321: L_3321: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3322;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7251,7 +7252,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3322: L_3322: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3323;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7259,7 +7260,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3323: L_3323: {
         // XOR A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3324;
         gb_tick(ctx, 4);
@@ -7268,7 +7269,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3324: L_3324: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7284,7 +7285,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3326: L_3326: {
         // LD D,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->d = ctx->a;
         ctx->pc = 0x3327;
         gb_tick(ctx, 4);
@@ -7293,7 +7294,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3327: L_3327: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7303,7 +7304,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3329: L_3329: {
         // LD E,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->e = ctx->a;
         ctx->pc = 0x332A;
         gb_tick(ctx, 4);
@@ -7312,7 +7313,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332A: L_332A: {
         // INC A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x332B;
         gb_tick(ctx, 4);
@@ -7321,7 +7322,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332B: L_332B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x332C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7329,7 +7330,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332C: L_332C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x332D;
         gb_tick(ctx, 8);
@@ -7338,7 +7339,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332D: L_332D: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7348,7 +7349,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332E: L_332E: {
         // POP HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x332F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7356,7 +7357,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332F: L_332F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7372,7 +7373,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3331: L_3331: {
         // LD A,C
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->c;
         ctx->pc = 0x3332;
         gb_tick(ctx, 4);
@@ -7381,7 +7382,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3332: L_3332: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x3334;
         gb_tick(ctx, 8);
@@ -7390,11 +7391,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3334: L_3334: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3354, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
             return;
         }
         gbrt_timed_jump(ctx, 0x3336, 8);
@@ -7403,7 +7404,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3336: L_3336: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x3338;
         gb_tick(ctx, 8);
@@ -7412,11 +7413,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3338: L_3338: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3345, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
             return;
         }
         gbrt_timed_jump(ctx, 0x333A, 8);
@@ -7425,7 +7426,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333A: L_333A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7435,7 +7436,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333C: L_333C: {
         // DEC A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x333D;
         gb_tick(ctx, 4);
@@ -7444,7 +7445,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333D: L_333D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7460,7 +7461,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333F: L_333F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x01;
         ctx->pc = 0x3341;
         gb_tick(ctx, 8);
@@ -7469,7 +7470,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3341: L_3341: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7485,15 +7486,15 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3343: L_3343: {
         // JR 11
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_jump(ctx, 0x3350, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
         return;
     }
     case 0x3345: L_3345: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -7503,7 +7504,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3347: L_3347: {
         // LD L,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->l = ctx->a;
         ctx->pc = 0x3348;
         gb_tick(ctx, 4);
@@ -7512,7 +7513,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3348: L_3348: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -7522,7 +7523,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334A: L_334A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->h = ctx->a;
         ctx->pc = 0x334B;
         gb_tick(ctx, 4);
@@ -7531,7 +7532,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334B: L_334B: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->de = 0x0006;
         ctx->pc = 0x334E;
         gb_tick(ctx, 12);
@@ -7540,7 +7541,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334E: L_334E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x334F;
         gb_tick(ctx, 8);
@@ -7549,7 +7550,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334F: L_334F: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -7559,7 +7560,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3350: L_3350: {
         // POP BC
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7567,7 +7568,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3351: L_3351: {
         // POP DE
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7575,7 +7576,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3352: L_3352: {
         // POP AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7588,13 +7589,13 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3353: L_3353: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3354: L_3354: {
         // XOR A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3355;
         gb_tick(ctx, 4);
@@ -7603,7 +7604,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3355: L_3355: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7619,10 +7620,10 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3357: L_3357: {
         // JR -50
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_jump(ctx, 0x3327, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
         return;
     }
     }
@@ -7643,7 +7644,7 @@ void func_3376(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3376: L_3376: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = 0x1F;
         ctx->pc = 0x3378;
         gb_tick(ctx, 8);
@@ -7652,7 +7653,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3378: L_3378: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7660,7 +7661,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3379: L_3379: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x337A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7668,7 +7669,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x337A: L_337A: {
         // RET
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7686,19 +7687,21 @@ void func_337b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x337B: L_337B: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x423C, 0x337E);
         return;
     }
     case 0x337E: L_337E: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x3457, 0x3381);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
         return;
     }
     case 0x3381: L_3381: {
         // RET
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7717,7 +7720,7 @@ static void player_checks_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2998: L_2998: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
         gb_tick(ctx, 1);
@@ -7727,7 +7730,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299B: L_299B: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x299D;
         gb_tick(ctx, 8);
@@ -7736,11 +7739,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299D: L_299D: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x299F, 8);
@@ -7749,7 +7752,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299F: L_299F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x01;
         ctx->pc = 0x29A1;
         gb_tick(ctx, 8);
@@ -7758,7 +7761,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A1: L_29A1: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7774,13 +7777,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A4: L_29A4: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29A5: L_29A5: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
         gb_tick(ctx, 1);
@@ -7790,7 +7793,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A8: L_29A8: {
         // AND A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x29A9;
         gb_tick(ctx, 4);
@@ -7799,11 +7802,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A9: L_29A9: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29AB, 8);
@@ -7812,7 +7815,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AB: L_29AB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -7822,7 +7825,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AD: L_29AD: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x29AF;
         gb_tick(ctx, 8);
@@ -7831,11 +7834,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AF: L_29AF: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29B1, 8);
@@ -7844,7 +7847,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B1: L_29B1: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
         gb_tick(ctx, 1);
@@ -7854,7 +7857,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B4: L_29B4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->l = ctx->a;
         ctx->pc = 0x29B5;
         gb_tick(ctx, 4);
@@ -7863,7 +7866,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B5: L_29B5: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
         gb_tick(ctx, 1);
@@ -7873,7 +7876,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B8: L_29B8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->h = ctx->a;
         ctx->pc = 0x29B9;
         gb_tick(ctx, 4);
@@ -7882,7 +7885,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B9: L_29B9: {
         // LD DE,0x0140
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->de = 0x0140;
         ctx->pc = 0x29BC;
         gb_tick(ctx, 12);
@@ -7891,7 +7894,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BC: L_29BC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x29BD;
         gb_tick(ctx, 8);
@@ -7900,7 +7903,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BD: L_29BD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -7910,7 +7913,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BF: L_29BF: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x29C1;
         gb_tick(ctx, 8);
@@ -7919,7 +7922,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C1: L_29C1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->e = ctx->a;
         ctx->pc = 0x29C2;
         gb_tick(ctx, 4);
@@ -7928,7 +7931,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C2: L_29C2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -7938,7 +7941,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C4: L_29C4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x29C6;
         gb_tick(ctx, 8);
@@ -7947,7 +7950,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C6: L_29C6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->d = ctx->a;
         ctx->pc = 0x29C7;
         gb_tick(ctx, 4);
@@ -7956,7 +7959,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C7: L_29C7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->h;
         ctx->pc = 0x29C8;
         gb_tick(ctx, 4);
@@ -7965,7 +7968,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C8: L_29C8: {
         // CP D
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29C9;
         gb_tick(ctx, 4);
@@ -7974,11 +7977,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C9: L_29C9: {
         // JR C,6
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CB, 8);
@@ -7987,11 +7990,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CB: L_29CB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CD, 8);
@@ -8000,7 +8003,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CD: L_29CD: {
         // LD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->l;
         ctx->pc = 0x29CE;
         gb_tick(ctx, 4);
@@ -8009,7 +8012,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CE: L_29CE: {
         // CP E
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29CF;
         gb_tick(ctx, 4);
@@ -8018,11 +8021,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CF: L_29CF: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29D1, 8);
@@ -8031,7 +8034,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D1: L_29D1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x01;
         ctx->pc = 0x29D3;
         gb_tick(ctx, 8);
@@ -8040,7 +8043,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D3: L_29D3: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8056,7 +8059,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D6: L_29D6: {
         // LD A,(0xDE78)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
         gb_tick(ctx, 1);
@@ -8066,7 +8069,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D9: L_29D9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->l = ctx->a;
         ctx->pc = 0x29DA;
         gb_tick(ctx, 4);
@@ -8075,7 +8078,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DA: L_29DA: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x29DC;
         gb_tick(ctx, 8);
@@ -8084,11 +8087,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DC: L_29DC: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29DE, 8);
@@ -8097,7 +8100,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DE: L_29DE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->h = 0x00;
         ctx->pc = 0x29E0;
         gb_tick(ctx, 8);
@@ -8106,7 +8109,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E0: L_29E0: {
         // LD DE,0x00A0
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->de = 0x00A0;
         ctx->pc = 0x29E3;
         gb_tick(ctx, 12);
@@ -8115,7 +8118,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E3: L_29E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->h;
         ctx->pc = 0x29E4;
         gb_tick(ctx, 4);
@@ -8124,7 +8127,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E4: L_29E4: {
         // CP D
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29E5;
         gb_tick(ctx, 4);
@@ -8133,11 +8136,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E5: L_29E5: {
         // JR C,12
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E7, 8);
@@ -8146,11 +8149,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E7: L_29E7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E9, 8);
@@ -8159,7 +8162,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E9: L_29E9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->l;
         ctx->pc = 0x29EA;
         gb_tick(ctx, 4);
@@ -8168,7 +8171,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EA: L_29EA: {
         // CP E
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29EB;
         gb_tick(ctx, 4);
@@ -8177,11 +8180,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EB: L_29EB: {
         // JR C,6
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29ED, 8);
@@ -8190,7 +8193,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29ED: L_29ED: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x03;
         ctx->pc = 0x29EF;
         gb_tick(ctx, 8);
@@ -8199,7 +8202,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EF: L_29EF: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8215,13 +8218,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F2: L_29F2: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29F3: L_29F3: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -8231,7 +8234,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F6: L_29F6: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x29F8;
         gb_tick(ctx, 8);
@@ -8240,11 +8243,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F8: L_29F8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
             return;
         }
         gbrt_timed_jump(ctx, 0x29FA, 8);
@@ -8253,7 +8256,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FA: L_29FA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x00;
         ctx->pc = 0x29FC;
         gb_tick(ctx, 8);
@@ -8262,7 +8265,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FC: L_29FC: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8278,7 +8281,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FF: L_29FF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x01;
         ctx->pc = 0x2A01;
         gb_tick(ctx, 8);
@@ -8287,7 +8290,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A01: L_2A01: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8303,7 +8306,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A04: L_2A04: {
         // LD A,(0xDFB7)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB7]);
         gb_tick(ctx, 1);
@@ -8313,7 +8316,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A07: L_2A07: {
         // AND A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A08;
         gb_tick(ctx, 4);
@@ -8322,7 +8325,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A08: L_2A08: {
         // RET Z
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8333,7 +8336,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A09: L_2A09: {
         // DEC A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A0A;
         gb_tick(ctx, 4);
@@ -8342,7 +8345,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0A: L_2A0A: {
         // LD (0xDFB7),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8358,7 +8361,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0D: L_2A0D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8369,7 +8372,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0E: L_2A0E: {
         // LD A,0xD4
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0xD4;
         ctx->pc = 0x2A10;
         gb_tick(ctx, 8);
@@ -8378,7 +8381,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A10: L_2A10: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8394,7 +8397,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A13: L_2A13: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x60;
         ctx->pc = 0x2A15;
         gb_tick(ctx, 8);
@@ -8403,7 +8406,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A15: L_2A15: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8419,7 +8422,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A18: L_2A18: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8443,7 +8446,7 @@ void func_2a19(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A19: L_2A19: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -8453,7 +8456,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1C: L_2A1C: {
         // AND A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(174);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A1D;
         gb_tick(ctx, 4);
@@ -8462,7 +8465,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1D: L_2A1D: {
         // RET Z
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(174);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8473,7 +8476,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1E: L_2A1E: {
         // DEC A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(174);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A1F;
         gb_tick(ctx, 4);
@@ -8482,7 +8485,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1F: L_2A1F: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8498,7 +8501,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A22: L_2A22: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8516,7 +8519,7 @@ void func_2a97(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A97: L_2A97: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8526,7 +8529,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A99: L_2A99: {
         // INC A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(175);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2A9A;
         gb_tick(ctx, 4);
@@ -8535,7 +8538,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9A: L_2A9A: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8551,7 +8554,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9D: L_2A9D: {
         // SUB A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(175);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2A9E;
         gb_tick(ctx, 4);
@@ -8560,7 +8563,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9E: L_2A9E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8576,7 +8579,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA1: L_2AA1: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8592,7 +8595,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA4: L_2AA4: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8610,7 +8613,7 @@ void func_2b54(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B54: L_2B54: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x01;
         ctx->pc = 0x2B56;
         gb_tick(ctx, 8);
@@ -8619,7 +8622,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B56: L_2B56: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8635,7 +8638,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B59: L_2B59: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8653,7 +8656,7 @@ void func_2b5a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B5A: L_2B5A: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -8663,7 +8666,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5D: L_2B5D: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x2B5F;
         gb_tick(ctx, 8);
@@ -8672,7 +8675,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5F: L_2B5F: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8688,7 +8691,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B62: L_2B62: {
         // RET
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8706,7 +8709,7 @@ void func_2b63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B63: L_2B63: {
         // SUB A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(178);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B64;
         gb_tick(ctx, 4);
@@ -8715,7 +8718,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B64: L_2B64: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8731,7 +8734,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B67: L_2B67: {
         // RET
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8749,7 +8752,7 @@ void func_2b68(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B68: L_2B68: {
         // SUB A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(179);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B69;
         gb_tick(ctx, 4);
@@ -8758,7 +8761,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B69: L_2B69: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8774,7 +8777,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B6C: L_2B6C: {
         // RET
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8792,7 +8795,7 @@ void func_2b6d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B6D: L_2B6D: {
         // SUB A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(180);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B6E;
         gb_tick(ctx, 4);
@@ -8801,7 +8804,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B6E: L_2B6E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8817,7 +8820,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B71: L_2B71: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8833,7 +8836,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B74: L_2B74: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8852,7 +8855,7 @@ static void scene_effect_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A23: L_2A23: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC67) : ctx->wram[(ctx->wram_bank << 12) | 0x0C67]);
         gb_tick(ctx, 1);
@@ -8862,7 +8865,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A26: L_2A26: {
         // AND A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A27;
         gb_tick(ctx, 4);
@@ -8871,7 +8874,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A27: L_2A27: {
         // RET NZ
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8882,7 +8885,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A28: L_2A28: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
         gb_tick(ctx, 1);
@@ -8892,7 +8895,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2B: L_2A2B: {
         // AND A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A2C;
         gb_tick(ctx, 4);
@@ -8901,7 +8904,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2C: L_2A2C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8912,7 +8915,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2D: L_2A2D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8922,7 +8925,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2F: L_2A2F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x2A31;
         gb_tick(ctx, 8);
@@ -8931,11 +8934,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A31: L_2A31: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A4A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x2A4A) == 0x00) goto L_2A4A;
+            if (!off[181] && gb_rom_bank_of(ctx, 0x2A4A) == 0x00) goto L_2A4A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A33, 8);
@@ -8944,7 +8947,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A33: L_2A33: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -8954,7 +8957,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A35: L_2A35: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x2A37;
         gb_tick(ctx, 8);
@@ -8963,7 +8966,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A37: L_2A37: {
         // RET NZ
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8974,7 +8977,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A38: L_2A38: {
         // LD A,(0xDFC5)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
         gb_tick(ctx, 1);
@@ -8984,7 +8987,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A3B: L_2A3B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->h = ctx->a;
         ctx->pc = 0x2A3C;
         gb_tick(ctx, 4);
@@ -8993,7 +8996,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A3C: L_2A3C: {
         // LD A,(0xDFC4)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
         gb_tick(ctx, 1);
@@ -9003,7 +9006,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A3F: L_2A3F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->l = ctx->a;
         ctx->pc = 0x2A40;
         gb_tick(ctx, 4);
@@ -9012,7 +9015,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A40: L_2A40: {
         // INC HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9020,7 +9023,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A41: L_2A41: {
         // LD A,L
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = ctx->l;
         ctx->pc = 0x2A42;
         gb_tick(ctx, 4);
@@ -9029,7 +9032,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A42: L_2A42: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9045,7 +9048,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A45: L_2A45: {
         // LD A,H
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = ctx->h;
         ctx->pc = 0x2A46;
         gb_tick(ctx, 4);
@@ -9054,7 +9057,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A46: L_2A46: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9070,13 +9073,13 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A49: L_2A49: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2A4A: L_2A4A: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x2A4C;
         gb_tick(ctx, 8);
@@ -9085,11 +9088,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A4C: L_2A4C: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A53, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x2A53) == 0x00) goto L_2A53;
+            if (!off[181] && gb_rom_bank_of(ctx, 0x2A53) == 0x00) goto L_2A53;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A4E, 8);
@@ -9098,7 +9101,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A4E: L_2A4E: {
         // LD HL,0x2A91
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->hl = 0x2A91;
         ctx->pc = 0x2A51;
         gb_tick(ctx, 12);
@@ -9107,15 +9110,15 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A51: L_2A51: {
         // JR 6
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_jump(ctx, 0x2A59, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x2A59) == 0x00) goto L_2A59;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x2A59) == 0x00) goto L_2A59;
         return;
     }
     case 0x2A53: L_2A53: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x2A55;
         gb_tick(ctx, 8);
@@ -9124,7 +9127,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A55: L_2A55: {
         // RET NZ
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9135,7 +9138,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A56: L_2A56: {
         // LD HL,0x2A94
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->hl = 0x2A94;
         ctx->pc = 0x2A59;
         gb_tick(ctx, 12);
@@ -9144,7 +9147,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A59: L_2A59: {
         // LD A,(0xC3E2)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3E2) : ctx->wram[0x03E2]);
         gb_tick(ctx, 1);
@@ -9154,7 +9157,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A5C: L_2A5C: {
         // AND A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A5D;
         gb_tick(ctx, 4);
@@ -9163,11 +9166,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A5D: L_2A5D: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x2A69) == 0x00) goto L_2A69;
+            if (!off[181] && gb_rom_bank_of(ctx, 0x2A69) == 0x00) goto L_2A69;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A5F, 8);
@@ -9176,7 +9179,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A5F: L_2A5F: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
         gb_tick(ctx, 1);
@@ -9186,7 +9189,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A62: L_2A62: {
         // AND A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A63;
         gb_tick(ctx, 4);
@@ -9195,7 +9198,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A63: L_2A63: {
         // RET Z
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9206,7 +9209,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A64: L_2A64: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = 0x01;
         ctx->pc = 0x2A66;
         gb_tick(ctx, 8);
@@ -9215,7 +9218,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A66: L_2A66: {
         // LD (0xC3E2),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9231,7 +9234,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A69: L_2A69: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -9241,7 +9244,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A6C: L_2A6C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x2A6D;
         gb_tick(ctx, 4);
@@ -9250,7 +9253,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A6D: L_2A6D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->l = ctx->a;
         ctx->pc = 0x2A6E;
         gb_tick(ctx, 4);
@@ -9259,11 +9262,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A6E: L_2A6E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2A71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x2A71) == 0x00) goto L_2A71;
+            if (!off[181] && gb_rom_bank_of(ctx, 0x2A71) == 0x00) goto L_2A71;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A70, 8);
@@ -9272,7 +9275,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A70: L_2A70: {
         // INC H
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x2A71;
         gb_tick(ctx, 4);
@@ -9281,7 +9284,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A71: L_2A71: {
         // LD A,(0xDFC8)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC8]);
         gb_tick(ctx, 1);
@@ -9291,7 +9294,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A74: L_2A74: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9302,7 +9305,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A75: L_2A75: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->c = ctx->a;
         ctx->pc = 0x2A76;
         gb_tick(ctx, 4);
@@ -9311,7 +9314,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A76: L_2A76: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2A78;
         gb_tick(ctx, 8);
@@ -9320,7 +9323,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A78: L_2A78: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9336,7 +9339,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A7B: L_2A7B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = ctx->c;
         ctx->pc = 0x2A7C;
         gb_tick(ctx, 4);
@@ -9345,7 +9348,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A7C: L_2A7C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2A7E;
         gb_tick(ctx, 8);
@@ -9354,7 +9357,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A7E: L_2A7E: {
         // SWAP A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2A80;
         gb_tick(ctx, 8);
@@ -9363,7 +9366,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A80: L_2A80: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         ctx->c = ctx->a;
         ctx->pc = 0x2A81;
         gb_tick(ctx, 4);
@@ -9372,7 +9375,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A81: L_2A81: {
         // LD A,(0xDFC4)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
         gb_tick(ctx, 1);
@@ -9382,7 +9385,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A84: L_2A84: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2A85;
         gb_tick(ctx, 4);
@@ -9391,7 +9394,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A85: L_2A85: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9407,7 +9410,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A88: L_2A88: {
         // LD A,(0xDFC5)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
         gb_tick(ctx, 1);
@@ -9417,7 +9420,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A8B: L_2A8B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2A8D;
         gb_tick(ctx, 8);
@@ -9426,7 +9429,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A8D: L_2A8D: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9442,7 +9445,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A90: L_2A90: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_ret(ctx);
         return;
     }

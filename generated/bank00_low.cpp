@@ -10937,7 +10937,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110]) return rst_08(ctx);
+        if (!off[131]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -11949,7 +11949,7 @@ static void data_unpacker(gb_context* ctx) {
         GBRT_COUNT_NATIVE(18);
         gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122]) return rst_00(ctx);
+        if (!off[143]) return rst_00(ctx);
         return;
     }
     case 0x0CD6: L_0CD6: {
@@ -14698,7 +14698,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(27);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122]) return rst_00(ctx);
+        if (!off[143]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
@@ -15439,7 +15439,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(30);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110]) return rst_08(ctx);
+        if (!off[131]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
@@ -15503,7 +15503,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(30);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[99] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[120] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
@@ -16568,7 +16568,7 @@ static void object_spawner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(34);
         gbrt_timed_rst(ctx, 0x0008, 0x055D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110]) return rst_08(ctx);
+        if (!off[131]) return rst_08(ctx);
         return;
     }
     case 0x0560: L_0560: {
@@ -16849,7 +16849,7 @@ static void object_spawner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x32AA, 0x058F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
+        if (!off[168] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
         return;
     }
     case 0x058F: L_058F: {
@@ -17012,7 +17012,7 @@ void func_05a2(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_rst(ctx, 0x0008, 0x05A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110]) return rst_08(ctx);
+        if (!off[131]) return rst_08(ctx);
         return;
     }
     case 0x05A6: L_05A6: {

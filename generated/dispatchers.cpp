@@ -21,8 +21,15 @@ void func_02_4bc0(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
+void func_03b6(gb_context* ctx);
+void func_03e2(gb_context* ctx);
 void func_040e(gb_context* ctx);
+void func_0412(gb_context* ctx);
 void func_0463(gb_context* ctx);
+void func_0474(gb_context* ctx);
+void func_04a8(gb_context* ctx);
+void func_04e2(gb_context* ctx);
+void func_0535(gb_context* ctx);
 void func_055c(gb_context* ctx);
 void func_0561(gb_context* ctx);
 void func_05a2(gb_context* ctx);
@@ -97,6 +104,11 @@ void func_1c2f(gb_context* ctx);
 void func_1c81(gb_context* ctx);
 void func_1cb5(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
+void func_2071(gb_context* ctx);
+void func_2167(gb_context* ctx);
+void func_217e(gb_context* ctx);
+void func_21ea(gb_context* ctx);
+void func_2213(gb_context* ctx);
 void func_225e(gb_context* ctx);
 void func_2390(gb_context* ctx);
 void func_23d7(gb_context* ctx);
@@ -121,7 +133,9 @@ void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2c0a(gb_context* ctx);
 void func_2cde(gb_context* ctx);
+void func_2d22(gb_context* ctx);
 void func_2d56(gb_context* ctx);
+void func_2d67(gb_context* ctx);
 void func_2d9d(gb_context* ctx);
 void func_2db2(gb_context* ctx);
 void func_2dbd(gb_context* ctx);
@@ -149,10 +163,17 @@ void func_3320(gb_context* ctx);
 void func_3359(gb_context* ctx);
 void func_3376(gb_context* ctx);
 void func_337b(gb_context* ctx);
+void func_3382(gb_context* ctx);
+void func_33a4(gb_context* ctx);
+void func_33c5(gb_context* ctx);
+void func_33f4(gb_context* ctx);
+void func_3416(gb_context* ctx);
+void func_3457(gb_context* ctx);
 void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
+void func_3732(gb_context* ctx);
 void func_38fd(gb_context* ctx);
 void func_3f7e(gb_context* ctx);
 void func_3f92(gb_context* ctx);
@@ -178,74 +199,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[122]) return rst_00(ctx);
+            if (!off[143]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[110]) return rst_08(ctx);
+            if (!off[131]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[111]) return rst_10(ctx);
+            if (!off[132]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[112]) return rst_18(ctx);
+            if (!off[133]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[113]) return rst_20(ctx);
+            if (!off[134]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[114]) return rst_28(ctx);
+            if (!off[135]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[115]) return rst_30(ctx);
+            if (!off[136]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[116]) return int_vblank(ctx);
+            if (!off[137]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[117]) return int_lcd_stat(ctx);
+            if (!off[138]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[118]) return int_timer(ctx);
+            if (!off[139]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[119]) return int_serial(ctx);
+            if (!off[140]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[120]) return int_joypad(ctx);
+            if (!off[141]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -272,7 +293,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[108]) return func_0154(ctx);
+            if (!off[129]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -311,14 +332,50 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x03B6: case 0x03B8: case 0x03BB: case 0x03BD: case 0x03C0: case 0x03C4:
+    case 0x03C6: case 0x03C7: case 0x03CA: case 0x03CC: case 0x03CF: case 0x03D2:
+    case 0x03D5: case 0x03D8: case 0x03DB: case 0x03DC: case 0x03DE: case 0x03E1:
+        if (bank == 0x00) {
+            if (!off[103]) return func_03b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x03E2: case 0x03E4: case 0x03E5: case 0x03E8: case 0x03EA: case 0x03ED:
+    case 0x03EF: case 0x03F2: case 0x03F4: case 0x03F7: case 0x03FB: case 0x03FE:
+        if (bank == 0x00) {
+            if (!off[104]) return func_03e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0401: case 0x0404: case 0x0407: case 0x040B: case 0x040C:
+        if (bank == 0x00) {
+            if (!off[104]) return func_03e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
             if (!off[68]) return func_040e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0412: case 0x0415: case 0x0417: case 0x041A: case 0x041D: case 0x0420:
+    case 0x0422: case 0x0425: case 0x0427: case 0x042A: case 0x042E: case 0x0430:
+    case 0x0431: case 0x0434: case 0x0436: case 0x0439: case 0x043C: case 0x043F:
+    case 0x0442: case 0x0445: case 0x0446: case 0x0448: case 0x044B: case 0x044E:
+    case 0x0451:
+        if (bank == 0x00) {
+            if (!off[105]) return func_0412(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -326,6 +383,33 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
             if (!off[69]) return func_0463(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0474: case 0x0475: case 0x0476: case 0x0477: case 0x0478: case 0x0479:
+    case 0x047A: case 0x047B: case 0x047C: case 0x047D: case 0x047E: case 0x047F:
+    case 0x0480: case 0x0481: case 0x0483: case 0x0485: case 0x0486: case 0x0489:
+    case 0x048A: case 0x048B: case 0x048C: case 0x048D: case 0x0490: case 0x0491:
+    case 0x0492: case 0x0493: case 0x0494: case 0x0495: case 0x0496: case 0x0497:
+    case 0x0499: case 0x049A: case 0x049C: case 0x049D: case 0x049E: case 0x049F:
+    case 0x04A0: case 0x04A1: case 0x04A2: case 0x04A3: case 0x04A4: case 0x04A6:
+        if (bank == 0x00) {
+            if (!off[106]) return func_0474(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x04A8: case 0x04AB: case 0x04AC: case 0x04AF: case 0x04B1: case 0x04B4:
+    case 0x04B7: case 0x04B9: case 0x04BB: case 0x04C2: case 0x04C3: case 0x04C6:
+    case 0x04C7: case 0x04CA: case 0x04CB: case 0x04CE: case 0x04CF:
+        if (bank == 0x00) {
+            if (!off[107]) return func_04a8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x04E2: case 0x04E5: case 0x04E7: case 0x04E8: case 0x04EB: case 0x04ED:
+    case 0x04F0: case 0x04F2: case 0x04F5: case 0x04F7: case 0x04FA: case 0x04FE:
+        if (bank == 0x00) {
+            if (!off[108]) return func_04e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -337,6 +421,23 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0501: case 0x0504: case 0x0507: case 0x050A: case 0x050D: case 0x0510:
+    case 0x0513: case 0x0516: case 0x0519: case 0x051C: case 0x051F: case 0x0522:
+    case 0x0525: case 0x0528: case 0x052B: case 0x052E: case 0x052F: case 0x0531:
+    case 0x0534:
+        if (bank == 0x00) {
+            if (!off[108]) return func_04e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0535: case 0x0536: case 0x0539: case 0x053C: case 0x053F: case 0x0541:
+    case 0x0543: case 0x0546: case 0x0549: case 0x054B: case 0x054D: case 0x0550:
+    case 0x0552: case 0x0555: case 0x0558: case 0x055B:
+        if (bank == 0x00) {
+            if (!off[109]) return func_0535(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x055C: case 0x0560:
         if (bank == 0x00) {
             if (!off[34]) return func_055c(ctx);
@@ -385,7 +486,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[94]) return func_05f8(ctx);
+            if (!off[115]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -403,7 +504,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[94]) return func_05f8(ctx);
+            if (!off[115]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -411,7 +512,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[95]) return func_065f(ctx);
+            if (!off[116]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -424,7 +525,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[96]) return func_06a6(ctx);
+            if (!off[117]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -446,7 +547,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[96]) return func_06a6(ctx);
+            if (!off[117]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -457,7 +558,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[97]) return func_0777(ctx);
+            if (!off[118]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -746,7 +847,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[106]) return func_0dba(ctx);
+            if (!off[127]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -768,13 +869,13 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[106]) return func_0dba(ctx);
+            if (!off[127]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[107]) return func_0e7e(ctx);
+            if (!off[128]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1194,7 +1295,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[121]) return func_14aa(ctx);
+            if (!off[142]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1266,7 +1367,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[109]) return func_151e(ctx);
+            if (!off[130]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1313,7 +1414,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[104]) return func_18f2(ctx);
+            if (!off[125]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1333,13 +1434,13 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[104]) return func_18f2(ctx);
+            if (!off[125]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[105]) return func_194f(ctx);
+            if (!off[126]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1476,7 +1577,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[99]) return func_1cf2(ctx);
+            if (!off[120]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1507,7 +1608,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[99]) return func_1cf2(ctx);
+            if (!off[120]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1541,7 +1642,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[99]) return func_1cf2(ctx);
+            if (!off[120]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1576,7 +1677,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[99]) return func_1cf2(ctx);
+            if (!off[120]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1599,7 +1700,26 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[99]) return func_1cf2(ctx);
+            if (!off[120]) return func_1cf2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2071: case 0x2074: case 0x2076: case 0x2078: case 0x207A: case 0x207E:
+    case 0x2080: case 0x2084: case 0x2085: case 0x2086: case 0x2088: case 0x2089:
+    case 0x208B: case 0x208C: case 0x208E: case 0x208F: case 0x2091: case 0x2092:
+    case 0x2094: case 0x2095: case 0x2097: case 0x2098: case 0x209A: case 0x209C:
+    case 0x209E: case 0x20A1: case 0x20A3: case 0x20A5: case 0x20A7: case 0x20A8:
+    case 0x20AA: case 0x20AD: case 0x20AE: case 0x20B0: case 0x20B1: case 0x20B3:
+    case 0x20B6: case 0x20B8: case 0x20BA: case 0x20BB: case 0x20BD: case 0x20BF:
+    case 0x20C0: case 0x20C3: case 0x20C4: case 0x20C7: case 0x20C8: case 0x20CA:
+    case 0x20CD: case 0x20CE: case 0x20D1: case 0x20D2: case 0x20D4: case 0x20D6:
+    case 0x20D8: case 0x20D9: case 0x20DB: case 0x20DD: case 0x20DE: case 0x20E1:
+    case 0x20E2: case 0x20E5: case 0x20E6: case 0x20E8: case 0x20EB: case 0x20EC:
+    case 0x20EF: case 0x20F0: case 0x20F2: case 0x20F3: case 0x20F4: case 0x20F6:
+    case 0x20F7: case 0x20F8: case 0x20F9: case 0x20FA: case 0x20FB: case 0x20FC:
+    case 0x20FF:
+        if (bank == 0x00) {
+            if (!off[110]) return func_2071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1609,11 +1729,75 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2100: case 0x2101: case 0x2104: case 0x2106: case 0x2109: case 0x210A:
+    case 0x210B: case 0x210E: case 0x2110: case 0x2112: case 0x2114: case 0x2116:
+    case 0x2119: case 0x211B: case 0x211D: case 0x211F: case 0x2121: case 0x2124:
+    case 0x2125: case 0x2126:
+        if (bank == 0x00) {
+            if (!off[110]) return func_2071(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2167: case 0x216A: case 0x216B: case 0x216E: case 0x2170: case 0x2172:
+    case 0x2174: case 0x2176: case 0x2179: case 0x217B: case 0x217D:
+        if (bank == 0x00) {
+            if (!off[111]) return func_2167(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x217E: case 0x217F: case 0x2180: case 0x2183: case 0x2184: case 0x2185:
+    case 0x2186: case 0x2187: case 0x2188: case 0x218B: case 0x218C: case 0x218D:
+    case 0x218E: case 0x2190: case 0x2192: case 0x2193: case 0x2194: case 0x2195:
+    case 0x2197: case 0x2198: case 0x2199: case 0x219A: case 0x219B: case 0x219C:
+    case 0x219D: case 0x219E: case 0x219F: case 0x21A0: case 0x21A1: case 0x21A3:
+    case 0x21A4: case 0x21A5: case 0x21A6: case 0x21A7: case 0x21AA: case 0x21AB:
+    case 0x21AC: case 0x21AD: case 0x21AE: case 0x21AF: case 0x21B0: case 0x21B1:
+    case 0x21B2: case 0x21B3: case 0x21B6: case 0x21B8: case 0x21B9: case 0x21BB:
+    case 0x21BD: case 0x21C0: case 0x21C2: case 0x21C3: case 0x21C4: case 0x21C6:
+    case 0x21C9: case 0x21CA: case 0x21CB: case 0x21CC: case 0x21CD: case 0x21D0:
+    case 0x21D1: case 0x21D2: case 0x21D3: case 0x21D4: case 0x21D5: case 0x21D6:
+    case 0x21D7: case 0x21D9: case 0x21DC: case 0x21DD:
+        if (bank == 0x00) {
+            if (!off[112]) return func_217e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x21EA: case 0x21ED: case 0x21EF: case 0x21F0: case 0x21F2: case 0x21F4:
+    case 0x21F5: case 0x21F7: case 0x21F8: case 0x21F9: case 0x21FB: case 0x21FC:
+    case 0x21FD: case 0x21FF:
+        if (bank == 0x00) {
+            if (!off[113]) return func_21ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x2200:
+        if (bank == 0x00) {
+            if (!off[113]) return func_21ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2213: case 0x2214: case 0x2216: case 0x2218: case 0x2219: case 0x221B:
+    case 0x221D: case 0x221E: case 0x2221: case 0x2222: case 0x2223: case 0x2224:
+    case 0x2225: case 0x2227: case 0x2228: case 0x2229: case 0x222A: case 0x222B:
+    case 0x222D: case 0x222F: case 0x2231: case 0x2232: case 0x2234: case 0x2236:
+    case 0x2237: case 0x2238: case 0x2239: case 0x223A: case 0x223B: case 0x223D:
+    case 0x223E: case 0x223F: case 0x2240: case 0x2241: case 0x2243: case 0x2245:
+    case 0x2246: case 0x2247: case 0x2248: case 0x2249: case 0x224A: case 0x224B:
+        if (bank == 0x00) {
+            if (!off[114]) return func_2213(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
@@ -1694,7 +1878,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[98]) return func_24d2(ctx);
+            if (!off[119]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1726,7 +1910,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[98]) return func_24d2(ctx);
+            if (!off[119]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1746,7 +1930,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[98]) return func_24d2(ctx);
+            if (!off[119]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1869,7 +2053,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[152]) return func_2998(ctx);
+            if (!off[173]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1884,13 +2068,13 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[152]) return func_2998(ctx);
+            if (!off[173]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[153]) return func_2a19(ctx);
+            if (!off[174]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1905,14 +2089,14 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
     case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
         if (bank == 0x00) {
-            if (!off[160]) return func_2a23(ctx);
+            if (!off[181]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[154]) return func_2a97(ctx);
+            if (!off[175]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1955,38 +2139,38 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[155]) return func_2b54(ctx);
+            if (!off[176]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[156]) return func_2b5a(ctx);
+            if (!off[177]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[157]) return func_2b63(ctx);
+            if (!off[178]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[158]) return func_2b68(ctx);
+            if (!off[179]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[159]) return func_2b6d(ctx);
+            if (!off[180]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[123]) return func_2bde(ctx);
+            if (!off[144]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1994,7 +2178,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[124]) return func_2bec(ctx);
+            if (!off[145]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2009,7 +2193,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[124]) return func_2bec(ctx);
+            if (!off[145]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2053,29 +2237,45 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D22: case 0x2D25: case 0x2D27: case 0x2D29: case 0x2D2B: case 0x2D2E:
+    case 0x2D31: case 0x2D32: case 0x2D34: case 0x2D37: case 0x2D38: case 0x2D39:
+    case 0x2D3C: case 0x2D3D: case 0x2D3E: case 0x2D40: case 0x2D41: case 0x2D43:
+    case 0x2D44: case 0x2D46: case 0x2D47: case 0x2D49: case 0x2D4C: case 0x2D4D:
+    case 0x2D50: case 0x2D53:
+        if (bank == 0x00) {
+            if (!off[94]) return func_2d22(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
     case 0x2D62: case 0x2D63: case 0x2D66:
         if (bank == 0x00) {
-            if (!off[125]) return func_2d56(ctx);
+            if (!off[146]) return func_2d56(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D67: case 0x2D69: case 0x2D6B: case 0x2D6C: case 0x2D6E: case 0x2D70:
+        if (bank == 0x00) {
+            if (!off[95]) return func_2d67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
     case 0x2DAC: case 0x2DAE: case 0x2DB1:
         if (bank == 0x00) {
-            if (!off[126]) return func_2d9d(ctx);
+            if (!off[147]) return func_2d9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
         if (bank == 0x00) {
-            if (!off[127]) return func_2db2(ctx);
+            if (!off[148]) return func_2db2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DBD: case 0x2DBF: case 0x2DC2:
         if (bank == 0x00) {
-            if (!off[128]) return func_2dbd(ctx);
+            if (!off[149]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2102,34 +2302,34 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[137]) return func_2f46(ctx);
+            if (!off[158]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[138]) return func_2f51(ctx);
+            if (!off[159]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[139]) return func_2f5c(ctx);
+            if (!off[160]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[141]) return func_2f67(ctx);
+            if (!off[162]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[142]) return func_2f74(ctx);
+            if (!off[163]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2137,21 +2337,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[143]) return func_2f7c(ctx);
+            if (!off[164]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[140]) return func_2f9a(ctx);
+            if (!off[161]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[144]) return func_2fab(ctx);
+            if (!off[165]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2159,7 +2359,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[130]) return func_2fb9(ctx);
+            if (!off[151]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2169,7 +2369,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[131]) return func_2fd2(ctx);
+            if (!off[152]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2185,7 +2385,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[131]) return func_2fd2(ctx);
+            if (!off[152]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2195,7 +2395,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[132]) return func_301f(ctx);
+            if (!off[153]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2211,7 +2411,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[133]) return func_304d(ctx);
+            if (!off[154]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2219,7 +2419,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[134]) return func_30b3(ctx);
+            if (!off[155]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2229,7 +2429,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[135]) return func_30d1(ctx);
+            if (!off[156]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2244,7 +2444,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[135]) return func_30d1(ctx);
+            if (!off[156]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2258,7 +2458,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[136]) return func_310f(ctx);
+            if (!off[157]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2275,7 +2475,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[148]) return func_3160(ctx);
+            if (!off[169]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2285,7 +2485,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[145]) return func_31cf(ctx);
+            if (!off[166]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2307,7 +2507,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[145]) return func_31cf(ctx);
+            if (!off[166]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2321,7 +2521,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[146]) return func_3254(ctx);
+            if (!off[167]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2337,7 +2537,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[147]) return func_32aa(ctx);
+            if (!off[168]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2356,7 +2556,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[147]) return func_32aa(ctx);
+            if (!off[168]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2368,7 +2568,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[149]) return func_3320(ctx);
+            if (!off[170]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2383,13 +2583,48 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[150]) return func_3376(ctx);
+            if (!off[171]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[151]) return func_337b(ctx);
+            if (!off[172]) return func_337b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3382: case 0x3384: case 0x3385: case 0x3387: case 0x338A: case 0x338C:
+    case 0x338D: case 0x338E: case 0x3390: case 0x3392: case 0x3393: case 0x3395:
+    case 0x3397: case 0x339A: case 0x339D: case 0x339E: case 0x33A0: case 0x33A3:
+        if (bank == 0x00) {
+            if (!off[96]) return func_3382(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x33A4: case 0x33A7: case 0x33A8: case 0x33AA: case 0x33AB: case 0x33AD:
+    case 0x33AF: case 0x33B2: case 0x33B3: case 0x33B4: case 0x33B6: case 0x33B7:
+    case 0x33B9: case 0x33BA: case 0x33BC: case 0x33BD: case 0x33BE: case 0x33BF:
+    case 0x33C1: case 0x33C4:
+        if (bank == 0x00) {
+            if (!off[97]) return func_33a4(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x33C5: case 0x33C8: case 0x33C9: case 0x33CB: case 0x33CC: case 0x33CE:
+    case 0x33D0: case 0x33D3: case 0x33D4: case 0x33D5: case 0x33D7: case 0x33D8:
+    case 0x33D9: case 0x33DA: case 0x33DB: case 0x33DC: case 0x33DD: case 0x33DE:
+    case 0x33DF: case 0x33E1: case 0x33E2: case 0x33E3: case 0x33E4: case 0x33E5:
+    case 0x33E6: case 0x33E8: case 0x33EB: case 0x33EC: case 0x33EE: case 0x33EF:
+    case 0x33F0: case 0x33F2: case 0x33F3:
+        if (bank == 0x00) {
+            if (!off[98]) return func_33c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x33F4: case 0x33F6: case 0x33F8: case 0x33F9: case 0x33FB: case 0x33FD:
+    case 0x33FE: case 0x33FF:
+        if (bank == 0x00) {
+            if (!off[99]) return func_33f4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2401,6 +2636,45 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3401: case 0x3403: case 0x3404: case 0x3406: case 0x3407: case 0x3408:
+    case 0x3409: case 0x340B: case 0x340C: case 0x340D: case 0x340E:
+        if (bank == 0x00) {
+            if (!off[99]) return func_33f4(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3416: case 0x3418: case 0x3419: case 0x341B: case 0x341D: case 0x3420:
+    case 0x3421: case 0x3423: case 0x3424: case 0x3426: case 0x3427: case 0x3428:
+    case 0x342A: case 0x342B: case 0x342C: case 0x342D: case 0x342E: case 0x3430:
+    case 0x3431: case 0x3434: case 0x3435: case 0x3436: case 0x3437: case 0x3438:
+    case 0x343B: case 0x343C: case 0x343D: case 0x343E: case 0x343F: case 0x3440:
+    case 0x3441: case 0x3442: case 0x3443: case 0x3444: case 0x3445: case 0x3447:
+    case 0x3449: case 0x344C: case 0x344F: case 0x3450: case 0x3451: case 0x3453:
+    case 0x3456:
+        if (bank == 0x00) {
+            if (!off[100]) return func_3416(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3457: case 0x3458: case 0x345A: case 0x345B: case 0x345D: case 0x345E:
+    case 0x345F: case 0x3461: case 0x3462: case 0x3464: case 0x3465: case 0x3467:
+    case 0x3468: case 0x346A: case 0x346D: case 0x346E: case 0x3470: case 0x3471:
+    case 0x3472: case 0x3474: case 0x3476: case 0x3477: case 0x3479: case 0x347A:
+    case 0x347B: case 0x347D: case 0x347E: case 0x3480: case 0x3482: case 0x3483:
+    case 0x3485: case 0x3487: case 0x3488: case 0x3489: case 0x348B: case 0x348C:
+    case 0x348D: case 0x348E: case 0x3491: case 0x3492: case 0x3495: case 0x3496:
+    case 0x3497: case 0x3498: case 0x3499: case 0x349B: case 0x349C: case 0x349F:
+    case 0x34A1: case 0x34A4: case 0x34A5: case 0x34A7: case 0x34A8: case 0x34A9:
+    case 0x34AB: case 0x34AC: case 0x34AD: case 0x34AF: case 0x34B0: case 0x34B1:
+    case 0x34B3: case 0x34B4: case 0x34B6: case 0x34B9: case 0x34BA: case 0x34BB:
+    case 0x34BC: case 0x34BF: case 0x34C0: case 0x34C1: case 0x34C2: case 0x34C4:
+    case 0x34C6: case 0x34C7: case 0x34C8: case 0x34C9: case 0x34CA: case 0x34CB:
+    case 0x34CD: case 0x34CE:
+        if (bank == 0x00) {
+            if (!off[101]) return func_3457(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
@@ -2443,6 +2717,17 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3732: case 0x3733: case 0x3735: case 0x3736: case 0x3738: case 0x373A:
+    case 0x373D: case 0x373E: case 0x3740: case 0x3741: case 0x3742: case 0x3743:
+    case 0x3744: case 0x3746: case 0x3749: case 0x374A: case 0x374B: case 0x374C:
+    case 0x374D: case 0x3750: case 0x3751: case 0x3752: case 0x3754: case 0x3755:
+    case 0x3757: case 0x3759: case 0x375A: case 0x375C: case 0x375D: case 0x375F:
+    case 0x3762: case 0x3763:
+        if (bank == 0x00) {
+            if (!off[102]) return func_3732(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -2453,7 +2738,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[103]) return func_38fd(ctx);
+            if (!off[124]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2467,7 +2752,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[103]) return func_38fd(ctx);
+            if (!off[124]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2505,7 +2790,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[100]) return func_3f92(ctx);
+            if (!off[121]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2515,14 +2800,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[101]) return func_3fad(ctx);
+            if (!off[122]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[102]) return func_3fe9(ctx);
+            if (!off[123]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2566,7 +2851,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[166]) return func_02_4929(ctx);
+            if (!off[187]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2586,7 +2871,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[161]) return func_02_4abc(ctx);
+            if (!off[182]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2617,13 +2902,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[161]) return func_02_4abc(ctx);
+            if (!off[182]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[162]) return func_02_4bc0(ctx);
+            if (!off[183]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2652,13 +2937,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[163]) return func_02_4c1e(ctx);
+            if (!off[184]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[164]) return func_02_4c9f(ctx);
+            if (!off[185]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2666,7 +2951,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[165]) return func_02_4ca8(ctx);
+            if (!off[186]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2833,7 +3118,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[129]) return func_ff80(ctx);
+            if (!off[150]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -164,7 +164,7 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         {0x2D00, 2, 0x5C55, false}, {0x2F12, 3, 0x5C40, false}, {0x2F23, 3, 0x5E00, false},
         {0x2F34, 3, 0x65DB, false}, {0x34DA, 1, 0x65A4, false},
         {0x016C, 1, 0x1BCA, true, 0x1B58}, {0x0185, 1, 0x7522, true, 0x61C5}, {0x1548, 2, 0x5F2E, true},
-        {0x17DE, 6, 0x4A6A, true},  {0x225E, 1, 0x2272, true},  {0x34EB, 1, 0x3382, true},
+        {0x17DE, 6, 0x4A6A, true},  {0x225E, 1, 0x2272, true},  {0x34EB, 1, 0x3382, true, 0x7426},
         {0x370A, 1, 0x76C5, true},  {0x3F7E, 3, 0x7EEA, true},
     };
     constexpr u16 kTargetSaw = 0xC880;
@@ -182,8 +182,9 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         }
     };
     // A home-bank target that has a listing of its own (0x1BCA, the
-    // metasprite set-up) runs as itself, natively; the recorder then sits at
-    // the wrapper's second target only.
+    // metasprite set-up; 0x3382, the gravity step, whose bank-1 motion step
+    // 01:7426 is the second target) runs as itself, natively; the recorder
+    // then sits at the wrapper's second target only.
     auto listed = [](u16 target) { return target < 0x4000 && kit::span_at(0, target) >= 0; };
     for (const Case& c : cases) {
         if (!listed(c.target)) put_recorder(c.bank, c.target);

@@ -59,7 +59,8 @@ kit::BuiltImage build_image() {
                           "scroll_state.sm83", "sound_requests.sm83", "stat_handler.sm83", "vblank.sm83",
                           "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83",
                           "arithmetic.sm83",
-                          "object_spawner.sm83", "scene_value.sm83", "input_scripts.sm83"})
+                          "object_spawner.sm83", "scene_value.sm83", "input_scripts.sm83",
+                          "object_spawning.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     std::vector<u8> modes;
@@ -179,8 +180,9 @@ protected:
 // the sprite driver (pointer 0xC000), the scan (A = 8, no type run alone,
 // 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
 // the platform release, the effect sprites, the hiding from 0xC008 (the
-// scan's sprite taken back), the spawn pass (bank 5, HL = 0x4567, DE =
-// 0xDD42), the exit check, the range test, the cool-down, the HUD digits.
+// scan's sprite taken back), the spawn pass's starting search (the pass
+// called in bank 5, HL = 0x4567, DE = 0xDD42), the exit check, the range
+// test, the cool-down, the HUD digits.
 const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                 0x34, 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
                                 0x08, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,

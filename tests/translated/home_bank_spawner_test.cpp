@@ -26,8 +26,7 @@ constexpr u16 kCurrentBank = 0xFF8F, kJoypadHeld = 0xFF8A, kJoypadPressed = 0xFF
 constexpr u16 kSpawnLoop = 0x4000, kSpawnReturn = 0x4003, kScriptStart = 0x4100, kScriptStep = 0x410B;
 constexpr u16 kAfterSpawner = 0x05F1;  // set-up three, after its call of the spawner
 // Marks of the stand-ins.
-constexpr u16 kLogicCalls = 0xCA80, kBank4Calls = 0xCA81, kCreated = 0xCA88, kCreatedType = 0xCA89,
-              kCreatedParam = 0xCA8A, kCreatedY = 0xCA8B, kCreatedX = 0xCA8D, kCreatedBank = 0xCA90,
+constexpr u16 kLogicCalls = 0xCA80, kBank4Calls = 0xCA81, kCreated = 0xCA88, kCreatedBank = 0xCA90,
               kScriptAddr = 0xCA9D;
 // Guest state.
 constexpr u16 kRecords = 0xDD42, kCounter = 0xDEF2, kDropPhase = 0xDF70, kInside = 0xDCCF, kDropCount = 0xDCD0,
@@ -56,6 +55,16 @@ std::vector<u8> area_records() {
     return all;
 }
 const std::vector<u8> kDropTable = {0x11, 0x22, 0x33};
+
+// The class rows of spawn_class_table (bank 3) up to class 0x26, the drop's
+// class, whose spawn routine (row + 4) is the counting stand-in 03:7E00.
+constexpr u8 kDropClass = 0x26;
+std::vector<u8> class_rows() {
+    std::vector<u8> rows(16 * (kDropClass + 1), 0);
+    rows[16 * kDropClass + 4] = 0x00;
+    rows[16 * kDropClass + 5] = 0x7E;
+    return rows;
+}
 const std::vector<u8> kSpeeds = {0x10, 0x20, 0x30, 0x08, 0x18, 0xF8};  // scene 0x0D, then scene 0x1E
 
 // Input scripts in the home bank's script area: 30 frames of A, a call of
@@ -80,6 +89,7 @@ const kit::BuiltImage& spawner_image() {
     static const kit::BuiltImage image = spawner_builder()
                                              .stand_ins({kit::fixture("spawner_stand_ins.sm83")})
                                              .patch("drop_phase_table", kDropTable)
+                                             .patch("spawn_class_table", class_rows())
                                              .patch("scene_advance_speeds", kSpeeds)
                                              .patch_at(2, 0x4A98, area_records(), "area records")
                                              .patch_at(0, kMainScript, kMain, "input script")
@@ -110,6 +120,14 @@ std::vector<u8> spawn_entry(u16 y, u16 x, u8 base, u8 tag) {
 void put_entries(gb_context* ctx, u16 at, const std::vector<std::vector<u8>>& entries) {
     for (const std::vector<u8>& e : entries)
         for (u8 b : e) poke(ctx, at++, b);
+}
+// The object record whose type byte (byte 5) is `type`, or -1.
+int record_of_type(const gb_context* ctx, u8 type) {
+    for (int r = 0; r < 8; ++r) {
+        const u16 at = static_cast<u16>(kRecords + 16 * r);
+        if (peek(ctx, static_cast<u16>(at + 4)) != 0xFD && peek(ctx, static_cast<u16>(at + 5)) == type) return r;
+    }
+    return -1;
 }
 int live_records(const gb_context* ctx) {
     int n = 0;
@@ -173,8 +191,9 @@ Pair driver_pair(u16 pc, const std::function<void(gb_context*)>& set) {
 // Set-up three over and over: spawn entries at 0xD541 inside, outside, and
 // marked 0xFF; the area record 02:4AAA around the camera. The first pass
 // spawns one record and arms the drop phase; the record is spawned again on
-// each pass until all eight are used; 81 passes later an object of type
-// 0x23 drops at (the clamped player x, camera y + 8).
+// each pass until all eight are used; 81 passes later (two records freed
+// first) an object of type 0x23, class 0x26, drops at (the clamped player
+// x, camera y + 8) into a free record.
 TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     const std::vector<u8> inside = spawn_entry(0x0050, 0x0120, 0x10, 0xA0);
     Pair p = driver_pair(kSpawnLoop, [&](gb_context* c) {
@@ -221,17 +240,27 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
                 EXPECT_EQ(peek(t, kDropTimer), 0x50 - (passes - 1));
                 EXPECT_EQ(peek(t, kCreated), 0);
             }
+            // The drop creates its object in a free record: two records
+            // freed on both machines before the last pass, one for the
+            // spawner to take again, one for the drop.
+            if (passes == 81)
+                for (gb_context* c : {t, p.i.get()})
+                    for (int r : {6, 7}) poke(c, static_cast<u16>(kRecords + 16 * r + 4), 0xFD);
         }
         const std::string d = both.step();
         ASSERT_EQ(d, "");
     }
     ASSERT_EQ(passes, 82) << "stopped at pc " << std::hex << t->pc;
-    EXPECT_EQ(peek(t, kCreated), 1);
-    EXPECT_EQ(peek(t, kCreatedType), 0x23);
-    EXPECT_EQ(peek(t, kCreatedParam), 0x26);
-    EXPECT_EQ(peek16(t, kCreatedY), 0x0204) << "camera y + 8";
-    EXPECT_EQ(peek16(t, kCreatedX), 0x0180) << "the clamped player x";
+    EXPECT_EQ(peek(t, kCreated), 1) << "the drop's class spawn routine, once";
     EXPECT_EQ(peek(t, kCreatedBank), 3);
+    {
+        const int r = record_of_type(t, 0x23);
+        ASSERT_GE(r, 0) << "a record of type 0x23";
+        const u16 at = static_cast<u16>(kRecords + 16 * r);
+        EXPECT_EQ(peek(t, static_cast<u16>(at + 8)), kDropClass);
+        EXPECT_EQ(peek16(t, at), 0x0204) << "camera y + 8";
+        EXPECT_EQ(peek16(t, static_cast<u16>(at + 2)), 0x0180) << "the clamped player x";
+    }
     EXPECT_EQ(peek(t, kDropTimer), 0x50);
     EXPECT_EQ(peek(t, kDropCount), 1);
     const kit::Counted counted = kit::since(from, t);
@@ -679,9 +708,12 @@ TEST_F(HomeBankSpawner, AreaTriggerEdgeCases) {
          [](const gb_context* c) {
              EXPECT_EQ(peek(c, kDropTimer), 0x50);
              EXPECT_EQ(peek(c, kCreated), 1);
-             EXPECT_EQ(peek(c, kCreatedType), 0x23);
-             EXPECT_EQ(peek16(c, kCreatedX), 0x01A0);
-             EXPECT_EQ(peek16(c, kCreatedY), 0x0204);
+             const int r = record_of_type(c, 0x23);
+             ASSERT_GE(r, 0) << "a record of type 0x23";
+             const u16 at = static_cast<u16>(kRecords + 16 * r);
+             EXPECT_EQ(peek(c, static_cast<u16>(at + 8)), kDropClass);
+             EXPECT_EQ(peek16(c, static_cast<u16>(at + 2)), 0x01A0);
+             EXPECT_EQ(peek16(c, at), 0x0204);
              EXPECT_EQ(peek(c, kDropCount), 0) << "the count wraps";
          }},
     };
