@@ -17,16 +17,26 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void horizontal_clamp_region(gb_context* ctx);
 static void object_place_region(gb_context* ctx);
 static void actor_tile_uploader(gb_context* ctx);
-static void banked_byte_read_region(gb_context* ctx);
-static void farcall_return_region(gb_context* ctx);
 static void vblank_wait_region(gb_context* ctx);
+static void divide_hl_by_c_region(gb_context* ctx);
+static void multiply_hl_region(gb_context* ctx);
+static void divide_a_by_c_region(gb_context* ctx);
+static void banked_byte_read_region(gb_context* ctx);
+static void data_unpacker(gb_context* ctx);
+static void farcall_return_region(gb_context* ctx);
 static void joypad_stat_region(gb_context* ctx);
 static void lcd_control_region(gb_context* ctx);
 static void mode_vblank_region(gb_context* ctx);
 static void map_buffer_setup_region(gb_context* ctx);
 static void metasprite_setup_region(gb_context* ctx);
 static void oam_dma_copy_region(gb_context* ctx);
+static void object_spawner_region(gb_context* ctx);
+static void spawn_setup_two_region(gb_context* ctx);
 static void player_box_region(gb_context* ctx);
+static void oam_clear_region(gb_context* ctx);
+static void bg_map_fill_region(gb_context* ctx);
+static void bg_map_clear_region(gb_context* ctx);
+static void divide_region(gb_context* ctx);
 static void farcall_wrappers_region(gb_context* ctx);
 static void sprite_step_region(gb_context* ctx);
 static void stat_window_split_region(gb_context* ctx);
@@ -35,8 +45,11 @@ static void stat_handler_region_c(gb_context* ctx);
 static void stat_handler_region_d(gb_context* ctx);
 static void window_overlay_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
 void func_0777(gb_context* ctx);
 void func_0890(gb_context* ctx);
+void func_09b9(gb_context* ctx);
 void func_0b1f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_13b0(gb_context* ctx);
@@ -44,10 +57,15 @@ void func_1402(gb_context* ctx);
 void func_1413(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
+void func_14d1(gb_context* ctx);
+void func_1516(gb_context* ctx);
 void func_17de(gb_context* ctx);
 void func_19fa(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
+void func_1a3e(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
+void func_2d56(gb_context* ctx);
+void func_32aa(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -639,6 +657,8 @@ static void object_place_region(gb_context* ctx) {
         // CALL 0x14D1
         GBRT_COUNT_NATIVE(1);
         gbrt_timed_call(ctx, 0x14D1, 0x23EE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[10] && gb_rom_bank_of(ctx, 0x14D1) == 0x00) return func_14d1(ctx);
         return;
     }
     case 0x23EE: L_23EE: {
@@ -1353,7 +1373,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
@@ -1373,7 +1393,7 @@ void func_27c5(gb_context* ctx) {
         GBRT_COUNT_NATIVE(2);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
@@ -10684,358 +10704,225 @@ void func_1215(gb_context* ctx) { actor_tile_uploader(ctx); }
 void dorvex_upload_actor_tile_quarter(gb_context* ctx) { actor_tile_uploader(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region banked_byte_read_region: bank 0x00, 27 instruction(s) in 2 routine(s):
-//   banked_byte_read             0x1AEC-0x1AFD  exact
-//   record_writer_masked         0x1B46-0x1B57  exact
+// Region shift_de_region: bank 0x00, 11 instruction(s) in 1 routine(s):
+//   shift_de_right4              0x14B3-0x14C1  exact
 // ---------------------------------------------------------------------------
-void func_1aec(gb_context* ctx) { banked_byte_read_region(ctx); }
-static void banked_byte_read_region(gb_context* ctx) {
+void func_14b3(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
     (void)off;
     switch (ctx->pc) {
     default: // entered only with a pc of this region
-    case 0x1AEC: L_1AEC: {
-        // LDH A,(0xFF8F)
+    case 0x14B3: L_14B3: {
+        // LD A,E
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AEE;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1AEE: L_1AEE: {
-        // PUSH AF
-        GBRT_COUNT_NATIVE(8);
-        gb_pack_flags(ctx);
-        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
-        ctx->pc = 0x1AEF;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1AEF: L_1AEF: {
-        // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1AF1: L_1AF1: {
-        // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1AF3: L_1AF3: {
-        // LD (0x2000),A
-        GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0x2000, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_rom_bank_of(ctx, 0x1AF6) != 0x00) return;
-        [[fallthrough]];
-    }
-    case 0x1AF6: L_1AF6: {
-        // LD E,(HL)
-        GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AF7;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1AF7: L_1AF7: {
-        // POP AF
-        GBRT_COUNT_NATIVE(8);
-        u16 v = gbrt_timed_pop16(ctx);
-        ctx->af = static_cast<u16>(v & 0xFFF0);
-        ctx->flag_z = (v >> 7) & 1;
-        ctx->flag_n = (v >> 6) & 1;
-        ctx->flag_h = (v >> 5) & 1;
-        ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x1AF8;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1AF8: L_1AF8: {
-        // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AFA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1AFA: L_1AFA: {
-        // LD (0x2000),A
-        GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0x2000, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1AFD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_rom_bank_of(ctx, 0x1AFD) != 0x00) return;
-        [[fallthrough]];
-    }
-    case 0x1AFD: L_1AFD: {
-        // RET
-        GBRT_COUNT_NATIVE(8);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x1B46: L_1B46: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(9);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
-        ctx->pc = 0x1B47;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1B47: L_1B47: {
-        // LD (DE),A
-        GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1B48;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1B48: L_1B48: {
-        // INC E
-        GBRT_COUNT_NATIVE(9);
-        ctx->e = gb_inc8(ctx, ctx->e);
-        ctx->pc = 0x1B49;
+        ctx->a = ctx->e;
+        ctx->pc = 0x14B4;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B49: L_1B49: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(9);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
-        ctx->pc = 0x1B4A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1B4A: L_1B4A: {
-        // LD (DE),A
-        GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1B4B;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1B4B: L_1B4B: {
-        // INC E
-        GBRT_COUNT_NATIVE(9);
-        ctx->e = gb_inc8(ctx, ctx->e);
-        ctx->pc = 0x1B4C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1B4C: L_1B4C: {
-        // AND 0x7F
-        GBRT_COUNT_NATIVE(9);
-        gb_and8(ctx, 0x7F);
-        ctx->pc = 0x1B4E;
+    case 0x14B4: L_14B4: {
+        // SRL D
+        GBRT_COUNT_NATIVE(8);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14B6;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B4E: L_1B4E: {
-        // LD (DE),A
-        GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1B4F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1B4F: L_1B4F: {
-        // INC E
-        GBRT_COUNT_NATIVE(9);
-        ctx->e = gb_inc8(ctx, ctx->e);
-        ctx->pc = 0x1B50;
+    case 0x14B6: L_14B6: {
+        // RRA
+        GBRT_COUNT_NATIVE(8);
+        gb_rra(ctx);
+        ctx->pc = 0x14B7;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B50: L_1B50: {
-        // SUB A
-        GBRT_COUNT_NATIVE(9);
-        gb_sub8(ctx, ctx->a);
-        ctx->pc = 0x1B51;
+    case 0x14B7: L_14B7: {
+        // SRL D
+        GBRT_COUNT_NATIVE(8);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14B9: L_14B9: {
+        // RRA
+        GBRT_COUNT_NATIVE(8);
+        gb_rra(ctx);
+        ctx->pc = 0x14BA;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B51: L_1B51: {
-        // LD (DE),A
-        GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1B52;
+    case 0x14BA: L_14BA: {
+        // SRL D
+        GBRT_COUNT_NATIVE(8);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14BC;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B52: L_1B52: {
-        // INC E
-        GBRT_COUNT_NATIVE(9);
-        ctx->e = gb_inc8(ctx, ctx->e);
-        ctx->pc = 0x1B53;
+    case 0x14BC: L_14BC: {
+        // RRA
+        GBRT_COUNT_NATIVE(8);
+        gb_rra(ctx);
+        ctx->pc = 0x14BD;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B53: L_1B53: {
-        // LD (DE),A
-        GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1B54;
+    case 0x14BD: L_14BD: {
+        // SRL D
+        GBRT_COUNT_NATIVE(8);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x14BF;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B54: L_1B54: {
-        // INC E
-        GBRT_COUNT_NATIVE(9);
-        ctx->e = gb_inc8(ctx, ctx->e);
-        ctx->pc = 0x1B55;
+    case 0x14BF: L_14BF: {
+        // RRA
+        GBRT_COUNT_NATIVE(8);
+        gb_rra(ctx);
+        ctx->pc = 0x14C0;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B55: L_1B55: {
-        // INC HL
-        GBRT_COUNT_NATIVE(9);
-        gbrt_timed_inc16(ctx, &ctx->hl);
-        ctx->pc = 0x1B56;
+    case 0x14C0: L_14C0: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(8);
+        ctx->e = ctx->a;
+        ctx->pc = 0x14C1;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1B56: L_1B56: {
-        // INC HL
-        GBRT_COUNT_NATIVE(9);
-        gbrt_timed_inc16(ctx, &ctx->hl);
-        ctx->pc = 0x1B57;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x1B57: L_1B57: {
+    case 0x14C1: L_14C1: {
         // RET
-        GBRT_COUNT_NATIVE(9);
+        GBRT_COUNT_NATIVE(8);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
-void func_1b46(gb_context* ctx) { banked_byte_read_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
-//   far_call_return              0x146D-0x1473  exact
+// Region shift_hl_region: bank 0x00, 11 instruction(s) in 1 routine(s):
+//   shift_hl_right4              0x14C2-0x14D0  exact
 // ---------------------------------------------------------------------------
-void func_146d(gb_context* ctx) { farcall_return_region(ctx); }
-static void farcall_return_region(gb_context* ctx) {
+void func_14c2(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
     (void)off;
     switch (ctx->pc) {
     default: // entered only with a pc of this region
-    case 0x146D: L_146D: {
-        // POP AF
-        GBRT_COUNT_NATIVE(10);
-        u16 v = gbrt_timed_pop16(ctx);
-        ctx->af = static_cast<u16>(v & 0xFFF0);
-        ctx->flag_z = (v >> 7) & 1;
-        ctx->flag_n = (v >> 6) & 1;
-        ctx->flag_h = (v >> 5) & 1;
-        ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x146E;
+    case 0x14C2: L_14C2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(9);
+        ctx->a = ctx->l;
+        ctx->pc = 0x14C3;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x146E: L_146E: {
-        // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1470;
+    case 0x14C3: L_14C3: {
+        // SRL H
+        GBRT_COUNT_NATIVE(9);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14C5;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x1470: L_1470: {
-        // LD (0x2000),A
-        GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0x2000, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x1473;
+    case 0x14C5: L_14C5: {
+        // RRA
+        GBRT_COUNT_NATIVE(9);
+        gb_rra(ctx);
+        ctx->pc = 0x14C6;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (gb_rom_bank_of(ctx, 0x1473) != 0x00) return;
         [[fallthrough]];
     }
-    case 0x1473: L_1473: {
+    case 0x14C6: L_14C6: {
+        // SRL H
+        GBRT_COUNT_NATIVE(9);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14C8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14C8: L_14C8: {
+        // RRA
+        GBRT_COUNT_NATIVE(9);
+        gb_rra(ctx);
+        ctx->pc = 0x14C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14C9: L_14C9: {
+        // SRL H
+        GBRT_COUNT_NATIVE(9);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CB: L_14CB: {
+        // RRA
+        GBRT_COUNT_NATIVE(9);
+        gb_rra(ctx);
+        ctx->pc = 0x14CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CC: L_14CC: {
+        // SRL H
+        GBRT_COUNT_NATIVE(9);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x14CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CE: L_14CE: {
+        // RRA
+        GBRT_COUNT_NATIVE(9);
+        gb_rra(ctx);
+        ctx->pc = 0x14CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14CF: L_14CF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(9);
+        ctx->l = ctx->a;
+        ctx->pc = 0x14D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D0: L_14D0: {
         // RET
-        GBRT_COUNT_NATIVE(10);
+        GBRT_COUNT_NATIVE(9);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
-void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region func_1496: bank 0x00, 1 instruction(s) in 1 routine(s):
-//   computed_call                0x1496-0x1496  exact
-// ---------------------------------------------------------------------------
-void func_1496(gb_context* ctx) {
-    // JP (HL)
-    GBRT_COUNT_NATIVE(11);
-    gbrt_timed_jump(ctx, ctx->hl, 4);
-}
-
-// ---------------------------------------------------------------------------
-// Region vblank_wait_region: bank 0x00, 11 instruction(s) in 2 routine(s):
+// Region vblank_wait_region: bank 0x00, 36 instruction(s) in 4 routine(s):
+//   banked_word_read             0x14D1-0x14E6  exact
+//   decimal_split                0x1506-0x1515  exact
 //   random_byte                  0x1497-0x14A0  exact
 //   frame_wait                   0x14A1-0x14A9  exact
 // ---------------------------------------------------------------------------
@@ -11058,7 +10945,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) return rst_08(ctx);
+        if (!off[150]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -11148,11 +11035,2779 @@ static void vblank_wait_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x14D1: L_14D1: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(10);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x14D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D2: L_14D2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(10);
+        ctx->c = ctx->a;
+        ctx->pc = 0x14D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D3: L_14D3: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D5: L_14D5: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(10);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x14D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D6: L_14D6: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(10);
+        ctx->a = ctx->c;
+        ctx->pc = 0x14D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D7: L_14D7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14D9: L_14D9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x14DC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x14DC: L_14DC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(10);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x14DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14DD: L_14DD: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(10);
+        ctx->e = ctx->a;
+        ctx->pc = 0x14DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14DE: L_14DE: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14DF: L_14DF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(10);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x14E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E0: L_14E0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E2: L_14E2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(10);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x14E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x14E5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x14E5: L_14E5: {
+        // POP BC
+        GBRT_COUNT_NATIVE(10);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x14E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E6: L_14E6: {
+        // RET
+        GBRT_COUNT_NATIVE(10);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1506: L_1506: {
+        // LD C,0x64
+        GBRT_COUNT_NATIVE(11);
+        ctx->c = 0x64;
+        ctx->pc = 0x1508;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1508: L_1508: {
+        // CALL 0x1516
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_call(ctx, 0x1516, 0x150B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[16] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        return;
+    }
+    case 0x150B: L_150B: {
+        // LD (HL),B
+        GBRT_COUNT_NATIVE(11);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x150C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x150C: L_150C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x150D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x150D: L_150D: {
+        // LD C,0x0A
+        GBRT_COUNT_NATIVE(11);
+        ctx->c = 0x0A;
+        ctx->pc = 0x150F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x150F: L_150F: {
+        // CALL 0x1516
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_call(ctx, 0x1516, 0x1512);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[16] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        return;
+    }
+    case 0x1512: L_1512: {
+        // LD (HL),B
+        GBRT_COUNT_NATIVE(11);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1513;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1513: L_1513: {
+        // INC HL
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1514;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1514: L_1514: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x1515;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1515: L_1515: {
+        // RET
+        GBRT_COUNT_NATIVE(11);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
 void func_149c(gb_context* ctx) { vblank_wait_region(ctx); }
 void func_14a1(gb_context* ctx) { vblank_wait_region(ctx); }
 void func_14a4(gb_context* ctx) { vblank_wait_region(ctx); }
+void func_14d1(gb_context* ctx) { vblank_wait_region(ctx); }
+void func_1506(gb_context* ctx) { vblank_wait_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region divide_hl_by_c_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   divide_hl_by_c               0x14E7-0x14F5  exact
+// ---------------------------------------------------------------------------
+void func_14e7(gb_context* ctx) { divide_hl_by_c_region(ctx); }
+static void divide_hl_by_c_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x14E7: L_14E7: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(14);
+        ctx->b = 0xFF;
+        ctx->pc = 0x14E9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14E9: L_14E9: {
+        // INC B
+        GBRT_COUNT_NATIVE(14);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x14EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EA: L_14EA: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(14);
+        ctx->a = ctx->l;
+        ctx->pc = 0x14EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EB: L_14EB: {
+        // SUB C
+        GBRT_COUNT_NATIVE(14);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x14EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EC: L_14EC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(14);
+        ctx->l = ctx->a;
+        ctx->pc = 0x14ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14ED: L_14ED: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(14);
+        ctx->a = ctx->h;
+        ctx->pc = 0x14EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14EE: L_14EE: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(14);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x14F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F0: L_14F0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(14);
+        ctx->h = ctx->a;
+        ctx->pc = 0x14F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F1: L_14F1: {
+        // JR NC,-10
+        GBRT_COUNT_NATIVE(14);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x14E9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[14] && gb_rom_bank_of(ctx, 0x14E9) == 0x00) goto L_14E9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x14F3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F3: L_14F3: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(14);
+        ctx->a = ctx->l;
+        ctx->pc = 0x14F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F4: L_14F4: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(14);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x14F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F5: L_14F5: {
+        // RET
+        GBRT_COUNT_NATIVE(14);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_14e9(gb_context* ctx) { divide_hl_by_c_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region multiply_hl_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   multiply_hl_by_c             0x14F6-0x1505  exact
+// ---------------------------------------------------------------------------
+void func_14f6(gb_context* ctx) { multiply_hl_region(ctx); }
+static void multiply_hl_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x14F6: L_14F6: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(15);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x14F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F7: L_14F7: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(15);
+        ctx->d = ctx->h;
+        ctx->pc = 0x14F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F8: L_14F8: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(15);
+        ctx->e = ctx->l;
+        ctx->pc = 0x14F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14F9: L_14F9: {
+        // LD HL,0x0000
+        GBRT_COUNT_NATIVE(15);
+        ctx->hl = 0x0000;
+        ctx->pc = 0x14FC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14FC: L_14FC: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(15);
+        ctx->a = ctx->c;
+        ctx->pc = 0x14FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14FD: L_14FD: {
+        // AND A
+        GBRT_COUNT_NATIVE(15);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x14FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x14FE: L_14FE: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(15);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1504, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[15] && gb_rom_bank_of(ctx, 0x1504) == 0x00) goto L_1504;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1500, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1500: L_1500: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(15);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x1501;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1501: L_1501: {
+        // DEC C
+        GBRT_COUNT_NATIVE(15);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x1502;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1502: L_1502: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(15);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1500, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[15] && gb_rom_bank_of(ctx, 0x1500) == 0x00) goto L_1500;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1504, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1504: L_1504: {
+        // POP DE
+        GBRT_COUNT_NATIVE(15);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1505;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1505: L_1505: {
+        // RET
+        GBRT_COUNT_NATIVE(15);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_1500(gb_context* ctx) { multiply_hl_region(ctx); }
+void func_1504(gb_context* ctx) { multiply_hl_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region divide_a_by_c_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   divide_a_by_c                0x1516-0x151D  exact
+// ---------------------------------------------------------------------------
+void func_1516(gb_context* ctx) { divide_a_by_c_region(ctx); }
+static void divide_a_by_c_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1516: L_1516: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(16);
+        ctx->b = 0xFF;
+        ctx->pc = 0x1518;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1518: L_1518: {
+        // INC B
+        GBRT_COUNT_NATIVE(16);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x1519;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1519: L_1519: {
+        // SUB C
+        GBRT_COUNT_NATIVE(16);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x151A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x151A: L_151A: {
+        // JR NC,-4
+        GBRT_COUNT_NATIVE(16);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1518, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[16] && gb_rom_bank_of(ctx, 0x1518) == 0x00) goto L_1518;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x151C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x151C: L_151C: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(16);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x151D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x151D: L_151D: {
+        // RET
+        GBRT_COUNT_NATIVE(16);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_1518(gb_context* ctx) { divide_a_by_c_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region banked_byte_read_region: bank 0x00, 27 instruction(s) in 2 routine(s):
+//   banked_byte_read             0x1AEC-0x1AFD  exact
+//   record_writer_masked         0x1B46-0x1B57  exact
+// ---------------------------------------------------------------------------
+void func_1aec(gb_context* ctx) { banked_byte_read_region(ctx); }
+static void banked_byte_read_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x1AEC: L_1AEC: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AEE: L_1AEE: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(17);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1AEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AEF: L_1AEF: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF1: L_1AF1: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF3: L_1AF3: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1AF6) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1AF6: L_1AF6: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF7: L_1AF7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(17);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1AF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AF8: L_1AF8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AFA: L_1AFA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(17);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1AFD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1AFD: L_1AFD: {
+        // RET
+        GBRT_COUNT_NATIVE(17);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1B46: L_1B46: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B47: L_1B47: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B48: L_1B48: {
+        // INC E
+        GBRT_COUNT_NATIVE(18);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B49: L_1B49: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(18);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4A: L_1B4A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4B: L_1B4B: {
+        // INC E
+        GBRT_COUNT_NATIVE(18);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4C: L_1B4C: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(18);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x1B4E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4E: L_1B4E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B4F: L_1B4F: {
+        // INC E
+        GBRT_COUNT_NATIVE(18);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B50: L_1B50: {
+        // SUB A
+        GBRT_COUNT_NATIVE(18);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x1B51;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B51: L_1B51: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B52: L_1B52: {
+        // INC E
+        GBRT_COUNT_NATIVE(18);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B53: L_1B53: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(18);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B54: L_1B54: {
+        // INC E
+        GBRT_COUNT_NATIVE(18);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B55;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B55: L_1B55: {
+        // INC HL
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B56: L_1B56: {
+        // INC HL
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x1B57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B57: L_1B57: {
+        // RET
+        GBRT_COUNT_NATIVE(18);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_1b46(gb_context* ctx) { banked_byte_read_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region data_unpacker: bank 0x00, 188 instruction(s) in 1 routine(s):
+//   data_unpacker                0x0CAA-0x0DB9  reconstructed
+// ---------------------------------------------------------------------------
+void func_0caa(gb_context* ctx) { data_unpacker(ctx); }
+static void data_unpacker(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0CAA: L_0CAA: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0CAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAB: L_0CAB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAC: L_0CAC: {
+        // CP 0x52
+        GBRT_COUNT_NATIVE(19);
+        gb_cp8(ctx, 0x52);
+        ctx->pc = 0x0CAE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CAE: L_0CAE: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CB1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB1: L_0CB1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB2: L_0CB2: {
+        // CP 0x4E
+        GBRT_COUNT_NATIVE(19);
+        gb_cp8(ctx, 0x4E);
+        ctx->pc = 0x0CB4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB4: L_0CB4: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CB7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB7: L_0CB7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CB8: L_0CB8: {
+        // CP 0x43
+        GBRT_COUNT_NATIVE(19);
+        gb_cp8(ctx, 0x43);
+        ctx->pc = 0x0CBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBA: L_0CBA: {
+        // JP Z,0x0CC8
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CC8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CC8) == 0x00) goto L_0CC8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CBD, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBD: L_0CBD: {
+        // CP 0x58
+        GBRT_COUNT_NATIVE(19);
+        gb_cp8(ctx, 0x58);
+        ctx->pc = 0x0CBF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CBF: L_0CBF: {
+        // JP NZ,0x0CD4
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CC2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CC2: L_0CC2: {
+        // LD BC,0x0003
+        GBRT_COUNT_NATIVE(19);
+        ctx->bc = 0x0003;
+        ctx->pc = 0x0CC5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CC5: L_0CC5: {
+        // JP 0x0CCB
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0CCB, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CCB) == 0x00) goto L_0CCB;
+        return;
+    }
+    case 0x0CC8: L_0CC8: {
+        // LD BC,0x0012
+        GBRT_COUNT_NATIVE(19);
+        ctx->bc = 0x0012;
+        ctx->pc = 0x0CCB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCB: L_0CCB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(19);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0CCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCC: L_0CCC: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(19);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x0CCD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCD: L_0CCD: {
+        // SCF
+        GBRT_COUNT_NATIVE(19);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x0CCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCE: L_0CCE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CCF: L_0CCF: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CD0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD0: L_0CD0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CD1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD1: L_0CD1: {
+        // JP 0x0CEC
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0CEC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0CD4: L_0CD4: {
+        // POP HL
+        GBRT_COUNT_NATIVE(19);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0CD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD5: L_0CD5: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[162]) return rst_00(ctx);
+        return;
+    }
+    case 0x0CD6: L_0CD6: {
+        // RET
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0CD7: L_0CD7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD8: L_0CD8: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CD9: L_0CD9: {
+        // JP 0x0D14
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0D14, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0D14) == 0x00) goto L_0D14;
+        return;
+    }
+    case 0x0CDC: L_0CDC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CDD: L_0CDD: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CDE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CDE: L_0CDE: {
+        // JP 0x0D19
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0D19, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0D19) == 0x00) goto L_0D19;
+        return;
+    }
+    case 0x0CE1: L_0CE1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE2: L_0CE2: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE3: L_0CE3: {
+        // JP 0x0D1E
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0D1E, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0D1E) == 0x00) goto L_0D1E;
+        return;
+    }
+    case 0x0CE6: L_0CE6: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE7: L_0CE7: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CEB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CEB) == 0x00) goto L_0CEB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CE9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CE9: L_0CE9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEA: L_0CEA: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEB: L_0CEB: {
+        // RET NC
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CEC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEC: L_0CEC: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CED: L_0CED: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CF1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CF1) == 0x00) goto L_0CF1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CEF: L_0CEF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF0: L_0CF0: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF1: L_0CF1: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CF3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF3: L_0CF3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(19);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0CF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF4: L_0CF4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF5: L_0CF5: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0CF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF6: L_0CF6: {
+        // INC DE
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0CF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF7: L_0CF7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(19);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0CF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF8: L_0CF8: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0CF9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CF9: L_0CF9: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CFD) == 0x00) goto L_0CFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CFB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFB: L_0CFB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0CFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFC: L_0CFC: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0CFD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFD: L_0CFD: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0CFF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0CFF: L_0CFF: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(19);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D00: L_0D00: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D01: L_0D01: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D02: L_0D02: {
+        // INC DE
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0D03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D03: L_0D03: {
+        // POP AF
+        GBRT_COUNT_NATIVE(19);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D04: L_0D04: {
+        // JP 0x0CEC
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0CEC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0D07: L_0D07: {
+        // LD BC,0x0002
+        GBRT_COUNT_NATIVE(19);
+        ctx->bc = 0x0002;
+        ctx->pc = 0x0D0A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0A: L_0D0A: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0B: L_0D0B: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D0F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D0F) == 0x00) goto L_0D0F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D0D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0D: L_0D0D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0E: L_0D0E: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D0F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D0F: L_0D0F: {
+        // JR C,27
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D2C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D2C) == 0x00) goto L_0D2C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D11, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D11: L_0D11: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D12: L_0D12: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CD7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CD7) == 0x00) goto L_0CD7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D14, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D14: L_0D14: {
+        // RL C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_rl(ctx, ctx->c);
+        ctx->pc = 0x0D16;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D16: L_0D16: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D17;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D17: L_0D17: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CDC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CDC) == 0x00) goto L_0CDC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D19, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D19: L_0D19: {
+        // JR NC,66
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D5D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D1B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1B: L_0D1B: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1C: L_0D1C: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CE1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CE1) == 0x00) goto L_0CE1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D1E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1E: L_0D1E: {
+        // DEC C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D1F: L_0D1F: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0D20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D20: L_0D20: {
+        // RL C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_rl(ctx, ctx->c);
+        ctx->pc = 0x0D22;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D22: L_0D22: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(19);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0D23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D23: L_0D23: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0D24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D24: L_0D24: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(19);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x0D26;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D26: L_0D26: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0D27;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D27: L_0D27: {
+        // POP HL
+        GBRT_COUNT_NATIVE(19);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0D28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D28: L_0D28: {
+        // JR Z,111
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D99, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D99) == 0x00) goto L_0D99;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D2A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2A: L_0D2A: {
+        // JR 49
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0D5D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        return;
+    }
+    case 0x0D2C: L_0D2C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2D: L_0D2D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D31, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D31) == 0x00) goto L_0D31;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D2F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D2F: L_0D2F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D30: L_0D30: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D31: L_0D31: {
+        // JR NC,22
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D33, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D33: L_0D33: {
+        // INC C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0D34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D34: L_0D34: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D35;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D35: L_0D35: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D39, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D39) == 0x00) goto L_0D39;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D37, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D37: L_0D37: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D38: L_0D38: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D39: L_0D39: {
+        // JR NC,34
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D5D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D3B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3B: L_0D3B: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3C: L_0D3C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x0D3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3D: L_0D3D: {
+        // INC C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x0D3E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3E: L_0D3E: {
+        // DEC C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D3F: L_0D3F: {
+        // JR Z,-91
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0CE6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0CE6) == 0x00) goto L_0CE6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D41, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D41: L_0D41: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(19);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D42: L_0D42: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0D43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D43: L_0D43: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x0D45;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D45: L_0D45: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0D46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D46: L_0D46: {
+        // POP AF
+        GBRT_COUNT_NATIVE(19);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D47: L_0D47: {
+        // JR 20
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0D5D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        return;
+    }
+    case 0x0D49: L_0D49: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(19);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0D4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4A: L_0D4A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = ctx->e;
+        ctx->pc = 0x0D4B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4B: L_0D4B: {
+        // SCF
+        GBRT_COUNT_NATIVE(19);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x0D4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4C: L_0D4C: {
+        // SBC A,(HL)
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sbc8(ctx, v);
+        ctx->pc = 0x0D4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4D: L_0D4D: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0D4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4E: L_0D4E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(19);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0D4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D4F: L_0D4F: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = ctx->d;
+        ctx->pc = 0x0D50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D50: L_0D50: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(19);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x0D51;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D51: L_0D51: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(19);
+        ctx->h = ctx->a;
+        ctx->pc = 0x0D52;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D52: L_0D52: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D53: L_0D53: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0D54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D54: L_0D54: {
+        // INC DE
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0D55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D55: L_0D55: {
+        // DEC C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0D56;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D56: L_0D56: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D52, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D52) == 0x00) goto L_0D52;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D58, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D58: L_0D58: {
+        // POP HL
+        GBRT_COUNT_NATIVE(19);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0D59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D59: L_0D59: {
+        // INC HL
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x0D5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5A: L_0D5A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(19);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0D5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5B: L_0D5B: {
+        // JR -113
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0CEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        return;
+    }
+    case 0x0D5D: L_0D5D: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D5E: L_0D5E: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D62, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D62) == 0x00) goto L_0D62;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D60, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D60: L_0D60: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D61: L_0D61: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D62;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D62: L_0D62: {
+        // JR NC,-27
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D64, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D64: L_0D64: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D65: L_0D65: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D69, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D69) == 0x00) goto L_0D69;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D67, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D67: L_0D67: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D68: L_0D68: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D69;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D69: L_0D69: {
+        // RL B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D6B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6B: L_0D6B: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D6C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6C: L_0D6C: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D70, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D70) == 0x00) goto L_0D70;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D6E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6E: L_0D6E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D6F: L_0D6F: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D70: L_0D70: {
+        // JR C,14
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D80, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D80) == 0x00) goto L_0D80;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D72: L_0D72: {
+        // INC B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0D73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D73: L_0D73: {
+        // DEC B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x0D74;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D74: L_0D74: {
+        // JR NZ,-45
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D76, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D76: L_0D76: {
+        // INC B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0D77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D77: L_0D77: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D78: L_0D78: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D7C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D7C) == 0x00) goto L_0D7C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D7A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7A: L_0D7A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7B: L_0D7B: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7C: L_0D7C: {
+        // RL B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D7E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D7E: L_0D7E: {
+        // JR -55
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0D49, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        return;
+    }
+    case 0x0D80: L_0D80: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D81;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D81: L_0D81: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D85, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D85) == 0x00) goto L_0D85;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D83, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D83: L_0D83: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D84: L_0D84: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D85: L_0D85: {
+        // RL B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D87;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D87: L_0D87: {
+        // SET 2,B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b |= 0x04;
+        ctx->pc = 0x0D89;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D89: L_0D89: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D8A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8A: L_0D8A: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D8E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D8E) == 0x00) goto L_0D8E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D8C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8C: L_0D8C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8D: L_0D8D: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D8E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D8E: L_0D8E: {
+        // JR C,-71
+        GBRT_COUNT_NATIVE(19);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0D49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D90, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D90: L_0D90: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D91;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D91: L_0D91: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D95, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D95) == 0x00) goto L_0D95;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D93, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D93: L_0D93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0D94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D94: L_0D94: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0D95;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D95: L_0D95: {
+        // RL B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0D97;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D97: L_0D97: {
+        // JR -80
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0D49, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        return;
+    }
+    case 0x0D99: L_0D99: {
+        // LD BC,0x0004
+        GBRT_COUNT_NATIVE(19);
+        ctx->bc = 0x0004;
+        ctx->pc = 0x0D9C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9C: L_0D9C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0D9D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9D: L_0D9D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0DA1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0DA1) == 0x00) goto L_0DA1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0D9F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0D9F: L_0D9F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA0: L_0DA0: {
+        // ADC A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_adc8(ctx, ctx->a);
+        ctx->pc = 0x0DA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA1: L_0DA1: {
+        // RL B
+        GBRT_COUNT_NATIVE(19);
+        ctx->b = gb_rl(ctx, ctx->b);
+        ctx->pc = 0x0DA3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA3: L_0DA3: {
+        // DEC C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0DA4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA4: L_0DA4: {
+        // JP NZ,0x0D9C
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0D9C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0D9C) == 0x00) goto L_0D9C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0DA7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA7: L_0DA7: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(19);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0DA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA8: L_0DA8: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0DA9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DA9: L_0DA9: {
+        // ADD A,0x03
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, 0x03);
+        ctx->pc = 0x0DAB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAB: L_0DAB: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(19);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x0DAC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAC: L_0DAC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0DAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAD: L_0DAD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAE: L_0DAE: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DAF: L_0DAF: {
+        // INC DE
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0DB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB0: L_0DB0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(19);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB1: L_0DB1: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(19);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0DB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB2: L_0DB2: {
+        // INC DE
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB3: L_0DB3: {
+        // DEC C
+        GBRT_COUNT_NATIVE(19);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x0DB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB4: L_0DB4: {
+        // JP NZ,0x0DAD
+        GBRT_COUNT_NATIVE(19);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0DAD, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[19] && gb_rom_bank_of(ctx, 0x0DAD) == 0x00) goto L_0DAD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0DB7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0DB7: L_0DB7: {
+        // JP 0x0CF7
+        GBRT_COUNT_NATIVE(19);
+        gbrt_timed_jump(ctx, 0x0CF7, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CF7) == 0x00) goto L_0CF7;
+        return;
+    }
+    }
+}
+void func_0cc8(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ccb(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cd4(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cd7(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cdc(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ce1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ce6(gb_context* ctx) { data_unpacker(ctx); }
+void func_0ceb(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cec(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cf1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cf7(gb_context* ctx) { data_unpacker(ctx); }
+void func_0cfd(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d07(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d0f(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d14(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d19(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d1e(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d2c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d31(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d39(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d49(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d52(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d5d(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d62(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d69(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d70(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d7c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d80(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d85(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d8e(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d95(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d99(gb_context* ctx) { data_unpacker(ctx); }
+void func_0d9c(gb_context* ctx) { data_unpacker(ctx); }
+void func_0da1(gb_context* ctx) { data_unpacker(ctx); }
+void func_0dad(gb_context* ctx) { data_unpacker(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region farcall_return_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   far_call_return              0x146D-0x1473  exact
+// ---------------------------------------------------------------------------
+void func_146d(gb_context* ctx) { farcall_return_region(ctx); }
+static void farcall_return_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x146D: L_146D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(20);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x146E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x146E: L_146E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1470: L_1470: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(20);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1473;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1473) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1473: L_1473: {
+        // RET
+        GBRT_COUNT_NATIVE(20);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region func_1496: bank 0x00, 1 instruction(s) in 1 routine(s):
+//   computed_call                0x1496-0x1496  exact
+// ---------------------------------------------------------------------------
+void func_1496(gb_context* ctx) {
+    // JP (HL)
+    GBRT_COUNT_NATIVE(21);
+    gbrt_timed_jump(ctx, ctx->hl, 4);
+}
 
 // ---------------------------------------------------------------------------
 // Region joypad_stat_region: bank 0x00, 51 instruction(s) in 2 routine(s):
@@ -11167,7 +13822,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -11177,7 +13832,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -11186,7 +13841,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11202,7 +13857,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -11211,7 +13866,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11227,7 +13882,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -11236,7 +13891,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11252,7 +13907,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -11261,13 +13916,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(14);
+        GBRT_COUNT_NATIVE(22);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11275,7 +13930,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -11284,7 +13939,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -11293,7 +13948,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11303,7 +13958,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11313,7 +13968,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11323,7 +13978,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11333,7 +13988,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -11342,7 +13997,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -11351,7 +14006,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11361,7 +14016,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -11370,7 +14025,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -11379,7 +14034,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -11388,7 +14043,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -11397,7 +14052,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11407,7 +14062,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11417,7 +14072,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11427,7 +14082,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11437,7 +14092,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11447,7 +14102,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11457,7 +14112,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11467,7 +14122,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11477,7 +14132,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11487,7 +14142,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11497,7 +14152,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11507,7 +14162,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11517,7 +14172,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11527,7 +14182,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11537,7 +14192,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -11546,7 +14201,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -11555,7 +14210,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11566,7 +14221,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -11575,7 +14230,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -11584,7 +14239,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -11594,7 +14249,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -11604,7 +14259,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -11613,7 +14268,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -11622,7 +14277,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11638,7 +14293,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -11647,7 +14302,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11663,7 +14318,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11671,7 +14326,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(15);
+        GBRT_COUNT_NATIVE(23);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11690,7 +14345,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(24);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -11700,7 +14355,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(24);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -11709,7 +14364,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(24);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11725,7 +14380,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(24);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -11734,7 +14389,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(16);
+        GBRT_COUNT_NATIVE(24);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11752,7 +14407,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11760,7 +14415,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(17);
+        GBRT_COUNT_NATIVE(25);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11778,7 +14433,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11786,7 +14441,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(18);
+        GBRT_COUNT_NATIVE(26);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11804,7 +14459,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -11813,7 +14468,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -11823,7 +14478,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -11833,7 +14488,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -11842,7 +14497,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11853,7 +14508,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11869,7 +14524,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -11878,7 +14533,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11894,7 +14549,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11907,7 +14562,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -11916,7 +14571,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(19);
+        GBRT_COUNT_NATIVE(27);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11935,7 +14590,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -11944,7 +14599,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -11954,7 +14609,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -11964,7 +14619,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -11973,11 +14628,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[28] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -11986,7 +14641,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -11996,7 +14651,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12012,7 +14667,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -12021,7 +14676,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -12032,7 +14687,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -12042,7 +14697,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -12051,11 +14706,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[20] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[28] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -12064,7 +14719,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -12074,7 +14729,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -12083,7 +14738,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -12094,7 +14749,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12110,7 +14765,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -12120,7 +14775,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -12131,7 +14786,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -12140,7 +14795,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12156,7 +14811,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -12165,7 +14820,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -12174,7 +14829,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -12183,7 +14838,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -12192,7 +14847,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12202,15 +14857,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121]) return rst_00(ctx);
+        if (!off[162]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -12219,7 +14874,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12232,7 +14887,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(20);
+        GBRT_COUNT_NATIVE(28);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12253,7 +14908,7 @@ static void mode_vblank_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E92: L_0E92: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -12263,7 +14918,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E95: L_0E95: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -12274,7 +14929,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E97: L_0E97: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -12284,7 +14939,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9A: L_0E9A: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -12295,7 +14950,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9C: L_0E9C: {
         // LD A,(0xDC94)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
         gb_tick(ctx, 1);
@@ -12305,7 +14960,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9F: L_0E9F: {
         // AND A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0EA0;
         gb_tick(ctx, 4);
@@ -12314,11 +14969,11 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA0: L_0EA0: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[21] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
+            if (!off[29] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0EA2, 8);
@@ -12327,7 +14982,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA2: L_0EA2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12337,7 +14992,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA4: L_0EA4: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x0EA6;
         gb_tick(ctx, 8);
@@ -12346,7 +15001,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA6: L_0EA6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12357,7 +15012,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA7: L_0EA7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->a = 0x01;
         ctx->pc = 0x0EA9;
         gb_tick(ctx, 8);
@@ -12366,7 +15021,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA9: L_0EA9: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12382,7 +15037,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAB: L_0EAB: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -12392,7 +15047,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAE: L_0EAE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->l = ctx->a;
         ctx->pc = 0x0EAF;
         gb_tick(ctx, 4);
@@ -12401,7 +15056,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAF: L_0EAF: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -12411,7 +15066,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB2: L_0EB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->h = ctx->a;
         ctx->pc = 0x0EB3;
         gb_tick(ctx, 4);
@@ -12420,27 +15075,27 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB3: L_0EB3: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x0EB4: L_0EB4: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0xFF80, 0x0EB7);
         return;
     }
     case 0x0EB7: L_0EB7: {
         // CALL 0x1402
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        if (!off[94] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
         return;
     }
     case 0x0EBA: L_0EBA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12450,7 +15105,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBC: L_0EBC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0EBD;
@@ -12459,7 +15114,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBD: L_0EBD: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0x1314, 0x0EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -12467,7 +15122,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC0: L_0EC0: {
         // POP AF
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12480,7 +15135,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC1: L_0EC1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12496,7 +15151,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC3: L_0EC3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12508,15 +15163,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC6: L_0EC6: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
         return;
     }
     case 0x0EC9: L_0EC9: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -12526,7 +15181,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECC: L_0ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->e = ctx->a;
         ctx->pc = 0x0ECD;
         gb_tick(ctx, 4);
@@ -12535,7 +15190,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECD: L_0ECD: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -12545,7 +15200,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED0: L_0ED0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->d = ctx->a;
         ctx->pc = 0x0ED1;
         gb_tick(ctx, 4);
@@ -12554,15 +15209,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED1: L_0ED1: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0x0B37, 0x0ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[17] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[25] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x0ED4: L_0ED4: {
         // LD HL,0xFF91
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         ctx->hl = 0xFF91;
         ctx->pc = 0x0ED7;
         gb_tick(ctx, 12);
@@ -12571,7 +15226,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED7: L_0ED7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12582,7 +15237,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED8: L_0ED8: {
         // SUB A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0ED9;
         gb_tick(ctx, 4);
@@ -12591,7 +15246,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED9: L_0ED9: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12607,7 +15262,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EDC: L_0EDC: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_call(ctx, 0x1497, 0x0EDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -12615,7 +15270,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EDF: L_0EDF: {
         // RET
-        GBRT_COUNT_NATIVE(21);
+        GBRT_COUNT_NATIVE(29);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12636,7 +15291,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C81: L_1C81: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x1C84;
         gb_tick(ctx, 12);
@@ -12645,7 +15300,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12655,7 +15310,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C86: L_1C86: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x1C88;
         gb_tick(ctx, 8);
@@ -12664,11 +15319,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C88: L_1C88: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8A, 8);
@@ -12677,7 +15332,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8A: L_1C8A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x1C8C;
         gb_tick(ctx, 8);
@@ -12686,11 +15341,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8C: L_1C8C: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8E, 8);
@@ -12699,7 +15354,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8E: L_1C8E: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x1C90;
         gb_tick(ctx, 8);
@@ -12708,11 +15363,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C90: L_1C90: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C92, 8);
@@ -12721,7 +15376,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C92: L_1C92: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x1C94;
         gb_tick(ctx, 8);
@@ -12730,11 +15385,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C94: L_1C94: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[22] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C96, 8);
@@ -12743,7 +15398,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C96: L_1C96: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x1C99;
         gb_tick(ctx, 12);
@@ -12752,7 +15407,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C99: L_1C99: {
         // LD A,L
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = ctx->l;
         ctx->pc = 0x1C9A;
         gb_tick(ctx, 4);
@@ -12761,7 +15416,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9A: L_1C9A: {
         // SUB E
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C9B;
         gb_tick(ctx, 4);
@@ -12770,7 +15425,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9B: L_1C9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->c = ctx->a;
         ctx->pc = 0x1C9C;
         gb_tick(ctx, 4);
@@ -12779,7 +15434,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9C: L_1C9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = ctx->h;
         ctx->pc = 0x1C9D;
         gb_tick(ctx, 4);
@@ -12788,7 +15443,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9D: L_1C9D: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x1C9E;
         gb_tick(ctx, 4);
@@ -12797,7 +15452,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9E: L_1C9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->b = ctx->a;
         ctx->pc = 0x1C9F;
         gb_tick(ctx, 4);
@@ -12806,7 +15461,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9F: L_1C9F: {
         // LD H,D
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->h = ctx->d;
         ctx->pc = 0x1CA0;
         gb_tick(ctx, 4);
@@ -12815,7 +15470,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA0: L_1CA0: {
         // LD L,E
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->l = ctx->e;
         ctx->pc = 0x1CA1;
         gb_tick(ctx, 4);
@@ -12824,7 +15479,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA1: L_1CA1: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = 0xFF;
         ctx->pc = 0x1CA3;
         gb_tick(ctx, 8);
@@ -12833,7 +15488,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA3: L_1CA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12841,7 +15496,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA4: L_1CA4: {
         // DEC BC
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x1CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12849,7 +15504,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA5: L_1CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = ctx->b;
         ctx->pc = 0x1CA6;
         gb_tick(ctx, 4);
@@ -12858,7 +15513,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA6: L_1CA6: {
         // OR C
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x1CA7;
         gb_tick(ctx, 4);
@@ -12867,11 +15522,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA7: L_1CA7: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[22] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CA9, 8);
@@ -12880,7 +15535,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA9: L_1CA9: {
         // LD HL,0xC76D
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->hl = 0xC76D;
         ctx->pc = 0x1CAC;
         gb_tick(ctx, 12);
@@ -12889,7 +15544,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAC: L_1CAC: {
         // LD B,0xC8
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->b = 0xC8;
         ctx->pc = 0x1CAE;
         gb_tick(ctx, 8);
@@ -12898,7 +15553,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAE: L_1CAE: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->a = 0xFF;
         ctx->pc = 0x1CB0;
         gb_tick(ctx, 8);
@@ -12907,7 +15562,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB0: L_1CB0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12915,7 +15570,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB1: L_1CB1: {
         // DEC B
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1CB2;
         gb_tick(ctx, 4);
@@ -12924,11 +15579,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB2: L_1CB2: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[22] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
+            if (!off[30] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CB4, 8);
@@ -12937,21 +15592,21 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB4: L_1CB4: {
         // RET
-        GBRT_COUNT_NATIVE(22);
+        GBRT_COUNT_NATIVE(30);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1CB5: L_1CB5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) return rst_08(ctx);
+        if (!off[150]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12961,7 +15616,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBB: L_1CBB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1CBC;
@@ -12970,7 +15625,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBC: L_1CBC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         ctx->a = 0x06;
         ctx->pc = 0x1CBE;
         gb_tick(ctx, 8);
@@ -12979,7 +15634,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12995,7 +15650,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC0: L_1CC0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13007,15 +15662,15 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC3: L_1CC3: {
         // CALL 0x1CF2
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
         // POP AF
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13028,7 +15683,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13044,7 +15699,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC9: L_1CC9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13056,7 +15711,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -13066,7 +15721,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13082,7 +15737,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -13092,7 +15747,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13108,7 +15763,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
         gb_tick(ctx, 1);
@@ -13118,7 +15773,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13134,7 +15789,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -13144,7 +15799,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13160,7 +15815,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE4: L_1CE4: {
         // RET
-        GBRT_COUNT_NATIVE(23);
+        GBRT_COUNT_NATIVE(31);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13184,7 +15839,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1BC3: L_1BC3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->a = ctx->l;
         ctx->pc = 0x1BC4;
         gb_tick(ctx, 4);
@@ -13193,7 +15848,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13209,7 +15864,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC6: L_1BC6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         ctx->a = ctx->h;
         ctx->pc = 0x1BC7;
         gb_tick(ctx, 4);
@@ -13218,7 +15873,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13234,13 +15889,13 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC9: L_1BC9: {
         // RET
-        GBRT_COUNT_NATIVE(24);
+        GBRT_COUNT_NATIVE(32);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1BCA: L_1BCA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BCB;
@@ -13249,7 +15904,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCB: L_1BCB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BCC;
         gb_tick(ctx, 4);
@@ -13258,7 +15913,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13274,7 +15929,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -13284,7 +15939,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD0: L_1BD0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BD1;
@@ -13293,7 +15948,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD1: L_1BD1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->a = 0x01;
         ctx->pc = 0x1BD3;
         gb_tick(ctx, 8);
@@ -13302,7 +15957,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13318,7 +15973,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD5: L_1BD5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13330,7 +15985,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -13340,7 +15995,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDA: L_1BDA: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BDC;
         gb_tick(ctx, 8);
@@ -13349,7 +16004,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDC: L_1BDC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->e = ctx->a;
         ctx->pc = 0x1BDD;
         gb_tick(ctx, 4);
@@ -13358,7 +16013,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDD: L_1BDD: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BDF;
         gb_tick(ctx, 8);
@@ -13367,7 +16022,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDF: L_1BDF: {
         // SUB E
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1BE0;
         gb_tick(ctx, 4);
@@ -13376,7 +16031,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE0: L_1BE0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->d = ctx->a;
         ctx->pc = 0x1BE1;
         gb_tick(ctx, 4);
@@ -13385,7 +16040,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13395,7 +16050,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE2: L_1BE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->c = ctx->a;
         ctx->pc = 0x1BE3;
         gb_tick(ctx, 4);
@@ -13404,7 +16059,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE3: L_1BE3: {
         // INC DE
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13412,7 +16067,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13422,7 +16077,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE5: L_1BE5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->b = ctx->a;
         ctx->pc = 0x1BE6;
         gb_tick(ctx, 4);
@@ -13431,7 +16086,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE6: L_1BE6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13439,7 +16094,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -13449,7 +16104,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE9: L_1BE9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->d = ctx->a;
         ctx->pc = 0x1BEA;
         gb_tick(ctx, 4);
@@ -13458,7 +16113,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEA: L_1BEA: {
         // SLA D
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEC;
         gb_tick(ctx, 8);
@@ -13467,7 +16122,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEC: L_1BEC: {
         // SLA D
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEE;
         gb_tick(ctx, 8);
@@ -13476,7 +16131,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEE: L_1BEE: {
         // LD HL,0x000A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->hl = 0x000A;
         ctx->pc = 0x1BF1;
         gb_tick(ctx, 12);
@@ -13485,7 +16140,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF1: L_1BF1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x1BF2;
         gb_tick(ctx, 8);
@@ -13494,7 +16149,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF2: L_1BF2: {
         // LD C,L
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->c = ctx->l;
         ctx->pc = 0x1BF3;
         gb_tick(ctx, 4);
@@ -13503,7 +16158,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF3: L_1BF3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->b = ctx->h;
         ctx->pc = 0x1BF4;
         gb_tick(ctx, 4);
@@ -13512,7 +16167,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13522,7 +16177,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF5: L_1BF5: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1BF6;
         gb_tick(ctx, 4);
@@ -13531,7 +16186,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF6: L_1BF6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->l = ctx->a;
         ctx->pc = 0x1BF7;
         gb_tick(ctx, 4);
@@ -13540,7 +16195,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF7: L_1BF7: {
         // INC BC
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13548,7 +16203,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13558,7 +16213,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF9: L_1BF9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BFB;
         gb_tick(ctx, 8);
@@ -13567,7 +16222,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFB: L_1BFB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->b = ctx->a;
         ctx->pc = 0x1BFC;
         gb_tick(ctx, 4);
@@ -13576,7 +16231,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFC: L_1BFC: {
         // LD C,L
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->c = ctx->l;
         ctx->pc = 0x1BFD;
         gb_tick(ctx, 4);
@@ -13585,7 +16240,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -13595,7 +16250,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFF: L_1BFF: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x1C01;
         gb_tick(ctx, 8);
@@ -13604,7 +16259,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C01: L_1C01: {
         // LD E,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->e = ctx->a;
         ctx->pc = 0x1C02;
         gb_tick(ctx, 4);
@@ -13613,7 +16268,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C02: L_1C02: {
         // ADC A,0xC1
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_adc8(ctx, 0xC1);
         ctx->pc = 0x1C04;
         gb_tick(ctx, 8);
@@ -13622,7 +16277,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C04: L_1C04: {
         // SUB E
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C05;
         gb_tick(ctx, 4);
@@ -13631,7 +16286,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C05: L_1C05: {
         // LD D,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->d = ctx->a;
         ctx->pc = 0x1C06;
         gb_tick(ctx, 4);
@@ -13640,7 +16295,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C06: L_1C06: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13650,7 +16305,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C07: L_1C07: {
         // LD L,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->l = ctx->a;
         ctx->pc = 0x1C08;
         gb_tick(ctx, 4);
@@ -13659,7 +16314,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C08: L_1C08: {
         // INC E
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1C09;
         gb_tick(ctx, 4);
@@ -13668,7 +16323,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C09: L_1C09: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13678,7 +16333,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0A: L_1C0A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->h = ctx->a;
         ctx->pc = 0x1C0B;
         gb_tick(ctx, 4);
@@ -13687,7 +16342,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13697,7 +16352,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0C: L_1C0C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1C0D;
         gb_tick(ctx, 4);
@@ -13706,7 +16361,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0D: L_1C0D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->l = ctx->a;
         ctx->pc = 0x1C0E;
         gb_tick(ctx, 4);
@@ -13715,7 +16370,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0E: L_1C0E: {
         // INC BC
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13723,7 +16378,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13733,7 +16388,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C10: L_1C10: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x1C11;
         gb_tick(ctx, 4);
@@ -13742,7 +16397,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C11: L_1C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->h = ctx->a;
         ctx->pc = 0x1C12;
         gb_tick(ctx, 4);
@@ -13751,7 +16406,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C12: L_1C12: {
         // INC BC
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13759,7 +16414,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C13: L_1C13: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13769,7 +16424,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C14: L_1C14: {
         // LD D,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->d = ctx->a;
         ctx->pc = 0x1C15;
         gb_tick(ctx, 4);
@@ -13778,7 +16433,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -13788,7 +16443,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C17: L_1C17: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x1C19;
         gb_tick(ctx, 8);
@@ -13797,7 +16452,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C19: L_1C19: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C1A;
         gb_tick(ctx, 4);
@@ -13806,7 +16461,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13822,7 +16477,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1C: L_1C1C: {
         // INC BC
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13830,7 +16485,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13840,7 +16495,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1E: L_1C1E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->d = ctx->a;
         ctx->pc = 0x1C1F;
         gb_tick(ctx, 4);
@@ -13849,7 +16504,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -13859,7 +16514,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C21: L_1C21: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x1C23;
         gb_tick(ctx, 8);
@@ -13868,7 +16523,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C23: L_1C23: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C24;
         gb_tick(ctx, 4);
@@ -13877,7 +16532,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13893,7 +16548,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C26: L_1C26: {
         // POP BC
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13901,7 +16556,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C27: L_1C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13914,7 +16569,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13930,7 +16585,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2A: L_1C2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13942,7 +16597,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2D: L_1C2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13955,7 +16610,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2E: L_1C2E: {
         // RET
-        GBRT_COUNT_NATIVE(25);
+        GBRT_COUNT_NATIVE(33);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13975,7 +16630,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -13984,7 +16639,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -13993,7 +16648,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -14002,7 +16657,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14010,7 +16665,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -14020,7 +16675,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -14029,7 +16684,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -14038,11 +16693,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[26] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[34] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -14051,13 +16706,841 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(26);
+        GBRT_COUNT_NATIVE(34);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_0b76(gb_context* ctx) { oam_dma_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_spawner_region: bank 0x00, 43 instruction(s) in 2 routine(s):
+//   player_hit_far_call          0x055C-0x0560  exact
+//   object_spawner               0x0561-0x05A1  reconstructed
+// ---------------------------------------------------------------------------
+void func_055c(gb_context* ctx) { object_spawner_region(ctx); }
+static void object_spawner_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x055C: L_055C: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_rst(ctx, 0x0008, 0x055D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) return rst_08(ctx);
+        return;
+    }
+    case 0x0560: L_0560: {
+        // RET
+        GBRT_COUNT_NATIVE(35);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0561: L_0561: {
+        // LD A,(0xDEF2)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0564;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0564: L_0564: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(36);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0565;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0565: L_0565: {
+        // LD BC,0xC440
+        GBRT_COUNT_NATIVE(36);
+        ctx->bc = 0xC440;
+        ctx->pc = 0x0568;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0568: L_0568: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = 0x40;
+        ctx->pc = 0x056A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056A: L_056A: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x056D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056D: L_056D: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x056E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x056E: L_056E: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(36);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0570;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0570: L_0570: {
+        // JR Z,30
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0590, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0572, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0572: L_0572: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0573;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0573: L_0573: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0574;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0574: L_0574: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0576;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0576: L_0576: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0577;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0577: L_0577: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0579;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0579: L_0579: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x057A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057A: L_057A: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x057C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057C: L_057C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x057D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057D: L_057D: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x057F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x057F: L_057F: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x0580;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0580: L_0580: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x0581;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0581: L_0581: {
+        // CALL 0x1A3E
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x1A3E, 0x0584);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) return func_1a3e(ctx);
+        return;
+    }
+    case 0x0584: L_0584: {
+        // POP DE
+        GBRT_COUNT_NATIVE(36);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0585;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0585: L_0585: {
+        // POP BC
+        GBRT_COUNT_NATIVE(36);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0586;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0586: L_0586: {
+        // POP HL
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0587;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0587: L_0587: {
+        // AND A
+        GBRT_COUNT_NATIVE(36);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0588;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0588: L_0588: {
+        // JP Z,0x0590
+        GBRT_COUNT_NATIVE(36);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0590, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x058B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x058B: L_058B: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x058C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x058C: L_058C: {
+        // CALL 0x32AA
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_call(ctx, 0x32AA, 0x058F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[188] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
+        return;
+    }
+    case 0x058F: L_058F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(36);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0590;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0590: L_0590: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0591;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0591: L_0591: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(36);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x0593;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0593: L_0593: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(36);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0594;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0594: L_0594: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0597, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0597) == 0x00) goto L_0597;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0596, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0596: L_0596: {
+        // INC H
+        GBRT_COUNT_NATIVE(36);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x0597;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0597: L_0597: {
+        // INC BC
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x0598;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0598: L_0598: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x0599;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0599: L_0599: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(36);
+        ctx->a = ctx->d;
+        ctx->pc = 0x059A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059A: L_059A: {
+        // OR E
+        GBRT_COUNT_NATIVE(36);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x059B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059B: L_059B: {
+        // JR NZ,-53
+        GBRT_COUNT_NATIVE(36);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0568, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[36] && gb_rom_bank_of(ctx, 0x0568) == 0x00) goto L_0568;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x059D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059D: L_059D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(36);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x059E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x059E: L_059E: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(36);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05A1: L_05A1: {
+        // RET
+        GBRT_COUNT_NATIVE(36);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0561(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0568(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0590(gb_context* ctx) { object_spawner_region(ctx); }
+void func_0597(gb_context* ctx) { object_spawner_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_prepare_region: bank 0x00, 12 instruction(s) in 1 routine(s):
+//   spawn_prepare                0x05A2-0x05B8  exact
+// ---------------------------------------------------------------------------
+void func_05a2(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05A2: L_05A2: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_rst(ctx, 0x0008, 0x05A3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) return rst_08(ctx);
+        return;
+    }
+    case 0x05A6: L_05A6: {
+        // CALL 0x43FD
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_call(ctx, 0x43FD, 0x05A9);
+        return;
+    }
+    case 0x05A9: L_05A9: {
+        // LD HL,0x0000
+        GBRT_COUNT_NATIVE(37);
+        ctx->hl = 0x0000;
+        ctx->pc = 0x05AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AC: L_05AC: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = ctx->l;
+        ctx->pc = 0x05AD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AD: L_05AD: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05AF: L_05AF: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = ctx->h;
+        ctx->pc = 0x05B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B0: L_05B0: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B2: L_05B2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = ctx->l;
+        ctx->pc = 0x05B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B3: L_05B3: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B5: L_05B5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(37);
+        ctx->a = ctx->h;
+        ctx->pc = 0x05B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B6: L_05B6: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(37);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05B8: L_05B8: {
+        // RET
+        GBRT_COUNT_NATIVE(37);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_one_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   spawn_setup_one              0x05B9-0x05CB  exact
+// ---------------------------------------------------------------------------
+void func_05b9(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05B9: L_05B9: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_call(ctx, 0x05A2, 0x05BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05BC: L_05BC: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(38);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05BF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05BF: L_05BF: {
+        // LD HL,0xD609
+        GBRT_COUNT_NATIVE(38);
+        ctx->hl = 0xD609;
+        ctx->pc = 0x05C2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05C2: L_05C2: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_call(ctx, 0x0561, 0x05C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05C5: L_05C5: {
+        // LD BC,0x4A98
+        GBRT_COUNT_NATIVE(38);
+        ctx->bc = 0x4A98;
+        ctx->pc = 0x05C8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05C8: L_05C8: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_call(ctx, 0x09B9, 0x05CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05CB: L_05CB: {
+        // RET
+        GBRT_COUNT_NATIVE(38);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_two_region: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   spawn_setup_two              0x05CC-0x05E4  exact
+// ---------------------------------------------------------------------------
+void func_05cc(gb_context* ctx) { spawn_setup_two_region(ctx); }
+static void spawn_setup_two_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05CC: L_05CC: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x05A2, 0x05CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05CF: L_05CF: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(39);
+        ctx->de = 0x0001;
+        ctx->pc = 0x05D2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05D2: L_05D2: {
+        // LD HL,0xD5A5
+        GBRT_COUNT_NATIVE(39);
+        ctx->hl = 0xD5A5;
+        ctx->pc = 0x05D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05D5: L_05D5: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x0561, 0x05D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05D8: L_05D8: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(39);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x05DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DB: L_05DB: {
+        // AND A
+        GBRT_COUNT_NATIVE(39);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x05DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DC: L_05DC: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(39);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x05E4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[39] && gb_rom_bank_of(ctx, 0x05E4) == 0x00) goto L_05E4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x05DE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05DE: L_05DE: {
+        // LD BC,0x4AA1
+        GBRT_COUNT_NATIVE(39);
+        ctx->bc = 0x4AA1;
+        ctx->pc = 0x05E1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05E1: L_05E1: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_call(ctx, 0x09B9, 0x05E4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05E4: L_05E4: {
+        // RET
+        GBRT_COUNT_NATIVE(39);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_05e4(gb_context* ctx) { spawn_setup_two_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_setup_three_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   spawn_setup_three            0x05E5-0x05F7  exact
+// ---------------------------------------------------------------------------
+void func_05e5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x05E5: L_05E5: {
+        // CALL 0x05A2
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_call(ctx, 0x05A2, 0x05E8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        return;
+    }
+    case 0x05E8: L_05E8: {
+        // LD DE,0x0003
+        GBRT_COUNT_NATIVE(40);
+        ctx->de = 0x0003;
+        ctx->pc = 0x05EB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05EB: L_05EB: {
+        // LD HL,0xD541
+        GBRT_COUNT_NATIVE(40);
+        ctx->hl = 0xD541;
+        ctx->pc = 0x05EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05EE: L_05EE: {
+        // CALL 0x0561
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_call(ctx, 0x0561, 0x05F1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        return;
+    }
+    case 0x05F1: L_05F1: {
+        // LD BC,0x4AAA
+        GBRT_COUNT_NATIVE(40);
+        ctx->bc = 0x4AAA;
+        ctx->pc = 0x05F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x05F4: L_05F4: {
+        // CALL 0x09B9
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_call(ctx, 0x09B9, 0x05F7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        return;
+    }
+    case 0x05F7: L_05F7: {
+        // RET
+        GBRT_COUNT_NATIVE(40);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Region player_box_region: bank 0x00, 43 instruction(s) in 1 routine(s):
@@ -14071,7 +17554,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -14081,7 +17564,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -14090,7 +17573,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -14099,7 +17582,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -14109,7 +17592,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -14118,11 +17601,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[27] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -14131,7 +17614,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -14140,7 +17623,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14150,7 +17633,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -14159,11 +17642,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[27] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -14172,7 +17655,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -14181,7 +17664,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14191,7 +17674,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -14200,7 +17683,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -14209,7 +17692,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -14218,7 +17701,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14234,7 +17717,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14244,7 +17727,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -14253,7 +17736,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -14262,7 +17745,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14278,7 +17761,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -14288,7 +17771,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -14297,7 +17780,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -14306,7 +17789,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14316,7 +17799,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -14325,11 +17808,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[27] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -14338,7 +17821,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -14347,7 +17830,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14357,7 +17840,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -14366,7 +17849,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -14375,7 +17858,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -14384,7 +17867,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14400,7 +17883,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -14409,7 +17892,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14419,7 +17902,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -14428,11 +17911,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[27] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[41] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -14441,7 +17924,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -14450,7 +17933,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -14460,7 +17943,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -14469,7 +17952,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -14478,7 +17961,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -14487,7 +17970,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14503,7 +17986,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(27);
+        GBRT_COUNT_NATIVE(41);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14525,7 +18008,7 @@ void func_1ce5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1CE5: L_1CE5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14533,7 +18016,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE6: L_1CE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         ctx->l = ctx->a;
         ctx->pc = 0x1CE7;
         gb_tick(ctx, 4);
@@ -14542,7 +18025,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE7: L_1CE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         ctx->h = 0x00;
         ctx->pc = 0x1CE9;
         gb_tick(ctx, 8);
@@ -14551,7 +18034,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE9: L_1CE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CEA;
         gb_tick(ctx, 8);
@@ -14560,7 +18043,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEA: L_1CEA: {
         // LD D,H
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         ctx->d = ctx->h;
         ctx->pc = 0x1CEB;
         gb_tick(ctx, 4);
@@ -14569,7 +18052,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEB: L_1CEB: {
         // LD E,L
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         ctx->e = ctx->l;
         ctx->pc = 0x1CEC;
         gb_tick(ctx, 4);
@@ -14578,7 +18061,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEC: L_1CEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CED;
         gb_tick(ctx, 8);
@@ -14587,7 +18070,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CED: L_1CED: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CEE;
         gb_tick(ctx, 8);
@@ -14596,7 +18079,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEE: L_1CEE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1CEF;
         gb_tick(ctx, 8);
@@ -14605,7 +18088,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEF: L_1CEF: {
         // POP DE
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14613,7 +18096,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CF0: L_1CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1CF1;
         gb_tick(ctx, 8);
@@ -14622,7 +18105,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CF1: L_1CF1: {
         // RET
-        GBRT_COUNT_NATIVE(28);
+        GBRT_COUNT_NATIVE(42);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14640,7 +18123,7 @@ void func_2202(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2202: L_2202: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -14650,7 +18133,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2204: L_2204: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14660,7 +18143,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2205: L_2205: {
         // INC E
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2206;
         gb_tick(ctx, 4);
@@ -14669,7 +18152,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2206: L_2206: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -14679,7 +18162,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2208: L_2208: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14689,7 +18172,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2209: L_2209: {
         // INC E
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x220A;
         gb_tick(ctx, 4);
@@ -14698,7 +18181,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220A: L_220A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -14708,7 +18191,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220C: L_220C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14718,7 +18201,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220D: L_220D: {
         // INC E
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x220E;
         gb_tick(ctx, 4);
@@ -14727,7 +18210,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220E: L_220E: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -14737,7 +18220,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2210: L_2210: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14747,7 +18230,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2211: L_2211: {
         // INC E
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2212;
         gb_tick(ctx, 4);
@@ -14756,7 +18239,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2212: L_2212: {
         // RET
-        GBRT_COUNT_NATIVE(29);
+        GBRT_COUNT_NATIVE(43);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14774,7 +18257,7 @@ void func_1b33(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1B33: L_1B33: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14782,7 +18265,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B34: L_1B34: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14792,7 +18275,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B35: L_1B35: {
         // INC E
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B36;
         gb_tick(ctx, 4);
@@ -14801,7 +18284,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B36: L_1B36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14809,7 +18292,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B37: L_1B37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14819,7 +18302,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B38: L_1B38: {
         // INC E
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B39;
         gb_tick(ctx, 4);
@@ -14828,7 +18311,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B39: L_1B39: {
         // LD A,0xA7
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0xA7;
         ctx->pc = 0x1B3B;
         gb_tick(ctx, 8);
@@ -14837,7 +18320,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3B: L_1B3B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14847,7 +18330,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3C: L_1B3C: {
         // INC E
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B3D;
         gb_tick(ctx, 4);
@@ -14856,7 +18339,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3D: L_1B3D: {
         // LD A,0x57
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0x57;
         ctx->pc = 0x1B3F;
         gb_tick(ctx, 8);
@@ -14865,7 +18348,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3F: L_1B3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14875,7 +18358,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B40: L_1B40: {
         // INC E
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B41;
         gb_tick(ctx, 4);
@@ -14884,7 +18367,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B41: L_1B41: {
         // LD A,0x1E
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->a = 0x1E;
         ctx->pc = 0x1B43;
         gb_tick(ctx, 8);
@@ -14893,7 +18376,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B43: L_1B43: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14903,7 +18386,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B44: L_1B44: {
         // INC E
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B45;
         gb_tick(ctx, 4);
@@ -14912,7 +18395,441 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B45: L_1B45: {
         // RET
-        GBRT_COUNT_NATIVE(30);
+        GBRT_COUNT_NATIVE(44);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region oam_clear_region: bank 0x00, 7 instruction(s) in 1 routine(s):
+//   shadow_oam_clear             0x0BCF-0x0BD9  exact
+// ---------------------------------------------------------------------------
+void func_0bcf(gb_context* ctx) { oam_clear_region(ctx); }
+static void oam_clear_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BCF: L_0BCF: {
+        // LD HL,0xC000
+        GBRT_COUNT_NATIVE(45);
+        ctx->hl = 0xC000;
+        ctx->pc = 0x0BD2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD2: L_0BD2: {
+        // XOR A
+        GBRT_COUNT_NATIVE(45);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0BD3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD3: L_0BD3: {
+        // LD B,0xA0
+        GBRT_COUNT_NATIVE(45);
+        ctx->b = 0xA0;
+        ctx->pc = 0x0BD5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD5: L_0BD5: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(45);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0BD6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD6: L_0BD6: {
+        // DEC B
+        GBRT_COUNT_NATIVE(45);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x0BD7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD7: L_0BD7: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(45);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BD5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[45] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BD9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BD9: L_0BD9: {
+        // RET
+        GBRT_COUNT_NATIVE(45);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0bd5(gb_context* ctx) { oam_clear_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region bg_map_fill_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   first_map_fill               0x0BDA-0x0BE4  exact
+// ---------------------------------------------------------------------------
+void func_0bda(gb_context* ctx) { bg_map_fill_region(ctx); }
+static void bg_map_fill_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BDA: L_0BDA: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(46);
+        ctx->a = 0x00;
+        ctx->pc = 0x0BDC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BDC: L_0BDC: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(46);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x0BDF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BDF: L_0BDF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(46);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0BE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE0: L_0BE0: {
+        // BIT 2,H
+        GBRT_COUNT_NATIVE(46);
+        gb_bit(ctx, 2, ctx->h);
+        ctx->pc = 0x0BE2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE2: L_0BE2: {
+        // JR Z,-5
+        GBRT_COUNT_NATIVE(46);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BDF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[46] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BE4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE4: L_0BE4: {
+        // RET
+        GBRT_COUNT_NATIVE(46);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0bdc(gb_context* ctx) { bg_map_fill_region(ctx); }
+void func_0bdf(gb_context* ctx) { bg_map_fill_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region bg_map_clear_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   second_map_fill              0x0BE5-0x0BEF  exact
+// ---------------------------------------------------------------------------
+void func_0be5(gb_context* ctx) { bg_map_clear_region(ctx); }
+static void bg_map_clear_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BE5: L_0BE5: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(47);
+        ctx->a = 0x00;
+        ctx->pc = 0x0BE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BE7: L_0BE7: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(47);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x0BEA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BEA: L_0BEA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0BEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BEB: L_0BEB: {
+        // BIT 5,H
+        GBRT_COUNT_NATIVE(47);
+        gb_bit(ctx, 5, ctx->h);
+        ctx->pc = 0x0BED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BED: L_0BED: {
+        // JR Z,-5
+        GBRT_COUNT_NATIVE(47);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BEA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[47] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BEF: L_0BEF: {
+        // RET
+        GBRT_COUNT_NATIVE(47);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0be7(gb_context* ctx) { bg_map_clear_region(ctx); }
+void func_0bea(gb_context* ctx) { bg_map_clear_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region byte_double_copy_region: bank 0x00, 10 instruction(s) in 1 routine(s):
+//   byte_doubling_copy           0x0BF0-0x0BFA  exact
+// ---------------------------------------------------------------------------
+void func_0bf0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BF0: L_0BF0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(48);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0BF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF1: L_0BF1: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(48);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF2: L_0BF2: {
+        // INC DE
+        GBRT_COUNT_NATIVE(48);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0BF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF3: L_0BF3: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(48);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0BF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF4: L_0BF4: {
+        // INC DE
+        GBRT_COUNT_NATIVE(48);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0BF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF5: L_0BF5: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(48);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x0BF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF6: L_0BF6: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(48);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0BF7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF7: L_0BF7: {
+        // OR C
+        GBRT_COUNT_NATIVE(48);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x0BF8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BF8: L_0BF8: {
+        // JR NZ,-10
+        GBRT_COUNT_NATIVE(48);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0BF0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[48] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0BFA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFA: L_0BFA: {
+        // RET
+        GBRT_COUNT_NATIVE(48);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region divide_region: bank 0x00, 6 instruction(s) in 1 routine(s):
+//   divide_byte                  0x0BFB-0x0C02  exact
+// ---------------------------------------------------------------------------
+void func_0bfb(gb_context* ctx) { divide_region(ctx); }
+static void divide_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0BFB: L_0BFB: {
+        // LD E,0xFF
+        GBRT_COUNT_NATIVE(49);
+        ctx->e = 0xFF;
+        ctx->pc = 0x0BFD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFD: L_0BFD: {
+        // INC E
+        GBRT_COUNT_NATIVE(49);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x0BFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFE: L_0BFE: {
+        // SUB C
+        GBRT_COUNT_NATIVE(49);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x0BFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0BFF: L_0BFF: {
+        // JR NC,-4
+        GBRT_COUNT_NATIVE(49);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0BFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[49] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0C01, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C01: L_0C01: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(49);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x0C02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C02: L_0C02: {
+        // RET
+        GBRT_COUNT_NATIVE(49);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0bfd(gb_context* ctx) { divide_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region modulo_region: bank 0x00, 4 instruction(s) in 1 routine(s):
+//   remainder_byte               0x0C03-0x0C07  exact
+// ---------------------------------------------------------------------------
+void func_0c03(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x0C03: L_0C03: {
+        // SUB C
+        GBRT_COUNT_NATIVE(50);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x0C04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C04: L_0C04: {
+        // JR NC,-3
+        GBRT_COUNT_NATIVE(50);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0C03, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[50] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0C06, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C06: L_0C06: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(50);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x0C07;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0C07: L_0C07: {
+        // RET
+        GBRT_COUNT_NATIVE(50);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14930,7 +18847,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -14939,7 +18856,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -14948,7 +18865,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -14957,7 +18874,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -14966,7 +18883,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14982,7 +18899,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -14991,7 +18908,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15007,7 +18924,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -15016,7 +18933,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15032,7 +18949,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -15041,7 +18958,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15057,7 +18974,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -15066,7 +18983,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15082,7 +18999,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -15091,7 +19008,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15107,7 +19024,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -15116,7 +19033,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15132,7 +19049,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -15141,7 +19058,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15157,7 +19074,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -15166,7 +19083,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15182,7 +19099,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -15191,7 +19108,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15207,7 +19124,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -15216,7 +19133,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15232,7 +19149,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -15241,7 +19158,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15257,7 +19174,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15273,7 +19190,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15289,7 +19206,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15305,7 +19222,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15321,7 +19238,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15337,7 +19254,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15353,7 +19270,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15369,7 +19286,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15385,7 +19302,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15401,7 +19318,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15417,7 +19334,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15433,7 +19350,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15449,7 +19366,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15465,7 +19382,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15481,7 +19398,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15497,7 +19414,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15513,7 +19430,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15529,7 +19446,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15545,7 +19462,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15561,7 +19478,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15577,7 +19494,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15593,7 +19510,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15609,7 +19526,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15625,7 +19542,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15641,7 +19558,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15652,7 +19569,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15663,7 +19580,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15679,7 +19596,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15695,7 +19612,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15711,7 +19628,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15727,7 +19644,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15743,7 +19660,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15759,7 +19676,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15775,7 +19692,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15791,7 +19708,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15807,7 +19724,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15823,7 +19740,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15839,7 +19756,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15855,7 +19772,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15871,7 +19788,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15887,7 +19804,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15903,7 +19820,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15919,7 +19836,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(31);
+        GBRT_COUNT_NATIVE(51);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15937,7 +19854,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -15947,7 +19864,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -15958,7 +19875,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -15968,7 +19885,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(52);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -15979,7 +19896,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(32);
+        GBRT_COUNT_NATIVE(52);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15997,13 +19914,13 @@ void func_026c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x026C: L_026C: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_call(ctx, 0x0272, 0x026F);
         return;
     }
     case 0x026F: L_026F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(53);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16013,7 +19930,7 @@ void func_026c(gb_context* ctx) {
     }
     case 0x0270: L_0270: {
         // INC DE
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16021,7 +19938,7 @@ void func_026c(gb_context* ctx) {
     }
     case 0x0271: L_0271: {
         // RET
-        GBRT_COUNT_NATIVE(33);
+        GBRT_COUNT_NATIVE(53);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16039,7 +19956,7 @@ void func_03b1(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x03B1: L_03B1: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_call(ctx, 0x14A1, 0x03B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16047,10 +19964,10 @@ void func_03b1(gb_context* ctx) {
     }
     case 0x03B4: L_03B4: {
         // JR -5
-        GBRT_COUNT_NATIVE(34);
+        GBRT_COUNT_NATIVE(54);
         gbrt_timed_jump(ctx, 0x03B1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[34] && gb_rom_bank_of(ctx, 0x03B1) == 0x00) goto L_03B1;
+        if (!off[54] && gb_rom_bank_of(ctx, 0x03B1) == 0x00) goto L_03B1;
         return;
     }
     }
@@ -16070,29 +19987,29 @@ static void farcall_wrappers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0454: L_0454: {
         // RST 08H
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_rst(ctx, 0x0008, 0x0455);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) return rst_08(ctx);
+        if (!off[150]) return rst_08(ctx);
         return;
     }
     case 0x0458: L_0458: {
         // RET
-        GBRT_COUNT_NATIVE(35);
+        GBRT_COUNT_NATIVE(55);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0459: L_0459: {
         // RST 08H
-        GBRT_COUNT_NATIVE(36);
+        GBRT_COUNT_NATIVE(56);
         gbrt_timed_rst(ctx, 0x0008, 0x045A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) return rst_08(ctx);
+        if (!off[150]) return rst_08(ctx);
         return;
     }
     case 0x045D: L_045D: {
         // RET
-        GBRT_COUNT_NATIVE(37);
+        GBRT_COUNT_NATIVE(57);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16112,15 +20029,15 @@ void func_045e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x045E: L_045E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_rst(ctx, 0x0008, 0x045F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) return rst_08(ctx);
+        if (!off[150]) return rst_08(ctx);
         return;
     }
     case 0x0462: L_0462: {
         // RET
-        GBRT_COUNT_NATIVE(38);
+        GBRT_COUNT_NATIVE(58);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16138,7 +20055,7 @@ void func_04d3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x04D3: L_04D3: {
         // LD HL,0x2EDD
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(59);
         ctx->hl = 0x2EDD;
         ctx->pc = 0x04D6;
         gb_tick(ctx, 12);
@@ -16147,13 +20064,15 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04D6: L_04D6: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x2D56, 0x04D9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x04D9: L_04D9: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(59);
         ctx->a = 0x02;
         ctx->pc = 0x04DB;
         gb_tick(ctx, 8);
@@ -16162,7 +20081,7 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04DB: L_04DB: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(59);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16178,13 +20097,13 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04DE: L_04DE: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x454B, 0x04E1);
         return;
     }
     case 0x04E1: L_04E1: {
         // RET
-        GBRT_COUNT_NATIVE(39);
+        GBRT_COUNT_NATIVE(59);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16202,7 +20121,7 @@ void func_2932(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2932: L_2932: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16210,7 +20129,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2933: L_2933: {
         // INC HL
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16218,7 +20137,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2934: L_2934: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16226,7 +20145,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2935: L_2935: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16237,7 +20156,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2936: L_2936: {
         // LD B,A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         ctx->b = ctx->a;
         ctx->pc = 0x2937;
         gb_tick(ctx, 4);
@@ -16246,7 +20165,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2937: L_2937: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2939;
         gb_tick(ctx, 8);
@@ -16255,7 +20174,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2939: L_2939: {
         // DEC HL
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x293A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16263,7 +20182,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293A: L_293A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16273,7 +20192,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293B: L_293B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = ctx->b;
         ctx->pc = 0x293C;
         gb_tick(ctx, 4);
@@ -16282,7 +20201,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293C: L_293C: {
         // SWAP A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x293E;
         gb_tick(ctx, 8);
@@ -16291,7 +20210,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293E: L_293E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2940;
         gb_tick(ctx, 8);
@@ -16300,7 +20219,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2940: L_2940: {
         // LD B,A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         ctx->b = ctx->a;
         ctx->pc = 0x2941;
         gb_tick(ctx, 4);
@@ -16309,7 +20228,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2941: L_2941: {
         // POP HL
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16317,7 +20236,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2942: L_2942: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16327,7 +20246,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2943: L_2943: {
         // SUB B
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x2944;
         gb_tick(ctx, 4);
@@ -16336,7 +20255,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2944: L_2944: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16346,7 +20265,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2945: L_2945: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2946;
@@ -16355,7 +20274,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2946: L_2946: {
         // LD BC,0x0003
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         ctx->bc = 0x0003;
         ctx->pc = 0x2949;
         gb_tick(ctx, 12);
@@ -16364,7 +20283,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2949: L_2949: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x294A;
         gb_tick(ctx, 8);
@@ -16373,7 +20292,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294A: L_294A: {
         // POP AF
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16386,7 +20305,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294B: L_294B: {
         // RET
-        GBRT_COUNT_NATIVE(40);
+        GBRT_COUNT_NATIVE(60);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16404,7 +20323,7 @@ void func_22a9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x22A9: L_22A9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16416,7 +20335,7 @@ void func_22a9(gb_context* ctx) {
     }
     case 0x22AC: L_22AC: {
         // RET
-        GBRT_COUNT_NATIVE(41);
+        GBRT_COUNT_NATIVE(61);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16429,7 +20348,7 @@ void func_22a9(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_2997(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(42);
+    GBRT_COUNT_NATIVE(62);
     gbrt_timed_ret(ctx);
 }
 
@@ -16445,7 +20364,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16453,7 +20372,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16461,7 +20380,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16469,7 +20388,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16477,7 +20396,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16488,7 +20407,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -16497,7 +20416,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16505,7 +20424,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16513,7 +20432,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16521,7 +20440,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -16530,11 +20449,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -16543,7 +20462,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -16552,7 +20471,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -16561,7 +20480,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16569,7 +20488,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16579,7 +20498,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -16588,7 +20507,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16598,7 +20517,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -16607,7 +20526,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -16616,7 +20535,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -16625,15 +20544,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -16642,7 +20561,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -16651,7 +20570,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16659,7 +20578,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16669,7 +20588,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -16678,7 +20597,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16688,7 +20607,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -16697,11 +20616,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -16710,7 +20629,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -16719,7 +20638,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16729,7 +20648,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16737,7 +20656,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16745,15 +20664,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -16762,7 +20681,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -16771,7 +20690,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -16780,7 +20699,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -16791,7 +20710,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -16800,7 +20719,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16808,7 +20727,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16819,7 +20738,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16829,7 +20748,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -16838,11 +20757,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[43] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -16851,7 +20770,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -16861,7 +20780,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16869,7 +20788,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16877,7 +20796,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16885,7 +20804,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16893,13 +20812,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16910,10 +20829,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(43);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[43] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -16937,7 +20856,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -16946,7 +20865,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16954,7 +20873,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16962,7 +20881,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16970,7 +20889,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -16980,7 +20899,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -16989,11 +20908,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[44] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[64] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -17002,15 +20921,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17018,7 +20937,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17026,7 +20945,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17034,7 +20953,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17047,13 +20966,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -17062,7 +20981,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17078,7 +20997,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17088,7 +21007,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -17097,11 +21016,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[44] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[64] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -17110,7 +21029,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -17119,7 +21038,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -17130,7 +21049,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -17141,7 +21060,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17151,7 +21070,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -17160,7 +21079,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17171,7 +21090,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -17180,7 +21099,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17191,7 +21110,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17199,7 +21118,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17207,7 +21126,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17215,7 +21134,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17228,7 +21147,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(44);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17249,7 +21168,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -17258,7 +21177,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17266,7 +21185,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17274,7 +21193,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17282,7 +21201,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17292,7 +21211,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -17301,11 +21220,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[45] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[65] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -17314,7 +21233,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17324,7 +21243,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -17333,7 +21252,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17344,7 +21263,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -17353,7 +21272,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17364,7 +21283,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -17373,15 +21292,15 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17389,7 +21308,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17397,7 +21316,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17405,7 +21324,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17418,7 +21337,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(45);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17437,7 +21356,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -17446,7 +21365,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17454,7 +21373,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17462,7 +21381,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17470,15 +21389,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -17487,7 +21406,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17498,7 +21417,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -17507,15 +21426,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17523,7 +21442,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17531,7 +21450,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17539,7 +21458,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17552,7 +21471,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(46);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17571,7 +21490,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -17580,7 +21499,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17588,7 +21507,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17596,7 +21515,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17604,7 +21523,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17614,7 +21533,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -17623,11 +21542,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[47] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[67] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -17636,7 +21555,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17646,7 +21565,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -17655,7 +21574,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -17664,7 +21583,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17675,7 +21594,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -17685,7 +21604,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -17696,7 +21615,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -17706,7 +21625,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -17717,7 +21636,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -17726,7 +21645,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17737,7 +21656,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -17746,15 +21665,15 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17762,7 +21681,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17770,7 +21689,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17778,7 +21697,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17791,7 +21710,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(47);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17811,7 +21730,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -17820,7 +21739,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17828,7 +21747,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17836,7 +21755,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17844,7 +21763,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -17854,7 +21773,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -17863,11 +21782,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[48] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[68] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -17876,7 +21795,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -17886,7 +21805,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -17895,7 +21814,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17906,7 +21825,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -17915,7 +21834,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -17926,7 +21845,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -17935,15 +21854,15 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[14] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17951,7 +21870,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17959,7 +21878,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17967,7 +21886,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17980,7 +21899,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(48);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -17999,7 +21918,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -18009,7 +21928,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -18018,11 +21937,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -18031,7 +21950,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -18041,7 +21960,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -18050,7 +21969,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -18059,7 +21978,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -18070,7 +21989,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -18079,7 +21998,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -18090,7 +22009,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -18101,7 +22020,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(49);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18119,7 +22038,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -18128,7 +22047,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18136,7 +22055,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18144,7 +22063,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18152,15 +22071,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[49] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18168,7 +22087,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18176,7 +22095,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18184,7 +22103,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18197,7 +22116,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(50);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -18219,7 +22138,7 @@ static void window_overlay_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x07B4: L_07B4: {
         // LD HL,0x9E00
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->hl = 0x9E00;
         ctx->pc = 0x07B7;
         gb_tick(ctx, 12);
@@ -18228,7 +22147,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07B7: L_07B7: {
         // LD DE,0xDCD2
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->de = 0xDCD2;
         ctx->pc = 0x07BA;
         gb_tick(ctx, 12);
@@ -18237,7 +22156,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BA: L_07BA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18247,7 +22166,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BB: L_07BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18255,7 +22174,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BC: L_07BC: {
         // INC DE
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18263,7 +22182,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BD: L_07BD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18273,7 +22192,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BE: L_07BE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18281,7 +22200,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BF: L_07BF: {
         // INC DE
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18289,7 +22208,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C0: L_07C0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18299,7 +22218,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C1: L_07C1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18309,7 +22228,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C2: L_07C2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x01;
         ctx->pc = 0x07C4;
         gb_tick(ctx, 8);
@@ -18318,7 +22237,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C4: L_07C4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18334,7 +22253,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C7: L_07C7: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -18344,7 +22263,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CA: L_07CA: {
         // AND A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07CB;
         gb_tick(ctx, 4);
@@ -18353,11 +22272,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CB: L_07CB: {
         // JP NZ,0x0849
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0849, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[51] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
             return;
         }
         gbrt_timed_jump(ctx, 0x07CE, 12);
@@ -18366,15 +22285,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CE: L_07CE: {
         // CALL 0x0777
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_call(ctx, 0x0777, 0x07D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[96] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
+        if (!off[137] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
         return;
     }
     case 0x07D1: L_07D1: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -18384,7 +22303,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D4: L_07D4: {
         // AND A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07D5;
         gb_tick(ctx, 4);
@@ -18393,11 +22312,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D5: L_07D5: {
         // JR Z,126
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0855, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[51] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
             return;
         }
         gbrt_timed_jump(ctx, 0x07D7, 8);
@@ -18406,7 +22325,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D7: L_07D7: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -18416,7 +22335,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DA: L_07DA: {
         // AND A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07DB;
         gb_tick(ctx, 4);
@@ -18425,11 +22344,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DB: L_07DB: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[51] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x07DD, 8);
@@ -18438,7 +22357,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DD: L_07DD: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x23;
         ctx->pc = 0x07DF;
         gb_tick(ctx, 8);
@@ -18447,7 +22366,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DF: L_07DF: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18463,7 +22382,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E2: L_07E2: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x19;
         ctx->pc = 0x07E4;
         gb_tick(ctx, 8);
@@ -18472,7 +22391,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E4: L_07E4: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18488,15 +22407,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E7: L_07E7: {
         // JP 0x0814
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_jump(ctx, 0x0814, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[51] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+        if (!off[71] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
         return;
     }
     case 0x07EA: L_07EA: {
         // LD A,0x8C
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x8C;
         ctx->pc = 0x07EC;
         gb_tick(ctx, 8);
@@ -18505,7 +22424,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EC: L_07EC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18521,7 +22440,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EF: L_07EF: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x19;
         ctx->pc = 0x07F1;
         gb_tick(ctx, 8);
@@ -18530,7 +22449,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F1: L_07F1: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18546,7 +22465,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F4: L_07F4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -18556,7 +22475,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F6: L_07F6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x07F8;
         gb_tick(ctx, 8);
@@ -18565,11 +22484,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F8: L_07F8: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0804, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[51] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
             return;
         }
         gbrt_timed_jump(ctx, 0x07FA, 8);
@@ -18578,7 +22497,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FA: L_07FA: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x32;
         ctx->pc = 0x07FC;
         gb_tick(ctx, 8);
@@ -18587,7 +22506,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FC: L_07FC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18603,7 +22522,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FF: L_07FF: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x23;
         ctx->pc = 0x0801;
         gb_tick(ctx, 8);
@@ -18612,7 +22531,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0801: L_0801: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18628,7 +22547,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0804: L_0804: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -18638,7 +22557,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0806: L_0806: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0808;
         gb_tick(ctx, 8);
@@ -18647,11 +22566,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0808: L_0808: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[51] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
             return;
         }
         gbrt_timed_jump(ctx, 0x080A, 8);
@@ -18660,7 +22579,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080A: L_080A: {
         // LD A,0xF0
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0xF0;
         ctx->pc = 0x080C;
         gb_tick(ctx, 8);
@@ -18669,7 +22588,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080C: L_080C: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18685,7 +22604,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080F: L_080F: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x23;
         ctx->pc = 0x0811;
         gb_tick(ctx, 8);
@@ -18694,7 +22613,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0811: L_0811: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18710,7 +22629,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0814: L_0814: {
         // LD A,(0xDF6D)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6D]);
         gb_tick(ctx, 1);
@@ -18720,7 +22639,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0817: L_0817: {
         // LD B,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = ctx->a;
         ctx->pc = 0x0818;
         gb_tick(ctx, 4);
@@ -18729,7 +22648,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0818: L_0818: {
         // LD A,(0xDF6C)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6C]);
         gb_tick(ctx, 1);
@@ -18739,7 +22658,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081B: L_081B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x081C;
         gb_tick(ctx, 4);
@@ -18748,7 +22667,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081C: L_081C: {
         // LD (0xDF6C),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18764,7 +22683,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081F: L_081F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -18774,7 +22693,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0821: L_0821: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0823;
         gb_tick(ctx, 8);
@@ -18783,7 +22702,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0823: L_0823: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18799,7 +22718,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0825: L_0825: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -18809,7 +22728,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0827: L_0827: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0829;
         gb_tick(ctx, 8);
@@ -18818,7 +22737,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0829: L_0829: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18834,7 +22753,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082B: L_082B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -18844,7 +22763,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082E: L_082E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = ctx->a;
         ctx->pc = 0x082F;
         gb_tick(ctx, 4);
@@ -18853,7 +22772,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082F: L_082F: {
         // LD A,(0xDF7C)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7C]);
         gb_tick(ctx, 1);
@@ -18863,7 +22782,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0832: L_0832: {
         // SUB B
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0833;
         gb_tick(ctx, 4);
@@ -18872,7 +22791,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0833: L_0833: {
         // SUB 0x4A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_sub8(ctx, 0x4A);
         ctx->pc = 0x0835;
         gb_tick(ctx, 8);
@@ -18881,7 +22800,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0835: L_0835: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18897,7 +22816,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0838: L_0838: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -18908,7 +22827,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083A: L_083A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -18918,7 +22837,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083D: L_083D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = ctx->a;
         ctx->pc = 0x083E;
         gb_tick(ctx, 4);
@@ -18927,7 +22846,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083E: L_083E: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7A]);
         gb_tick(ctx, 1);
@@ -18937,7 +22856,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0841: L_0841: {
         // SUB B
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0842;
         gb_tick(ctx, 4);
@@ -18946,7 +22865,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0842: L_0842: {
         // SUB 0x16
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_sub8(ctx, 0x16);
         ctx->pc = 0x0844;
         gb_tick(ctx, 8);
@@ -18955,7 +22874,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0844: L_0844: {
         // LD (0xDF66),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18971,7 +22890,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0847: L_0847: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -18982,15 +22901,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0849: L_0849: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_call(ctx, 0x0890, 0x084C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x084C: L_084C: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19000,7 +22919,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x084E: L_084E: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a |= 0x40;
         ctx->pc = 0x0850;
         gb_tick(ctx, 8);
@@ -19009,7 +22928,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0850: L_0850: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a |= 0x20;
         ctx->pc = 0x0852;
         gb_tick(ctx, 8);
@@ -19018,7 +22937,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0852: L_0852: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -19029,13 +22948,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0854: L_0854: {
         // RET
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0855: L_0855: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19045,7 +22964,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0857: L_0857: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a |= 0x40;
         ctx->pc = 0x0859;
         gb_tick(ctx, 8);
@@ -19054,7 +22973,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0859: L_0859: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a |= 0x20;
         ctx->pc = 0x085B;
         gb_tick(ctx, 8);
@@ -19063,7 +22982,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085B: L_085B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -19074,7 +22993,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085D: L_085D: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -19084,7 +23003,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0860: L_0860: {
         // AND A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0861;
         gb_tick(ctx, 4);
@@ -19093,11 +23012,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0861: L_0861: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0887, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[51] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
             return;
         }
         gbrt_timed_jump(ctx, 0x0863, 8);
@@ -19106,23 +23025,23 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0863: L_0863: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_call(ctx, 0x0890, 0x0866);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[55] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[75] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x0866: L_0866: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_call(ctx, 0x17DE, 0x0869);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
+        if (!off[102] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
         return;
     }
     case 0x0869: L_0869: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -19132,7 +23051,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086C: L_086C: {
         // DEC A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x086D;
         gb_tick(ctx, 4);
@@ -19141,7 +23060,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086D: L_086D: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19157,11 +23076,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0870: L_0870: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0886, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[51] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
             return;
         }
         gbrt_timed_jump(ctx, 0x0872, 8);
@@ -19170,7 +23089,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0872: L_0872: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x08;
         ctx->pc = 0x0874;
         gb_tick(ctx, 8);
@@ -19179,7 +23098,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0874: L_0874: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19195,7 +23114,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0877: L_0877: {
         // LD A,(0xC3F9)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F9) : ctx->wram[0x03F9]);
         gb_tick(ctx, 1);
@@ -19205,7 +23124,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087A: L_087A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x087C;
         gb_tick(ctx, 8);
@@ -19214,7 +23133,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087C: L_087C: {
         // LD (0xC3F9),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19230,7 +23149,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087F: L_087F: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -19240,7 +23159,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0882: L_0882: {
         // DEC A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0883;
         gb_tick(ctx, 4);
@@ -19249,7 +23168,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0883: L_0883: {
         // LD (0xC3F8),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19265,13 +23184,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0886: L_0886: {
         // RET
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0887: L_0887: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x7F;
         ctx->pc = 0x0889;
         gb_tick(ctx, 8);
@@ -19280,7 +23199,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0889: L_0889: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19291,7 +23210,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088B: L_088B: {
         // XOR A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x088C;
         gb_tick(ctx, 4);
@@ -19300,7 +23219,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088C: L_088C: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19316,13 +23235,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088F: L_088F: {
         // RET
-        GBRT_COUNT_NATIVE(51);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1AD7: L_1AD7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1AD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19330,7 +23249,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AD8: L_1AD8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19340,7 +23259,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADA: L_1ADA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1ADB;
@@ -19349,7 +23268,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADB: L_1ADB: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = 0x06;
         ctx->pc = 0x1ADD;
         gb_tick(ctx, 8);
@@ -19358,7 +23277,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADD: L_1ADD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19374,7 +23293,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADF: L_1ADF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19386,7 +23305,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE2: L_1AE2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19396,7 +23315,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE3: L_1AE3: {
         // POP AF
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19409,7 +23328,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE4: L_1AE4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19425,7 +23344,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE6: L_1AE6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19437,7 +23356,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE9: L_1AE9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = ctx->c;
         ctx->pc = 0x1AEA;
         gb_tick(ctx, 4);
@@ -19446,7 +23365,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEA: L_1AEA: {
         // POP BC
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19454,13 +23373,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEB: L_1AEB: {
         // RET
-        GBRT_COUNT_NATIVE(52);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B0E: L_1B0E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19468,7 +23387,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B0F: L_1B0F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19476,7 +23395,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B10: L_1B10: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19486,7 +23405,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B11: L_1B11: {
         // INC E
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B12;
         gb_tick(ctx, 4);
@@ -19495,7 +23414,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B12: L_1B12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19503,7 +23422,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B13: L_1B13: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19513,7 +23432,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B14: L_1B14: {
         // INC E
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B15;
         gb_tick(ctx, 4);
@@ -19522,7 +23441,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B15: L_1B15: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19530,7 +23449,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B16: L_1B16: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19540,7 +23459,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B17: L_1B17: {
         // INC E
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B18;
         gb_tick(ctx, 4);
@@ -19549,7 +23468,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B18: L_1B18: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19559,7 +23478,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B19: L_1B19: {
         // INC HL
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19567,7 +23486,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1A: L_1B1A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -19577,7 +23496,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1D: L_1B1D: {
         // CPL
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19588,7 +23507,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1E: L_1B1E: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x1B20;
         gb_tick(ctx, 8);
@@ -19597,11 +23516,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B20: L_1B20: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[53] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
+            if (!off[73] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B22, 8);
@@ -19610,7 +23529,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B22: L_1B22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->b = ctx->a;
         ctx->pc = 0x1B23;
         gb_tick(ctx, 4);
@@ -19619,7 +23538,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B23: L_1B23: {
         // SLA C
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B25;
         gb_tick(ctx, 8);
@@ -19628,7 +23547,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B25: L_1B25: {
         // SLA C
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B27;
         gb_tick(ctx, 8);
@@ -19637,7 +23556,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B27: L_1B27: {
         // DEC B
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1B28;
         gb_tick(ctx, 4);
@@ -19646,11 +23565,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B28: L_1B28: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B23, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[53] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
+            if (!off[73] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B2A, 8);
@@ -19659,7 +23578,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2A: L_1B2A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = ctx->c;
         ctx->pc = 0x1B2B;
         gb_tick(ctx, 4);
@@ -19668,7 +23587,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2B: L_1B2B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19678,7 +23597,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2C: L_1B2C: {
         // INC E
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B2D;
         gb_tick(ctx, 4);
@@ -19687,7 +23606,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2D: L_1B2D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = 0x00;
         ctx->pc = 0x1B2F;
         gb_tick(ctx, 8);
@@ -19696,7 +23615,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2F: L_1B2F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19706,7 +23625,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B30: L_1B30: {
         // INC E
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B31;
         gb_tick(ctx, 4);
@@ -19715,7 +23634,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B31: L_1B31: {
         // POP BC
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19723,13 +23642,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B32: L_1B32: {
         // RET
-        GBRT_COUNT_NATIVE(53);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B58: L_1B58: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1B59;
@@ -19738,7 +23657,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B59: L_1B59: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19746,7 +23665,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5A: L_1B5A: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -19756,7 +23675,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5B: L_1B5B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5C;
         gb_tick(ctx, 4);
@@ -19765,7 +23684,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5C: L_1B5C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5D;
         gb_tick(ctx, 4);
@@ -19774,7 +23693,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5D: L_1B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5E;
         gb_tick(ctx, 4);
@@ -19783,7 +23702,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5E: L_1B5E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->d = ctx->a;
         ctx->pc = 0x1B5F;
         gb_tick(ctx, 4);
@@ -19792,7 +23711,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5F: L_1B5F: {
         // LD HL,0xFFAA
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = 0xFFAA;
         ctx->pc = 0x1B62;
         gb_tick(ctx, 12);
@@ -19801,7 +23720,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B62: L_1B62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19811,7 +23730,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B63: L_1B63: {
         // SUB D
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B64;
         gb_tick(ctx, 4);
@@ -19820,7 +23739,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B64: L_1B64: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19830,7 +23749,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B65: L_1B65: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19838,7 +23757,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B66: L_1B66: {
         // INC BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19846,7 +23765,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B67: L_1B67: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -19856,7 +23775,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B68: L_1B68: {
         // POP BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19864,7 +23783,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B69: L_1B69: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6A;
         gb_tick(ctx, 4);
@@ -19873,7 +23792,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6A: L_1B6A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6B;
         gb_tick(ctx, 4);
@@ -19882,7 +23801,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6B: L_1B6B: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x1B6D;
         gb_tick(ctx, 8);
@@ -19891,7 +23810,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6D: L_1B6D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->d = ctx->a;
         ctx->pc = 0x1B6E;
         gb_tick(ctx, 4);
@@ -19900,7 +23819,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6E: L_1B6E: {
         // LD HL,0xFFAE
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = 0xFFAE;
         ctx->pc = 0x1B71;
         gb_tick(ctx, 12);
@@ -19909,7 +23828,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B71: L_1B71: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19919,7 +23838,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B72: L_1B72: {
         // SUB D
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B73;
         gb_tick(ctx, 4);
@@ -19928,7 +23847,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B73: L_1B73: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19938,7 +23857,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B74: L_1B74: {
         // POP HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19946,7 +23865,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B75: L_1B75: {
         // POP AF
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -19959,7 +23878,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B76: L_1B76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->d = ctx->a;
         ctx->pc = 0x1B77;
         gb_tick(ctx, 4);
@@ -19968,7 +23887,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B77: L_1B77: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -19978,7 +23897,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B78: L_1B78: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19994,7 +23913,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7A: L_1B7A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20002,7 +23921,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7B: L_1B7B: {
         // INC BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20010,7 +23929,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7C: L_1B7C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20020,7 +23939,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7D: L_1B7D: {
         // DEC A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1B7E;
         gb_tick(ctx, 4);
@@ -20029,7 +23948,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7E: L_1B7E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B7F;
         gb_tick(ctx, 4);
@@ -20038,7 +23957,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7F: L_1B7F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B80;
         gb_tick(ctx, 4);
@@ -20047,7 +23966,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B80: L_1B80: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B81;
         gb_tick(ctx, 4);
@@ -20056,7 +23975,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B81: L_1B81: {
         // LD HL,0x5F23
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = 0x5F23;
         ctx->pc = 0x1B84;
         gb_tick(ctx, 12);
@@ -20065,7 +23984,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B84: L_1B84: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B85;
         gb_tick(ctx, 4);
@@ -20074,7 +23993,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B85: L_1B85: {
         // LD L,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x1B86;
         gb_tick(ctx, 4);
@@ -20083,7 +24002,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B86: L_1B86: {
         // LD A,H
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->h;
         ctx->pc = 0x1B87;
         gb_tick(ctx, 4);
@@ -20092,7 +24011,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B87: L_1B87: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B89;
         gb_tick(ctx, 8);
@@ -20101,7 +24020,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B89: L_1B89: {
         // LD H,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x1B8A;
         gb_tick(ctx, 4);
@@ -20110,7 +24029,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8A: L_1B8A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20120,7 +24039,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8C: L_1B8C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B8D;
         gb_tick(ctx, 4);
@@ -20129,7 +24048,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8D: L_1B8D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B8E;
         gb_tick(ctx, 4);
@@ -20138,7 +24057,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8E: L_1B8E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x1B8F;
         gb_tick(ctx, 4);
@@ -20147,7 +24066,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8F: L_1B8F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->h;
         ctx->pc = 0x1B90;
         gb_tick(ctx, 4);
@@ -20156,7 +24075,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B90: L_1B90: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B92;
         gb_tick(ctx, 8);
@@ -20165,7 +24084,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B92: L_1B92: {
         // LD H,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x1B93;
         gb_tick(ctx, 4);
@@ -20174,7 +24093,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B93: L_1B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20182,7 +24101,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B94: L_1B94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->c = ctx->a;
         ctx->pc = 0x1B95;
         gb_tick(ctx, 4);
@@ -20191,7 +24110,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B95: L_1B95: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20201,7 +24120,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B96: L_1B96: {
         // POP HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20209,7 +24128,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B97: L_1B97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20219,7 +24138,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B99: L_1B99: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x1B9B;
         gb_tick(ctx, 8);
@@ -20228,7 +24147,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9B: L_1B9B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20239,7 +24158,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9C: L_1B9C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20249,7 +24168,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9E: L_1B9E: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1BA0;
         gb_tick(ctx, 8);
@@ -20258,7 +24177,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA0: L_1BA0: {
         // SWAP A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x1BA2;
         gb_tick(ctx, 8);
@@ -20267,7 +24186,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA2: L_1BA2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BA3;
         gb_tick(ctx, 4);
@@ -20276,7 +24195,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA3: L_1BA3: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20292,7 +24211,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA5: L_1BA5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1BA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20300,7 +24219,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA6: L_1BA6: {
         // LD L,D
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->d;
         ctx->pc = 0x1BA7;
         gb_tick(ctx, 4);
@@ -20309,7 +24228,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA7: L_1BA7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = 0x00;
         ctx->pc = 0x1BA9;
         gb_tick(ctx, 8);
@@ -20318,7 +24237,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA9: L_1BA9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1BAA;
         gb_tick(ctx, 8);
@@ -20327,7 +24246,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAA: L_1BAA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->l;
         ctx->pc = 0x1BAB;
         gb_tick(ctx, 4);
@@ -20336,7 +24255,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAB: L_1BAB: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BAD;
         gb_tick(ctx, 8);
@@ -20345,7 +24264,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAD: L_1BAD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x1BAE;
         gb_tick(ctx, 4);
@@ -20354,7 +24273,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAE: L_1BAE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->h;
         ctx->pc = 0x1BAF;
         gb_tick(ctx, 4);
@@ -20363,7 +24282,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAF: L_1BAF: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BB1;
         gb_tick(ctx, 8);
@@ -20372,7 +24291,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB1: L_1BB1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x1BB2;
         gb_tick(ctx, 4);
@@ -20381,7 +24300,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB2: L_1BB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20389,7 +24308,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB3: L_1BB3: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20399,7 +24318,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB4: L_1BB4: {
         // ADD A,0x11
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, 0x11);
         ctx->pc = 0x1BB6;
         gb_tick(ctx, 8);
@@ -20408,7 +24327,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB6: L_1BB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->l = ctx->a;
         ctx->pc = 0x1BB7;
         gb_tick(ctx, 4);
@@ -20417,7 +24336,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB7: L_1BB7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->h;
         ctx->pc = 0x1BB8;
         gb_tick(ctx, 4);
@@ -20426,7 +24345,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB8: L_1BB8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BBA;
         gb_tick(ctx, 8);
@@ -20435,7 +24354,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBA: L_1BBA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->h = ctx->a;
         ctx->pc = 0x1BBB;
         gb_tick(ctx, 4);
@@ -20444,7 +24363,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBB: L_1BBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20454,7 +24373,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBD: L_1BBD: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20465,7 +24384,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBE: L_1BBE: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20481,7 +24400,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC0: L_1BC0: {
         // POP HL
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1BC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20489,7 +24408,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC1: L_1BC1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20497,7 +24416,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC2: L_1BC2: {
         // RET
-        GBRT_COUNT_NATIVE(54);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20528,7 +24447,7 @@ void func_0890(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0890: L_0890: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -20538,7 +24457,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0893: L_0893: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -20549,7 +24468,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0895: L_0895: {
         // LD A,(0xDF66)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF66) : ctx->wram[(ctx->wram_bank << 12) | 0x0F66]);
         gb_tick(ctx, 1);
@@ -20559,7 +24478,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0898: L_0898: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -20570,7 +24489,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089A: L_089A: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -20580,7 +24499,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089D: L_089D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         ctx->b = ctx->a;
         ctx->pc = 0x089E;
         gb_tick(ctx, 4);
@@ -20589,7 +24508,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089E: L_089E: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -20599,7 +24518,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A1: L_08A1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A2;
         gb_tick(ctx, 4);
@@ -20608,7 +24527,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A2: L_08A2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A3;
         gb_tick(ctx, 4);
@@ -20617,7 +24536,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A3: L_08A3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A4;
         gb_tick(ctx, 4);
@@ -20626,7 +24545,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A4: L_08A4: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x08A5;
         gb_tick(ctx, 4);
@@ -20635,7 +24554,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A5: L_08A5: {
         // DEC A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x08A6;
         gb_tick(ctx, 4);
@@ -20644,7 +24563,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A6: L_08A6: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -20655,7 +24574,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A8: L_08A8: {
         // RET
-        GBRT_COUNT_NATIVE(55);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -18,16 +18,25 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
+void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
+void func_0bcf(gb_context* ctx);
+void func_0bda(gb_context* ctx);
+void func_0be5(gb_context* ctx);
 void func_0c08(gb_context* ctx);
+void func_0caa(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
+void func_14c2(gb_context* ctx);
+void func_1506(gb_context* ctx);
 void func_1ad7(gb_context* ctx);
 void func_1b58(gb_context* ctx);
 void func_1bca(gb_context* ctx);
@@ -35,17 +44,20 @@ void func_1c2f(gb_context* ctx);
 void func_1c81(gb_context* ctx);
 void func_1cb5(gb_context* ctx);
 void func_1ce5(gb_context* ctx);
+void func_2202(gb_context* ctx);
 void func_2390(gb_context* ctx);
 void func_23d7(gb_context* ctx);
 void func_27c5(gb_context* ctx);
 void func_2998(gb_context* ctx);
 void func_2a19(gb_context* ctx);
+void func_2a23(gb_context* ctx);
 void func_2b75(gb_context* ctx);
+void func_2d56(gb_context* ctx);
 void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 2055 instruction(s) in 64 routine(s):
+// Region home_main_region: bank 0x00, 2736 instruction(s) in 85 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -83,6 +95,27 @@ void rst_00(gb_context* ctx);
 //   leave_scene                  0x2AA5-0x2AB1  reconstructed
 //   life_lost                    0x2AB2-0x2B53  reconstructed
 //   message_queue_step           0x2C0A-0x2C8C  reconstructed
+//   left_edge_check              0x2D22-0x2D53  reconstructed
+//   start_fall                   0x2D67-0x2D70  reconstructed
+//   gravity_step                 0x3382-0x33A3  reconstructed
+//   step_counter                 0x33A4-0x33C4  reconstructed
+//   table_step                   0x33C5-0x33F3  reconstructed
+//   delay_countdown              0x33F4-0x340E  reconstructed
+//   type_dispatch                0x3416-0x3456  reconstructed
+//   despawn_check                0x3457-0x34CE  reconstructed
+//   type_offset                  0x3732-0x3763  reconstructed
+//   scene_setup_03b6             0x03B6-0x03E1  reconstructed
+//   scene_setup_03e2             0x03E2-0x040D  reconstructed
+//   scene_setup_0412             0x0412-0x0453  reconstructed
+//   spawn_list_builder           0x0474-0x04A6  reconstructed
+//   scene_setup_04a8             0x04A8-0x04D2  reconstructed
+//   scene_setup_04e2             0x04E2-0x0534  reconstructed
+//   scene_setup_0535             0x0535-0x055B  reconstructed
+//   spawn_pass                   0x2071-0x2127  reconstructed
+//   spawn_running_slot           0x2167-0x217D  reconstructed
+//   spawn_object                 0x217E-0x21DD  reconstructed
+//   free_record_search           0x21EA-0x2200  reconstructed
+//   area_test                    0x2213-0x224B  reconstructed
 //   frame_handler_05f8           0x05F8-0x0641  reconstructed
 //   frame_handler_band           0x065F-0x067C  reconstructed
 //   frame_handler_timer          0x06A6-0x0776  reconstructed
@@ -119,23 +152,23 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[62] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
         return;
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[99] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[140] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(152);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -144,7 +177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -153,7 +186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(152);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -162,7 +195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(152);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -171,7 +204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -180,13 +213,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(153);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -195,7 +228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(153);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -204,7 +237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(153);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -213,7 +246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(153);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -222,7 +255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(153);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -231,13 +264,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(154);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -246,7 +279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -254,7 +287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -264,7 +297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -272,7 +305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(154);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -285,7 +318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -293,13 +326,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -307,7 +340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -315,7 +348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(155);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -323,7 +356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(155);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -331,45 +364,45 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[105] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0100: L_0100: {
         // NOP
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(76);
         ctx->pc = 0x0101;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -377,23 +410,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0101: L_0101: {
         // JP 0x0150
-        GBRT_COUNT_NATIVE(56);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_jump(ctx, 0x0150, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[57] && gb_rom_bank_of(ctx, 0x0150) == 0x00) goto L_0150;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x0150) == 0x00) goto L_0150;
         return;
     }
     case 0x0150: L_0150: {
         // JP 0x09CA
-        GBRT_COUNT_NATIVE(57);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x09CA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[58] && gb_rom_bank_of(ctx, 0x09CA) == 0x00) goto L_09CA;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x09CA) == 0x00) goto L_09CA;
         return;
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -402,7 +435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -413,7 +446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -424,13 +457,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -440,7 +473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -449,7 +482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -457,7 +490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -470,7 +503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -486,7 +519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -498,21 +531,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
+        if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
         return;
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x016C: L_016C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         ctx->c = ctx->a;
         ctx->pc = 0x016D;
         gb_tick(ctx, 4);
@@ -521,7 +554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016D: L_016D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -531,7 +564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016F: L_016F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0170;
@@ -540,7 +573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0170: L_0170: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x01;
         ctx->pc = 0x0172;
         gb_tick(ctx, 8);
@@ -549,7 +582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0172: L_0172: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -565,7 +598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0174: L_0174: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -577,7 +610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0177: L_0177: {
         // LD A,C
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = ctx->c;
         ctx->pc = 0x0178;
         gb_tick(ctx, 4);
@@ -586,23 +619,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0178: L_0178: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1BCA, 0x017B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[25] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
         return;
     }
     case 0x017B: L_017B: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x1B58, 0x017E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[54] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
         return;
     }
     case 0x017E: L_017E: {
         // POP AF
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -615,7 +648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017F: L_017F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -631,7 +664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0181: L_0181: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -643,13 +676,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0184: L_0184: {
         // RET
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0185: L_0185: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -659,7 +692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0187: L_0187: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0188;
@@ -668,7 +701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0188: L_0188: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = 0x01;
         ctx->pc = 0x018A;
         gb_tick(ctx, 8);
@@ -677,7 +710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018A: L_018A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -693,7 +726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018C: L_018C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -705,19 +738,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018F: L_018F: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_call(ctx, 0x7522, 0x0192);
         return;
     }
     case 0x0192: L_0192: {
         // CALL 0x61C5
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_call(ctx, 0x61C5, 0x0195);
         return;
     }
     case 0x0195: L_0195: {
         // POP AF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -730,7 +763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0196: L_0196: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -746,7 +779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0198: L_0198: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -758,13 +791,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x019B: L_019B: {
         // RET
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -780,7 +813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022C: L_022C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -792,13 +825,398 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022F: L_022F: {
         // RET
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x03B6: L_03B6: {
+        // LD A,0x09
+        GBRT_COUNT_NATIVE(122);
+        ctx->a = 0x09;
+        ctx->pc = 0x03B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03B8: L_03B8: {
+        // LD (0xDC68),A
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC68, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03BB: L_03BB: {
+        // LD A,0x07
+        GBRT_COUNT_NATIVE(122);
+        ctx->a = 0x07;
+        ctx->pc = 0x03BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03BD: L_03BD: {
+        // LD (0xDC69),A
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC69, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03C0: L_03C0: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(122);
+        gbrt_timed_rst(ctx, 0x0008, 0x03C1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x03C4: L_03C4: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03C6: L_03C6: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(122);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x03C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03C7: L_03C7: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03CA: L_03CA: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03CC: L_03CC: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x03CF) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x03CF: L_03CF: {
+        // LD DE,0x478B
+        GBRT_COUNT_NATIVE(122);
+        ctx->de = 0x478B;
+        ctx->pc = 0x03D2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03D2: L_03D2: {
+        // LD BC,0x0001
+        GBRT_COUNT_NATIVE(122);
+        ctx->bc = 0x0001;
+        ctx->pc = 0x03D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03D5: L_03D5: {
+        // LD HL,0xD5A5
+        GBRT_COUNT_NATIVE(122);
+        ctx->hl = 0xD5A5;
+        ctx->pc = 0x03D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03D8: L_03D8: {
+        // CALL 0x0474
+        GBRT_COUNT_NATIVE(122);
+        gbrt_timed_call(ctx, 0x0474, 0x03DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        return;
+    }
+    case 0x03DB: L_03DB: {
+        // POP AF
+        GBRT_COUNT_NATIVE(122);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x03DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03DC: L_03DC: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03DE: L_03DE: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(122);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x03E1) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x03E1: L_03E1: {
+        // RET
+        GBRT_COUNT_NATIVE(122);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x03E2: L_03E2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(123);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03E4: L_03E4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(123);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x03E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03E5: L_03E5: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(123);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03E8: L_03E8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(123);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03EA: L_03EA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(123);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x03ED) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x03ED: L_03ED: {
+        // LD A,0x1B
+        GBRT_COUNT_NATIVE(123);
+        ctx->a = 0x1B;
+        ctx->pc = 0x03EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03EF: L_03EF: {
+        // LD (0xDC68),A
+        GBRT_COUNT_NATIVE(123);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC68, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03F2: L_03F2: {
+        // LD A,0x15
+        GBRT_COUNT_NATIVE(123);
+        ctx->a = 0x15;
+        ctx->pc = 0x03F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03F4: L_03F4: {
+        // LD (0xDC69),A
+        GBRT_COUNT_NATIVE(123);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC69, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03F7: L_03F7: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(123);
+        gbrt_timed_rst(ctx, 0x0008, 0x03F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x03FB: L_03FB: {
+        // LD DE,0x4D50
+        GBRT_COUNT_NATIVE(123);
+        ctx->de = 0x4D50;
+        ctx->pc = 0x03FE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03FE: L_03FE: {
+        // LD BC,0x0002
+        GBRT_COUNT_NATIVE(123);
+        ctx->bc = 0x0002;
+        ctx->pc = 0x0401;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0401: L_0401: {
+        // LD HL,0xD5A5
+        GBRT_COUNT_NATIVE(123);
+        ctx->hl = 0xD5A5;
+        ctx->pc = 0x0404;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0404: L_0404: {
+        // CALL 0x0474
+        GBRT_COUNT_NATIVE(123);
+        gbrt_timed_call(ctx, 0x0474, 0x0407);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        return;
+    }
+    case 0x0407: L_0407: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(123);
+        gbrt_timed_rst(ctx, 0x0008, 0x0408);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x040B: L_040B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(123);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x040C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x040C: L_040C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(123);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x040E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[87]) return;
+        [[fallthrough]];
+    }
     case 0x040E: L_040E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -810,13 +1228,270 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0411: L_0411: {
         // RET
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0412: L_0412: {
+        // CALL 0x4BFB
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_call(ctx, 0x4BFB, 0x0415);
+        return;
+    }
+    case 0x0415: L_0415: {
+        // LD A,0x1E
+        GBRT_COUNT_NATIVE(124);
+        ctx->a = 0x1E;
+        ctx->pc = 0x0417;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0417: L_0417: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x041A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x041A: L_041A: {
+        // CALL 0x4A59
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_call(ctx, 0x4A59, 0x041D);
+        return;
+    }
+    case 0x041D: L_041D: {
+        // CALL 0x2C8D
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_call(ctx, 0x2C8D, 0x0420);
+        return;
+    }
+    case 0x0420: L_0420: {
+        // LD A,0x09
+        GBRT_COUNT_NATIVE(124);
+        ctx->a = 0x09;
+        ctx->pc = 0x0422;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0422: L_0422: {
+        // LD (0xDC68),A
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC68, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0425;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0425: L_0425: {
+        // LD A,0x07
+        GBRT_COUNT_NATIVE(124);
+        ctx->a = 0x07;
+        ctx->pc = 0x0427;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0427: L_0427: {
+        // LD (0xDC69),A
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC69, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x042A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x042A: L_042A: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_rst(ctx, 0x0008, 0x042B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x042E: L_042E: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0430;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0430: L_0430: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(124);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0431;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0431: L_0431: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0434;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0434: L_0434: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0436;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0436: L_0436: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0439;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0439) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0439: L_0439: {
+        // LD DE,0x4588
+        GBRT_COUNT_NATIVE(124);
+        ctx->de = 0x4588;
+        ctx->pc = 0x043C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x043C: L_043C: {
+        // LD BC,0x0001
+        GBRT_COUNT_NATIVE(124);
+        ctx->bc = 0x0001;
+        ctx->pc = 0x043F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x043F: L_043F: {
+        // LD HL,0xD5A5
+        GBRT_COUNT_NATIVE(124);
+        ctx->hl = 0xD5A5;
+        ctx->pc = 0x0442;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0442: L_0442: {
+        // CALL 0x0474
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_call(ctx, 0x0474, 0x0445);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        return;
+    }
+    case 0x0445: L_0445: {
+        // POP AF
+        GBRT_COUNT_NATIVE(124);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0446;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0446: L_0446: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0448;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0448: L_0448: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(124);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x044B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x044B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x044B: L_044B: {
+        // LD HL,0x2D84
+        GBRT_COUNT_NATIVE(124);
+        ctx->hl = 0x2D84;
+        ctx->pc = 0x044E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x044E: L_044E: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_call(ctx, 0x2D56, 0x0451);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x0451: L_0451: {
+        // JP 0x454B
+        GBRT_COUNT_NATIVE(124);
+        gbrt_timed_jump(ctx, 0x454B, 16);
         return;
     }
     case 0x0463: L_0463: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -826,7 +1501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0465: L_0465: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0466;
@@ -835,7 +1510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0466: L_0466: {
         // LD A,E
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = ctx->e;
         ctx->pc = 0x0467;
         gb_tick(ctx, 4);
@@ -844,7 +1519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0467: L_0467: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -860,7 +1535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0469: L_0469: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -872,7 +1547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046C: L_046C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -882,7 +1557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046D: L_046D: {
         // POP AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -895,7 +1570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046E: L_046E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -911,7 +1586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0470: L_0470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -923,19 +1598,1041 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0473: L_0473: {
         // RET
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0474: L_0474: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0475;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0475: L_0475: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0476;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0476: L_0476: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0477;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0477: L_0477: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0478;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0478: L_0478: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0479;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0479: L_0479: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x047A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x047A: L_047A: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x047B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x047B: L_047B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x047C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x047C: L_047C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x047D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x047D: L_047D: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x047E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x047E: L_047E: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x047F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x047F: L_047F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x0480;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0480: L_0480: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0481;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0481: L_0481: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(125);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x0483;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0483: L_0483: {
+        // ADD A,0x3F
+        GBRT_COUNT_NATIVE(125);
+        gb_add8(ctx, 0x3F);
+        ctx->pc = 0x0485;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0485: L_0485: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0486;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0486: L_0486: {
+        // LD A,(0xDC68)
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC68) : ctx->wram[(ctx->wram_bank << 12) | 0x0C68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0489;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0489: L_0489: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x048A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x048A: L_048A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(125);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x048B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x048B: L_048B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x048C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x048C: L_048C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x048D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x048D: L_048D: {
+        // LD A,(0xDC69)
+        GBRT_COUNT_NATIVE(125);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC69) : ctx->wram[(ctx->wram_bank << 12) | 0x0C69]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0490;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0490: L_0490: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0491;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0491: L_0491: {
+        // XOR A
+        GBRT_COUNT_NATIVE(125);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0492;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0492: L_0492: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0493;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0493: L_0493: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0494;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0494: L_0494: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0495;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0495: L_0495: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0496;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0496: L_0496: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0497;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0497: L_0497: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(125);
+        ctx->a = 0x0B;
+        ctx->pc = 0x0499;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0499: L_0499: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x049A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x049A: L_049A: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(125);
+        ctx->a = 0x20;
+        ctx->pc = 0x049C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x049C: L_049C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x049D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x049D: L_049D: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x049E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x049E: L_049E: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x049F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x049F: L_049F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x04A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04A0: L_04A0: {
+        // INC DE
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x04A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04A1: L_04A1: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x04A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04A2: L_04A2: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(125);
+        ctx->a = ctx->b;
+        ctx->pc = 0x04A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04A3: L_04A3: {
+        // OR C
+        GBRT_COUNT_NATIVE(125);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x04A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04A4: L_04A4: {
+        // JR NZ,-50
+        GBRT_COUNT_NATIVE(125);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0474, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x04A6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04A6: L_04A6: {
+        // RET
+        GBRT_COUNT_NATIVE(125);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x04A8: L_04A8: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04AB: L_04AB: {
+        // XOR A
+        GBRT_COUNT_NATIVE(126);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x04AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04AC: L_04AC: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04AF: L_04AF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(126);
+        ctx->a = 0x01;
+        ctx->pc = 0x04B1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04B1: L_04B1: {
+        // LD (0xDEF5),A
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04B4: L_04B4: {
+        // LD A,(0xDF62)
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF62) : ctx->wram[(ctx->wram_bank << 12) | 0x0F62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04B7: L_04B7: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(126);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x04B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04B9: L_04B9: {
+        // JR Z,39
+        GBRT_COUNT_NATIVE(126);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x04E2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[127] && gb_rom_bank_of(ctx, 0x04E2) == 0x00) goto L_04E2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x04BB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04BB: L_04BB: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(126);
+        gbrt_timed_rst(ctx, 0x0008, 0x04BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x04C2: L_04C2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(126);
+        ctx->l = ctx->a;
+        ctx->pc = 0x04C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04C3: L_04C3: {
+        // LD A,(0xDFB1)
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04C6: L_04C6: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(126);
+        ctx->h = ctx->a;
+        ctx->pc = 0x04C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04C7: L_04C7: {
+        // LD A,(0xDFB2)
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04CA: L_04CA: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(126);
+        ctx->e = ctx->a;
+        ctx->pc = 0x04CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04CB: L_04CB: {
+        // LD A,(0xDFB3)
+        GBRT_COUNT_NATIVE(126);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04CE: L_04CE: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(126);
+        ctx->d = ctx->a;
+        ctx->pc = 0x04CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04CF: L_04CF: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(126);
+        gbrt_timed_rst(ctx, 0x0008, 0x04D0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x04E2: L_04E2: {
+        // CALL 0x454B
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_call(ctx, 0x454B, 0x04E5);
+        return;
+    }
+    case 0x04E5: L_04E5: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04E7: L_04E7: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(127);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x04E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04E8: L_04E8: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04EB: L_04EB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04ED: L_04ED: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x04F0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x04F0: L_04F0: {
+        // LD A,0x1B
+        GBRT_COUNT_NATIVE(127);
+        ctx->a = 0x1B;
+        ctx->pc = 0x04F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04F2: L_04F2: {
+        // LD (0xDC68),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC68, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04F5: L_04F5: {
+        // LD A,0x15
+        GBRT_COUNT_NATIVE(127);
+        ctx->a = 0x15;
+        ctx->pc = 0x04F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04F7: L_04F7: {
+        // LD (0xDC69),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC69, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x04FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x04FA: L_04FA: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_rst(ctx, 0x0008, 0x04FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x04FE: L_04FE: {
+        // LD DE,0x4ED1
+        GBRT_COUNT_NATIVE(127);
+        ctx->de = 0x4ED1;
+        ctx->pc = 0x0501;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0501: L_0501: {
+        // LD BC,0x0001
+        GBRT_COUNT_NATIVE(127);
+        ctx->bc = 0x0001;
+        ctx->pc = 0x0504;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0504: L_0504: {
+        // LD HL,0xD609
+        GBRT_COUNT_NATIVE(127);
+        ctx->hl = 0xD609;
+        ctx->pc = 0x0507;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0507: L_0507: {
+        // CALL 0x0474
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_call(ctx, 0x0474, 0x050A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        return;
+    }
+    case 0x050A: L_050A: {
+        // LD DE,0x4F01
+        GBRT_COUNT_NATIVE(127);
+        ctx->de = 0x4F01;
+        ctx->pc = 0x050D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x050D: L_050D: {
+        // LD BC,0x0001
+        GBRT_COUNT_NATIVE(127);
+        ctx->bc = 0x0001;
+        ctx->pc = 0x0510;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0510: L_0510: {
+        // LD HL,0xD5A5
+        GBRT_COUNT_NATIVE(127);
+        ctx->hl = 0xD5A5;
+        ctx->pc = 0x0513;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0513: L_0513: {
+        // CALL 0x0474
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_call(ctx, 0x0474, 0x0516);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        return;
+    }
+    case 0x0516: L_0516: {
+        // LD DE,0x4F31
+        GBRT_COUNT_NATIVE(127);
+        ctx->de = 0x4F31;
+        ctx->pc = 0x0519;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0519: L_0519: {
+        // LD BC,0x0003
+        GBRT_COUNT_NATIVE(127);
+        ctx->bc = 0x0003;
+        ctx->pc = 0x051C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x051C: L_051C: {
+        // LD HL,0xD541
+        GBRT_COUNT_NATIVE(127);
+        ctx->hl = 0xD541;
+        ctx->pc = 0x051F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x051F: L_051F: {
+        // CALL 0x0474
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_call(ctx, 0x0474, 0x0522);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        return;
+    }
+    case 0x0522: L_0522: {
+        // LD DE,0x4F71
+        GBRT_COUNT_NATIVE(127);
+        ctx->de = 0x4F71;
+        ctx->pc = 0x0525;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0525: L_0525: {
+        // LD BC,0x0001
+        GBRT_COUNT_NATIVE(127);
+        ctx->bc = 0x0001;
+        ctx->pc = 0x0528;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0528: L_0528: {
+        // LD HL,0xD4DD
+        GBRT_COUNT_NATIVE(127);
+        ctx->hl = 0xD4DD;
+        ctx->pc = 0x052B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x052B: L_052B: {
+        // CALL 0x0474
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_call(ctx, 0x0474, 0x052E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        return;
+    }
+    case 0x052E: L_052E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(127);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x052F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x052F: L_052F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0531;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0531: L_0531: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(127);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0534;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0534) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0534: L_0534: {
+        // RET
+        GBRT_COUNT_NATIVE(127);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0535: L_0535: {
+        // XOR A
+        GBRT_COUNT_NATIVE(128);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0536;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0536: L_0536: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0539;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0539: L_0539: {
+        // CALL 0x454B
+        GBRT_COUNT_NATIVE(128);
+        gbrt_timed_call(ctx, 0x454B, 0x053C);
+        return;
+    }
+    case 0x053C: L_053C: {
+        // CALL 0x2C8D
+        GBRT_COUNT_NATIVE(128);
+        gbrt_timed_call(ctx, 0x2C8D, 0x053F);
+        return;
+    }
+    case 0x053F: L_053F: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0541;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0541: L_0541: {
+        // SUB 0x40
+        GBRT_COUNT_NATIVE(128);
+        gb_sub8(ctx, 0x40);
+        ctx->pc = 0x0543;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0543: L_0543: {
+        // LD (0xDC6E),A
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC6E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0546;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0546: L_0546: {
+        // LD (0xDC70),A
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC70, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC70, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C70] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0549;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0549: L_0549: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x054B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x054B: L_054B: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(128);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x054D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x054D: L_054D: {
+        // LD (0xDC6F),A
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC6F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0550;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0550: L_0550: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(128);
+        ctx->a = 0x01;
+        ctx->pc = 0x0552;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0552: L_0552: {
+        // LD (0xDFCD),A
+        GBRT_COUNT_NATIVE(128);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0555;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0555: L_0555: {
+        // LD HL,0x2D79
+        GBRT_COUNT_NATIVE(128);
+        ctx->hl = 0x2D79;
+        ctx->pc = 0x0558;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0558: L_0558: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(128);
+        gbrt_timed_call(ctx, 0x2D56, 0x055B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x055B: L_055B: {
+        // RET
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -944,7 +2641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -953,13 +2650,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -968,15 +2667,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[73] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
         return;
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -986,7 +2685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -995,7 +2694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1006,7 +2705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1016,7 +2715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -1025,7 +2724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1036,7 +2735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1046,7 +2745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -1055,7 +2754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1065,7 +2764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -1074,7 +2773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1085,7 +2784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -1095,7 +2794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -1104,7 +2803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1115,7 +2814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1125,7 +2824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -1134,7 +2833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1150,7 +2849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -1160,7 +2859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -1169,7 +2868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1185,7 +2884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -1194,7 +2893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1210,7 +2909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -1219,7 +2918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1235,7 +2934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -1244,7 +2943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1260,13 +2959,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -1276,7 +2975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -1285,11 +2984,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -1298,7 +2997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1308,7 +3007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -1317,11 +3016,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -1330,7 +3029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -1339,11 +3038,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -1352,7 +3051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -1362,7 +3061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -1371,11 +3070,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -1384,7 +3083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -1393,11 +3092,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -1406,15 +3105,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1430,7 +3129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1446,7 +3145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -1455,7 +3154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1471,15 +3170,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -1488,7 +3187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1504,7 +3203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -1513,21 +3212,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -1537,7 +3238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -1546,11 +3247,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -1559,7 +3260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -1568,7 +3269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1584,7 +3285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -1594,7 +3295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -1603,7 +3304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1614,7 +3315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1624,7 +3325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -1633,7 +3334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1644,7 +3345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -1653,7 +3354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1663,7 +3364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -1672,7 +3373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -1681,11 +3382,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -1694,7 +3395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1704,15 +3405,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1720,7 +3421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -1731,7 +3432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1741,7 +3442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -1750,11 +3451,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -1763,7 +3464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -1772,15 +3473,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110]) goto L_0010;
+        if (!off[151]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -1789,7 +3490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1805,7 +3506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1815,7 +3516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -1824,11 +3525,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -1837,7 +3538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -1846,7 +3547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1862,7 +3563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1878,7 +3579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -1887,7 +3588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1903,7 +3604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1913,7 +3614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -1922,13 +3623,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
         return;
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -1937,7 +3640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1947,7 +3650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -1956,7 +3659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1964,7 +3667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1974,7 +3677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -1983,7 +3686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1991,7 +3694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2001,7 +3704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -2010,7 +3713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2020,7 +3723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2030,7 +3733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -2039,11 +3742,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -2052,7 +3755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -2061,11 +3764,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -2074,7 +3777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2084,7 +3787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -2093,11 +3796,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -2106,7 +3809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -2116,7 +3819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -2125,11 +3828,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -2138,21 +3841,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2162,7 +3865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -2171,7 +3874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2181,7 +3884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -2190,7 +3893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -2199,7 +3902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -2208,11 +3911,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -2221,7 +3924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -2230,7 +3933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2246,7 +3949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2256,7 +3959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2272,7 +3975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2282,7 +3985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2298,7 +4001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -2308,7 +4011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -2317,11 +4020,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -2330,15 +4033,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -2347,7 +4050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2363,7 +4066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -2373,7 +4076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -2382,11 +4085,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[95] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -2395,35 +4098,35 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
+        if (!off[102] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
         return;
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -2433,7 +4136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -2442,7 +4145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2453,7 +4156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -2463,7 +4166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -2472,7 +4175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -2482,7 +4185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -2491,7 +4194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2507,11 +4210,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[96] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -2520,13 +4223,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -2536,7 +4239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -2545,7 +4248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2561,7 +4264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -2570,7 +4273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -2579,7 +4282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -2588,7 +4291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -2597,11 +4300,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[96] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -2610,7 +4313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -2619,7 +4322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2627,7 +4330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -2636,11 +4339,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[96] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -2649,7 +4352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2665,7 +4368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2675,7 +4378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2691,13 +4394,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -2706,7 +4409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2722,7 +4425,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2738,7 +4441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -2747,7 +4450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2763,19 +4466,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0978: L_0978: {
         // CALL 0x43FD
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_call(ctx, 0x43FD, 0x097B);
         return;
     }
     case 0x097B: L_097B: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2785,7 +4488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x097E: L_097E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x097F;
@@ -2794,7 +4497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x097F: L_097F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = 0x03;
         ctx->pc = 0x0981;
         gb_tick(ctx, 8);
@@ -2803,7 +4506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0981: L_0981: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2819,7 +4522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0983: L_0983: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2831,7 +4534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0986: L_0986: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = 0x00;
         ctx->pc = 0x0988;
         gb_tick(ctx, 8);
@@ -2840,7 +4543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0988: L_0988: {
         // LD (0xFFCD),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2856,7 +4559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x098B: L_098B: {
         // LD (0xFFCE),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2872,7 +4575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x098E: L_098E: {
         // LD (0xFFCF),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2888,7 +4591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0991: L_0991: {
         // LD (0xFFD0),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2904,7 +4607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0994: L_0994: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x0997;
         gb_tick(ctx, 12);
@@ -2913,7 +4616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0997: L_0997: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         ctx->de = 0x0001;
         ctx->pc = 0x099A;
         gb_tick(ctx, 12);
@@ -2922,13 +4625,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x099A: L_099A: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_call(ctx, 0x0561, 0x099D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x099D: L_099D: {
         // POP AF
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2941,7 +4646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x099E: L_099E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2957,7 +4662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09A0: L_09A0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2969,21 +4674,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09A3: L_09A3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
         // RET
-        GBRT_COUNT_NATIVE(61);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x09A8: L_09A8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2993,7 +4698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AA: L_09AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09AB;
@@ -3002,7 +4707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AB: L_09AB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x02;
         ctx->pc = 0x09AD;
         gb_tick(ctx, 8);
@@ -3011,7 +4716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AD: L_09AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3027,7 +4732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AF: L_09AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3039,13 +4744,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B2: L_09B2: {
         // CALL 0x4C14
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0x4C14, 0x09B5);
         return;
     }
     case 0x09B5: L_09B5: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3053,15 +4758,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B6: L_09B6: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09B9: L_09B9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3071,7 +4776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BB: L_09BB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09BC;
@@ -3080,7 +4785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BC: L_09BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x02;
         ctx->pc = 0x09BE;
         gb_tick(ctx, 8);
@@ -3089,7 +4794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BE: L_09BE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3105,7 +4810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C0: L_09C0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3117,13 +4822,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C3: L_09C3: {
         // CALL 0x4ABC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0x4ABC, 0x09C6);
         return;
     }
     case 0x09C6: L_09C6: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3131,15 +4836,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C7: L_09C7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09CA: L_09CA: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x09CC;
         gb_tick(ctx, 8);
@@ -3148,11 +4853,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09CC: L_09CC: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[58] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x09CE, 8);
@@ -3161,7 +4866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09CE: L_09CE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x06;
         ctx->pc = 0x09D0;
         gb_tick(ctx, 8);
@@ -3170,7 +4875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D0: L_09D0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3186,7 +4891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D2: L_09D2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3198,13 +4903,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D5: L_09D5: {
         // JP 0x6C8A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x6C8A, 16);
         return;
     }
     case 0x09D8: L_09D8: {
         // DI
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x09D9;
@@ -3214,7 +4919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09D9: L_09D9: {
         // LD SP,0xC100
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->sp = 0xC100;
         ctx->pc = 0x09DC;
         gb_tick(ctx, 12);
@@ -3223,7 +4928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09DC: L_09DC: {
         // XOR A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x09DD;
         gb_tick(ctx, 4);
@@ -3232,7 +4937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09DD: L_09DD: {
         // LD (0xFFFF),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -3243,7 +4948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E0: L_09E0: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->c = 0x80;
         ctx->pc = 0x09E2;
         gb_tick(ctx, 8);
@@ -3252,7 +4957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E2: L_09E2: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3262,7 +4967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E3: L_09E3: {
         // INC C
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x09E4;
         gb_tick(ctx, 4);
@@ -3271,11 +4976,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E4: L_09E4: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09E2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[58] && gb_rom_bank_of(ctx, 0x09E2) == 0x00) goto L_09E2;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x09E2) == 0x00) goto L_09E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x09E6, 8);
@@ -3284,7 +4989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E6: L_09E6: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->hl = 0xC000;
         ctx->pc = 0x09E9;
         gb_tick(ctx, 12);
@@ -3293,7 +4998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09E9: L_09E9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3303,7 +5008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09EA: L_09EA: {
         // LD DE,0xC001
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->de = 0xC001;
         ctx->pc = 0x09ED;
         gb_tick(ctx, 12);
@@ -3312,7 +5017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09ED: L_09ED: {
         // LD BC,0x2000
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->bc = 0x2000;
         ctx->pc = 0x09F0;
         gb_tick(ctx, 12);
@@ -3321,7 +5026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F0: L_09F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x09F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3329,7 +5034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F1: L_09F1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3339,7 +5044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F2: L_09F2: {
         // INC DE
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x09F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3347,7 +5052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F3: L_09F3: {
         // DEC BC
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x09F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3355,7 +5060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F4: L_09F4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->b;
         ctx->pc = 0x09F5;
         gb_tick(ctx, 4);
@@ -3364,7 +5069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F5: L_09F5: {
         // OR C
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x09F6;
         gb_tick(ctx, 4);
@@ -3373,11 +5078,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F6: L_09F6: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x09F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[58] && gb_rom_bank_of(ctx, 0x09F0) == 0x00) goto L_09F0;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x09F0) == 0x00) goto L_09F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x09F8, 8);
@@ -3386,23 +5091,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09F8: L_09F8: {
         // RST 08H
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x0ACC, 0x09FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[60] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x09FF: L_09FF: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3412,7 +5117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A01: L_0A01: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0A02;
@@ -3421,7 +5126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A02: L_0A02: {
         // XOR A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A03;
         gb_tick(ctx, 4);
@@ -3430,7 +5135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A03: L_0A03: {
         // LD (0xDDC3),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3446,15 +5151,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A06: L_0A06: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x0F;
         ctx->pc = 0x0A0B;
         gb_tick(ctx, 8);
@@ -3463,7 +5168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A0B: L_0A0B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3479,7 +5184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A0D: L_0A0D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3491,19 +5196,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A10: L_0A10: {
         // CALL 0x4059
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x4059, 0x0A13);
         return;
     }
     case 0x0A13: L_0A13: {
         // CALL 0x4053
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x4053, 0x0A16);
         return;
     }
     case 0x0A16: L_0A16: {
         // POP AF
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3516,7 +5221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A17: L_0A17: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3532,7 +5237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A19: L_0A19: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3544,7 +5249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A1C: L_0A1C: {
         // XOR A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A1D;
         gb_tick(ctx, 4);
@@ -3553,7 +5258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A1D: L_0A1D: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3569,21 +5274,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A20: L_0A20: {
         // CALL 0x3E8F
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3E8F, 0x0A23);
         return;
     }
     case 0x0A23: L_0A23: {
         // RST 08H
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x01;
         ctx->pc = 0x0A29;
         gb_tick(ctx, 8);
@@ -3592,7 +5297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A29: L_0A29: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3608,7 +5313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A2C: L_0A2C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x00;
         ctx->pc = 0x0A2E;
         gb_tick(ctx, 8);
@@ -3617,7 +5322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A2E: L_0A2E: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3633,7 +5338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A31: L_0A31: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3649,7 +5354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A34: L_0A34: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3665,7 +5370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A37: L_0A37: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3681,7 +5386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3A: L_0A3A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x00;
         ctx->pc = 0x0A3C;
         gb_tick(ctx, 8);
@@ -3690,7 +5395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3C: L_0A3C: {
         // LD (0xFFE8),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3706,7 +5411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A3F: L_0A3F: {
         // LD (0xDEE6),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3722,15 +5427,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A42: L_0A42: {
         // RST 08H
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->b = 0x04;
         ctx->pc = 0x0A48;
         gb_tick(ctx, 8);
@@ -3739,7 +5444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A48: L_0A48: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -3749,7 +5454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4B: L_0A4B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x0A4D;
         gb_tick(ctx, 8);
@@ -3758,11 +5463,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4D: L_0A4D: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0A50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[58] && gb_rom_bank_of(ctx, 0x0A50) == 0x00) goto L_0A50;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x0A50) == 0x00) goto L_0A50;
             return;
         }
         gbrt_timed_jump(ctx, 0x0A4F, 8);
@@ -3771,7 +5476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A4F: L_0A4F: {
         // DEC B
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0A50;
         gb_tick(ctx, 4);
@@ -3780,7 +5485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A50: L_0A50: {
         // LD A,B
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->b;
         ctx->pc = 0x0A51;
         gb_tick(ctx, 4);
@@ -3789,7 +5494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A51: L_0A51: {
         // LD (0xDEF1),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3805,15 +5510,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A54: L_0A54: {
         // RST 08H
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -3824,7 +5529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5A: L_0A5A: {
         // DEC A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0A5B;
         gb_tick(ctx, 4);
@@ -3833,7 +5538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5B: L_0A5B: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3849,7 +5554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A5E: L_0A5E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = dorvex_scene_intro_previous(ctx->a);
         if (ctx->oam_dma_active) {
@@ -3865,23 +5570,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A61: L_0A61: {
         // CALL 0x0A80
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x0A80, 0x0A64);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[59] && gb_rom_bank_of(ctx, 0x0A80) == 0x00) goto L_0A80;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x0A80) == 0x00) goto L_0A80;
         return;
     }
     case 0x0A64: L_0A64: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x0F;
         ctx->pc = 0x0A69;
         gb_tick(ctx, 8);
@@ -3890,7 +5595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A69: L_0A69: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3906,7 +5611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A6B: L_0A6B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3918,13 +5623,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A6E: L_0A6E: {
         // CALL 0x4053
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x4053, 0x0A71);
         return;
     }
     case 0x0A71: L_0A71: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x01;
         ctx->pc = 0x0A73;
         gb_tick(ctx, 8);
@@ -3933,7 +5638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A73: L_0A73: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3949,7 +5654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A75: L_0A75: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3961,7 +5666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A78: L_0A78: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x01;
         ctx->pc = 0x0A7A;
         gb_tick(ctx, 8);
@@ -3970,7 +5675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A7A: L_0A7A: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3986,15 +5691,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A7D: L_0A7D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(58);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -4004,7 +5709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A83: L_0A83: {
         // ADD A,0xC9
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_add8(ctx, 0xC9);
         ctx->pc = 0x0A85;
         gb_tick(ctx, 8);
@@ -4013,7 +5718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A85: L_0A85: {
         // LD L,A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->l = ctx->a;
         ctx->pc = 0x0A86;
         gb_tick(ctx, 4);
@@ -4022,7 +5727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A86: L_0A86: {
         // ADC A,0x0A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_adc8(ctx, 0x0A);
         ctx->pc = 0x0A88;
         gb_tick(ctx, 8);
@@ -4031,7 +5736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A88: L_0A88: {
         // SUB L
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x0A89;
         gb_tick(ctx, 4);
@@ -4040,7 +5745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A89: L_0A89: {
         // LD H,A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->h = ctx->a;
         ctx->pc = 0x0A8A;
         gb_tick(ctx, 4);
@@ -4049,7 +5754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8A: L_0A8A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4060,7 +5765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8B: L_0A8B: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4076,7 +5781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8E: L_0A8E: {
         // XOR A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A8F;
         gb_tick(ctx, 4);
@@ -4085,7 +5790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A8F: L_0A8F: {
         // LD (0xFFD3),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4101,7 +5806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A92: L_0A92: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -4111,7 +5816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A95: L_0A95: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4127,7 +5832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A98: L_0A98: {
         // XOR A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0A99;
         gb_tick(ctx, 4);
@@ -4136,7 +5841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A99: L_0A99: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4152,7 +5857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A9C: L_0A9C: {
         // LD (0xDF59),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4168,7 +5873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0A9F: L_0A9F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0xFF;
         ctx->pc = 0x0AA1;
         gb_tick(ctx, 8);
@@ -4177,7 +5882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA1: L_0AA1: {
         // LD (0xDF85),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4193,7 +5898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA4: L_0AA4: {
         // LD A,0xF4
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0xF4;
         ctx->pc = 0x0AA6;
         gb_tick(ctx, 8);
@@ -4202,7 +5907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA6: L_0AA6: {
         // LD (0xDF88),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4218,7 +5923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AA9: L_0AA9: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x0E;
         ctx->pc = 0x0AAB;
         gb_tick(ctx, 8);
@@ -4227,7 +5932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAB: L_0AAB: {
         // LD (0xDF89),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4243,7 +5948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAE: L_0AAE: {
         // XOR A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AAF;
         gb_tick(ctx, 4);
@@ -4252,7 +5957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AAF: L_0AAF: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4268,7 +5973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB2: L_0AB2: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4284,7 +5989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB5: L_0AB5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4300,7 +6005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AB8: L_0AB8: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4316,7 +6021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ABB: L_0ABB: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4332,7 +6037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ABE: L_0ABE: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x0AC1;
         gb_tick(ctx, 12);
@@ -4341,7 +6046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC1: L_0AC1: {
         // LD B,0x20
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->b = 0x20;
         ctx->pc = 0x0AC3;
         gb_tick(ctx, 8);
@@ -4350,7 +6055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC3: L_0AC3: {
         // XOR A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AC4;
         gb_tick(ctx, 4);
@@ -4359,7 +6064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC4: L_0AC4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0AC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4367,7 +6072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC5: L_0AC5: {
         // DEC B
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0AC6;
         gb_tick(ctx, 4);
@@ -4376,11 +6081,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC6: L_0AC6: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[59] && gb_rom_bank_of(ctx, 0x0AC4) == 0x00) goto L_0AC4;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x0AC4) == 0x00) goto L_0AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0AC8, 8);
@@ -4389,13 +6094,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AC8: L_0AC8: {
         // RET
-        GBRT_COUNT_NATIVE(59);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0ACC: L_0ACC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x01;
         ctx->pc = 0x0ACE;
         gb_tick(ctx, 8);
@@ -4404,7 +6109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ACE: L_0ACE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4416,7 +6121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD1: L_0AD1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4432,7 +6137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD3: L_0AD3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x01;
         ctx->pc = 0x0AD5;
         gb_tick(ctx, 8);
@@ -4441,7 +6146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD5: L_0AD5: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4457,7 +6162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD7: L_0AD7: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4468,7 +6173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AD9: L_0AD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0ADA;
         gb_tick(ctx, 4);
@@ -4477,7 +6182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADA: L_0ADA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4493,7 +6198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADC: L_0ADC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4504,15 +6209,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0ADE: L_0ADE: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[20] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[28] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
         // LD A,0x43
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x43;
         ctx->pc = 0x0AE3;
         gb_tick(ctx, 8);
@@ -4521,7 +6226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE3: L_0AE3: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4537,37 +6242,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AE5: L_0AE5: {
         // CALL 0x0B6F
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[26] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
+        if (!off[34] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[16] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        if (!off[24] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0BDA, 0x0AEE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
         return;
     }
     case 0x0AEE: L_0AEE: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -4577,7 +6284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF3: L_0AF3: {
         // AND 0x87
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_and8(ctx, 0x87);
         ctx->pc = 0x0AF5;
         gb_tick(ctx, 8);
@@ -4586,7 +6293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF5: L_0AF5: {
         // OR 0x40
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_or8(ctx, 0x40);
         ctx->pc = 0x0AF7;
         gb_tick(ctx, 8);
@@ -4595,7 +6302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF7: L_0AF7: {
         // LDH (0xFF41),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF41, v);
@@ -4606,7 +6313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AF9: L_0AF9: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x03;
         ctx->pc = 0x0AFB;
         gb_tick(ctx, 8);
@@ -4615,7 +6322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFB: L_0AFB: {
         // LD (0xFFFF),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -4626,7 +6333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFE: L_0AFE: {
         // XOR A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0AFF;
         gb_tick(ctx, 4);
@@ -4635,7 +6342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0AFF: L_0AFF: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -4646,7 +6353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B01: L_0B01: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -4657,7 +6364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B03: L_0B03: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -4668,7 +6375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B05: L_0B05: {
         // LDH (0xFF02),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF02, v);
@@ -4679,7 +6386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B07: L_0B07: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x80;
         ctx->pc = 0x0B09;
         gb_tick(ctx, 8);
@@ -4688,7 +6395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B09: L_0B09: {
         // LDH (0xFF02),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF02, v);
@@ -4699,7 +6406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0B: L_0B0B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x00;
         ctx->pc = 0x0B0D;
         gb_tick(ctx, 8);
@@ -4708,7 +6415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0D: L_0B0D: {
         // LDH (0xFF05),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF05, v);
@@ -4719,7 +6426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B0F: L_0B0F: {
         // LD A,0x77
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x77;
         ctx->pc = 0x0B11;
         gb_tick(ctx, 8);
@@ -4728,7 +6435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B11: L_0B11: {
         // LDH (0xFF06),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF06, v);
@@ -4739,7 +6446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B13: L_0B13: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x04;
         ctx->pc = 0x0B15;
         gb_tick(ctx, 8);
@@ -4748,7 +6455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B15: L_0B15: {
         // LDH (0xFF07),A
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF07, v);
@@ -4759,13 +6466,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B17: L_0B17: {
         // CALL 0x0BE5
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0BE5, 0x0B1A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0BE5) == 0x00) return func_0be5(ctx);
         return;
     }
     case 0x0B1A: L_0B1A: {
         // EI
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B1B;
         gb_tick(ctx, 4);
@@ -4774,19 +6483,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0B1B: L_0B1B: {
         // CALL 0x0BCF
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0BCF, 0x0B1E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x0BCF) == 0x00) return func_0bcf(ctx);
         return;
     }
     case 0x0B1E: L_0B1E: {
         // RET
-        GBRT_COUNT_NATIVE(60);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -4795,7 +6506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4803,7 +6514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4811,7 +6522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4819,7 +6530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -4829,7 +6540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -4838,7 +6549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -4847,7 +6558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4863,7 +6574,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4874,7 +6585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -4883,7 +6594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -4894,7 +6605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -4903,7 +6614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4915,7 +6626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -4925,7 +6636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -4936,7 +6647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -4946,7 +6657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -4955,7 +6666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -4964,7 +6675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -4973,7 +6684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -4982,7 +6693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -4991,7 +6702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4999,7 +6710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5009,7 +6720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -5018,7 +6729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5028,7 +6739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -5037,7 +6748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -5046,7 +6757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5062,7 +6773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5074,15 +6785,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[11] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5095,7 +6806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5111,7 +6822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5123,15 +6834,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
+        if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
         return;
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -5141,7 +6852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -5150,7 +6861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -5159,7 +6870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5175,7 +6886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5186,23 +6897,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
         return;
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
         return;
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5215,7 +6926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5231,7 +6942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5242,7 +6953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -5251,7 +6962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5263,7 +6974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -5273,7 +6984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -5282,11 +6993,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[105] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -5295,7 +7006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -5305,7 +7016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -5314,7 +7025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -5324,7 +7035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -5333,13 +7044,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -5349,7 +7060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -5358,7 +7069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -5368,7 +7079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -5377,7 +7088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -5386,11 +7097,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[105] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -5399,7 +7110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -5408,7 +7119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5424,7 +7135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5440,7 +7151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -5450,15 +7161,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[11] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -5468,7 +7179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -5477,11 +7188,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[105] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -5490,7 +7201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -5499,7 +7210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5515,7 +7226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -5524,7 +7235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -5533,7 +7244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -5542,7 +7253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5552,7 +7263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5560,13 +7271,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5574,13 +7285,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5590,7 +7301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5602,7 +7313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5610,7 +7321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -5619,7 +7330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5635,7 +7346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5648,7 +7359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5664,7 +7375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5675,7 +7386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5683,7 +7394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5691,7 +7402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5699,7 +7410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5712,13 +7423,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(147);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -5727,7 +7438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -5738,7 +7449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -5749,19 +7460,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1402: L_1402: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5771,7 +7482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1404: L_1404: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1405;
@@ -5780,7 +7491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1405: L_1405: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x02;
         ctx->pc = 0x1407;
         gb_tick(ctx, 8);
@@ -5789,7 +7500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1407: L_1407: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5805,7 +7516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1409: L_1409: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5817,13 +7528,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x140C: L_140C: {
         // CALL 0x4CC5
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x4CC5, 0x140F);
         return;
     }
     case 0x140F: L_140F: {
         // POP BC
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5831,15 +7542,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1410: L_1410: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1413: L_1413: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5849,7 +7560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1415: L_1415: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1416;
@@ -5858,7 +7569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1416: L_1416: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x02;
         ctx->pc = 0x1418;
         gb_tick(ctx, 8);
@@ -5867,7 +7578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1418: L_1418: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5883,7 +7594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141A: L_141A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5895,13 +7606,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141D: L_141D: {
         // CALL 0x4CA8
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x4CA8, 0x1420);
         return;
     }
     case 0x1420: L_1420: {
         // POP BC
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1421;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5909,15 +7620,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1421: L_1421: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1424: L_1424: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5927,7 +7638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1426: L_1426: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1427;
@@ -5936,7 +7647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1427: L_1427: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x02;
         ctx->pc = 0x1429;
         gb_tick(ctx, 8);
@@ -5945,7 +7656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1429: L_1429: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5961,7 +7672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142B: L_142B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5973,13 +7684,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142E: L_142E: {
         // CALL 0x4C1E
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x4C1E, 0x1431);
         return;
     }
     case 0x1431: L_1431: {
         // POP BC
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1432;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5987,15 +7698,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1432: L_1432: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1436: L_1436: {
         // LD A,L
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->l;
         ctx->pc = 0x1437;
         gb_tick(ctx, 4);
@@ -6004,7 +7715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1437: L_1437: {
         // LD (0xDEED),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6020,7 +7731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143A: L_143A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->h;
         ctx->pc = 0x143B;
         gb_tick(ctx, 4);
@@ -6029,7 +7740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143B: L_143B: {
         // LD (0xDEEE),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6045,7 +7756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143E: L_143E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->d;
         ctx->pc = 0x143F;
         gb_tick(ctx, 4);
@@ -6054,7 +7765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143F: L_143F: {
         // LD (0xDEF0),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6070,7 +7781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1442: L_1442: {
         // LD A,E
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->e;
         ctx->pc = 0x1443;
         gb_tick(ctx, 4);
@@ -6079,7 +7790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1443: L_1443: {
         // LD (0xDEEF),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6095,7 +7806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1446: L_1446: {
         // POP HL
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1447;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6103,7 +7814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1447: L_1447: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1448;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6111,7 +7822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1448: L_1448: {
         // LD E,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->e = ctx->a;
         ctx->pc = 0x1449;
         gb_tick(ctx, 4);
@@ -6120,7 +7831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1449: L_1449: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6128,7 +7839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144A: L_144A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->d = ctx->a;
         ctx->pc = 0x144B;
         gb_tick(ctx, 4);
@@ -6137,7 +7848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144B: L_144B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6145,7 +7856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144C: L_144C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x144D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6153,7 +7864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144D: L_144D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->l = ctx->a;
         ctx->pc = 0x144E;
         gb_tick(ctx, 4);
@@ -6162,7 +7873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144E: L_144E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6172,7 +7883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1450: L_1450: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1451;
@@ -6181,7 +7892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1451: L_1451: {
         // LD A,L
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->l;
         ctx->pc = 0x1452;
         gb_tick(ctx, 4);
@@ -6190,7 +7901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1452: L_1452: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6206,7 +7917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1454: L_1454: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6218,7 +7929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1457: L_1457: {
         // LD HL,0x146D
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0x146D;
         ctx->pc = 0x145A;
         gb_tick(ctx, 12);
@@ -6227,7 +7938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145A: L_145A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x145B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6235,7 +7946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145B: L_145B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x145C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6243,7 +7954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145C: L_145C: {
         // LD A,(0xDEF0)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF0]);
         gb_tick(ctx, 1);
@@ -6253,7 +7964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145F: L_145F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->d = ctx->a;
         ctx->pc = 0x1460;
         gb_tick(ctx, 4);
@@ -6262,7 +7973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1460: L_1460: {
         // LD A,(0xDEEF)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEF]);
         gb_tick(ctx, 1);
@@ -6272,7 +7983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1463: L_1463: {
         // LD E,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->e = ctx->a;
         ctx->pc = 0x1464;
         gb_tick(ctx, 4);
@@ -6281,7 +7992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1464: L_1464: {
         // LD A,(0xDEEE)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEE]);
         gb_tick(ctx, 1);
@@ -6291,7 +8002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1467: L_1467: {
         // LD H,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->h = ctx->a;
         ctx->pc = 0x1468;
         gb_tick(ctx, 4);
@@ -6300,7 +8011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1468: L_1468: {
         // LD A,(0xDEED)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEED) : ctx->wram[(ctx->wram_bank << 12) | 0x0EED]);
         gb_tick(ctx, 1);
@@ -6310,7 +8021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146B: L_146B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         ctx->l = ctx->a;
         ctx->pc = 0x146C;
         gb_tick(ctx, 4);
@@ -6319,21 +8030,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146C: L_146C: {
         // RET
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1474: L_1474: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[19] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = 0x00;
         ctx->pc = 0x1479;
         gb_tick(ctx, 8);
@@ -6342,7 +8053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1479: L_1479: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6358,29 +8069,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x147C: L_147C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1481: L_1481: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[19] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x1486;
         gb_tick(ctx, 8);
@@ -6389,7 +8100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1486: L_1486: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6405,43 +8116,43 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1489: L_1489: {
         // RST 08H
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x148E: L_148E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[20] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[28] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -6451,7 +8162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -6460,7 +8171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -6469,7 +8180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -6478,7 +8189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6489,7 +8200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -6498,7 +8209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -6507,7 +8218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -6516,7 +8227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -6525,7 +8236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -6534,7 +8245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6545,7 +8256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -6554,7 +8265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6565,7 +8276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -6574,7 +8285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -6583,7 +8294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6595,7 +8306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6603,7 +8314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6615,7 +8326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6623,7 +8334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6635,7 +8346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6643,7 +8354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -6655,13 +8366,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1548: L_1548: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6671,7 +8382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154A: L_154A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x154B;
@@ -6680,7 +8391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154B: L_154B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x02;
         ctx->pc = 0x154D;
         gb_tick(ctx, 8);
@@ -6689,7 +8400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154D: L_154D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6705,7 +8416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154F: L_154F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6717,13 +8428,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1552: L_1552: {
         // CALL 0x5F2E
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5F2E, 0x1555);
         return;
     }
     case 0x1555: L_1555: {
         // POP AF
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6736,7 +8447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1556: L_1556: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6752,7 +8463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1558: L_1558: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6764,13 +8475,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x155B: L_155B: {
         // RET
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x17DE: L_17DE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6780,7 +8491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E0: L_17E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x17E1;
@@ -6789,7 +8500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E1: L_17E1: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = 0x06;
         ctx->pc = 0x17E3;
         gb_tick(ctx, 8);
@@ -6798,7 +8509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E3: L_17E3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6814,7 +8525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E5: L_17E5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6826,13 +8537,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E8: L_17E8: {
         // CALL 0x4A6A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_call(ctx, 0x4A6A, 0x17EB);
         return;
     }
     case 0x17EB: L_17EB: {
         // POP AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6845,7 +8556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EC: L_17EC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6861,7 +8572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EE: L_17EE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6873,13 +8584,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F1: L_17F1: {
         // RET
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E0: L_18E0: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x06;
         ctx->pc = 0x18E2;
         gb_tick(ctx, 8);
@@ -6888,7 +8599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E2: L_18E2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6900,19 +8611,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E5: L_18E5: {
         // CALL 0x4E2D
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x4E2D, 0x18E8);
         return;
     }
     case 0x18E8: L_18E8: {
         // RET
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E9: L_18E9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x06;
         ctx->pc = 0x18EB;
         gb_tick(ctx, 8);
@@ -6921,7 +8632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EB: L_18EB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6933,19 +8644,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EE: L_18EE: {
         // CALL 0x4E39
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x4E39, 0x18F1);
         return;
     }
     case 0x18F1: L_18F1: {
         // RET
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6955,7 +8666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -6964,7 +8675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -6973,15 +8684,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[19] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6989,7 +8700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -6998,7 +8709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7014,7 +8725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7026,7 +8737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -7034,7 +8745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7042,7 +8753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -7051,7 +8762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -7060,11 +8771,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[103] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -7073,7 +8784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -7083,7 +8794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -7092,7 +8803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7108,7 +8819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -7117,11 +8828,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[103] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -7130,7 +8841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -7140,7 +8851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7156,7 +8867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7168,7 +8879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -7177,7 +8888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7185,15 +8896,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7201,7 +8912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -7210,11 +8921,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[103] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -7223,7 +8934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -7233,7 +8944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7249,7 +8960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -7258,7 +8969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7269,7 +8980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -7279,7 +8990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -7288,11 +8999,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[103] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -7301,7 +9012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -7311,7 +9022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -7320,7 +9031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -7331,7 +9042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7347,7 +9058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -7357,7 +9068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7368,7 +9079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -7377,7 +9088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7393,7 +9104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -7403,7 +9114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7416,7 +9127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7432,7 +9143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7444,13 +9155,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -7460,7 +9171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -7469,7 +9180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -7479,7 +9190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -7488,13 +9199,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x1958: L_1958: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7504,7 +9215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195A: L_195A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x195B;
@@ -7513,7 +9224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195B: L_195B: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         ctx->a = 0x08;
         ctx->pc = 0x195D;
         gb_tick(ctx, 8);
@@ -7522,7 +9233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195D: L_195D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7538,7 +9249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195F: L_195F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7550,7 +9261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1962: L_1962: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7560,7 +9271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1963: L_1963: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7570,7 +9281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1964: L_1964: {
         // POP AF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7583,7 +9294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1965: L_1965: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7599,7 +9310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1967: L_1967: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7611,13 +9322,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x196A: L_196A: {
         // RET
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E0: L_19E0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->c = ctx->a;
         ctx->pc = 0x19E1;
         gb_tick(ctx, 4);
@@ -7626,7 +9337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E1: L_19E1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = ctx->b;
         ctx->pc = 0x19E2;
         gb_tick(ctx, 4);
@@ -7635,7 +9346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E2: L_19E2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7651,7 +9362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E4: L_19E4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7663,7 +9374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E7: L_19E7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = ctx->c;
         ctx->pc = 0x19E8;
         gb_tick(ctx, 4);
@@ -7672,13 +9383,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E8: L_19E8: {
         // RET
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E9: L_19E9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7688,7 +9399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EB: L_19EB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19EC;
@@ -7697,7 +9408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EC: L_19EC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x06;
         ctx->pc = 0x19EE;
         gb_tick(ctx, 8);
@@ -7706,7 +9417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EE: L_19EE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7722,7 +9433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F0: L_19F0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7734,13 +9445,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F3: L_19F3: {
         // CALL 0x5110
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5110, 0x19F6);
         return;
     }
     case 0x19F6: L_19F6: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x19F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7748,15 +9459,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F7: L_19F7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x19FA: L_19FA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7766,7 +9477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FC: L_19FC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19FD;
@@ -7775,7 +9486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FD: L_19FD: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x19FF;
         gb_tick(ctx, 8);
@@ -7784,7 +9495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FF: L_19FF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7800,7 +9511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A01: L_1A01: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7812,13 +9523,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A04: L_1A04: {
         // CALL 0x5862
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5862, 0x1A07);
         return;
     }
     case 0x1A07: L_1A07: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7826,15 +9537,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A08: L_1A08: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A0B: L_1A0B: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7844,7 +9555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0D: L_1A0D: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A0E;
@@ -7853,7 +9564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0E: L_1A0E: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A10;
         gb_tick(ctx, 8);
@@ -7862,7 +9573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A10: L_1A10: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7878,7 +9589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A12: L_1A12: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7890,13 +9601,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A15: L_1A15: {
         // CALL 0x584F
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x584F, 0x1A18);
         return;
     }
     case 0x1A18: L_1A18: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7904,15 +9615,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A19: L_1A19: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A1C: L_1A1C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7922,7 +9633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1E: L_1A1E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A1F;
@@ -7931,7 +9642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1F: L_1A1F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A21;
         gb_tick(ctx, 8);
@@ -7940,7 +9651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A21: L_1A21: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7956,7 +9667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A23: L_1A23: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7968,13 +9679,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A26: L_1A26: {
         // CALL 0x583A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x583A, 0x1A29);
         return;
     }
     case 0x1A29: L_1A29: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7982,15 +9693,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2A: L_1A2A: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A2D: L_1A2D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8000,7 +9711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2F: L_1A2F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A30;
@@ -8009,7 +9720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A30: L_1A30: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A32;
         gb_tick(ctx, 8);
@@ -8018,7 +9729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A32: L_1A32: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8034,7 +9745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A34: L_1A34: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8046,13 +9757,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A37: L_1A37: {
         // CALL 0x57B7
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x57B7, 0x1A3A);
         return;
     }
     case 0x1A3A: L_1A3A: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8060,15 +9771,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A3B: L_1A3B: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A3E: L_1A3E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8078,7 +9789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A40: L_1A40: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A41;
@@ -8087,7 +9798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A41: L_1A41: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A43;
         gb_tick(ctx, 8);
@@ -8096,7 +9807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A43: L_1A43: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8112,7 +9823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A45: L_1A45: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8124,13 +9835,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A48: L_1A48: {
         // CALL 0x58C2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x58C2, 0x1A4B);
         return;
     }
     case 0x1A4B: L_1A4B: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8138,15 +9849,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A4C: L_1A4C: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A4F: L_1A4F: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8156,7 +9867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A51: L_1A51: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A52;
@@ -8165,7 +9876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A52: L_1A52: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A54;
         gb_tick(ctx, 8);
@@ -8174,7 +9885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A54: L_1A54: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8190,7 +9901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A56: L_1A56: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8202,13 +9913,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A59: L_1A59: {
         // CALL 0x5930
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5930, 0x1A5C);
         return;
     }
     case 0x1A5C: L_1A5C: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8216,15 +9927,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A5D: L_1A5D: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A60: L_1A60: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8234,7 +9945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A62: L_1A62: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A63;
@@ -8243,7 +9954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A63: L_1A63: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A65;
         gb_tick(ctx, 8);
@@ -8252,7 +9963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A65: L_1A65: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8268,7 +9979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A67: L_1A67: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8280,13 +9991,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6A: L_1A6A: {
         // CALL 0x5879
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5879, 0x1A6D);
         return;
     }
     case 0x1A6D: L_1A6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8294,15 +10005,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6E: L_1A6E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A71: L_1A71: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8312,7 +10023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A73: L_1A73: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A74;
@@ -8321,7 +10032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A74: L_1A74: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A76;
         gb_tick(ctx, 8);
@@ -8330,7 +10041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A76: L_1A76: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8346,7 +10057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A78: L_1A78: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8358,13 +10069,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7B: L_1A7B: {
         // CALL 0x5979
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5979, 0x1A7E);
         return;
     }
     case 0x1A7E: L_1A7E: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8372,15 +10083,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7F: L_1A7F: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A82: L_1A82: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8390,7 +10101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A84: L_1A84: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A85;
@@ -8399,7 +10110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A85: L_1A85: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A87;
         gb_tick(ctx, 8);
@@ -8408,7 +10119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A87: L_1A87: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8424,7 +10135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A89: L_1A89: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8436,13 +10147,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A8C: L_1A8C: {
         // CALL 0x59D6
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x59D6, 0x1A8F);
         return;
     }
     case 0x1A8F: L_1A8F: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8450,15 +10161,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A90: L_1A90: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A93: L_1A93: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8468,7 +10179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A95: L_1A95: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A96;
@@ -8477,7 +10188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A96: L_1A96: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1A98;
         gb_tick(ctx, 8);
@@ -8486,7 +10197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A98: L_1A98: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8502,7 +10213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9A: L_1A9A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8514,13 +10225,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9D: L_1A9D: {
         // CALL 0x56E1
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x56E1, 0x1AA0);
         return;
     }
     case 0x1AA0: L_1AA0: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8528,15 +10239,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA1: L_1AA1: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AA4: L_1AA4: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8546,7 +10257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA6: L_1AA6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AA7;
@@ -8555,7 +10266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA7: L_1AA7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1AA9;
         gb_tick(ctx, 8);
@@ -8564,7 +10275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA9: L_1AA9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8580,7 +10291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAB: L_1AAB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8592,13 +10303,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAE: L_1AAE: {
         // CALL 0x5AD9
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5AD9, 0x1AB1);
         return;
     }
     case 0x1AB1: L_1AB1: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8606,15 +10317,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB2: L_1AB2: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AB5: L_1AB5: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8624,7 +10335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB7: L_1AB7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AB8;
@@ -8633,7 +10344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB8: L_1AB8: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1ABA;
         gb_tick(ctx, 8);
@@ -8642,7 +10353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABA: L_1ABA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8658,7 +10369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABC: L_1ABC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8670,13 +10381,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABF: L_1ABF: {
         // CALL 0x5687
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5687, 0x1AC2);
         return;
     }
     case 0x1AC2: L_1AC2: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8684,15 +10395,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC3: L_1AC3: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AC6: L_1AC6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8702,7 +10413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC8: L_1AC8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AC9;
@@ -8711,7 +10422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC9: L_1AC9: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x03;
         ctx->pc = 0x1ACB;
         gb_tick(ctx, 8);
@@ -8720,7 +10431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACB: L_1ACB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8736,7 +10447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACD: L_1ACD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8748,13 +10459,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD0: L_1AD0: {
         // CALL 0x5650
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5650, 0x1AD3);
         return;
     }
     case 0x1AD3: L_1AD3: {
         // POP BC
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8762,15 +10473,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD4: L_1AD4: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8780,7 +10491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -8789,7 +10500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8797,15 +10508,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[28] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8813,7 +10524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8821,7 +10532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8831,7 +10542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -8840,7 +10551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8848,7 +10559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8864,7 +10575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -8873,7 +10584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8889,7 +10600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8897,7 +10608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8913,7 +10624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8929,7 +10640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8945,7 +10656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8961,7 +10672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8977,7 +10688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8993,7 +10704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9001,7 +10712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9017,7 +10728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9033,7 +10744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9049,7 +10760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9065,7 +10776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9081,7 +10792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9097,7 +10808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9105,7 +10816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9121,7 +10832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9137,7 +10848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9153,7 +10864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9169,7 +10880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9185,7 +10896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9193,7 +10904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9209,7 +10920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9225,7 +10936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9241,7 +10952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9257,7 +10968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9273,7 +10984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9281,7 +10992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9297,7 +11008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9305,7 +11016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9321,7 +11032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9329,7 +11040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9345,7 +11056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9361,7 +11072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9369,7 +11080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9385,7 +11096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9401,7 +11112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -9411,7 +11122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -9420,11 +11131,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -9433,7 +11144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -9442,11 +11153,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -9455,7 +11166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -9464,11 +11175,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -9477,7 +11188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -9486,11 +11197,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -9499,7 +11210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -9508,11 +11219,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -9521,7 +11232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -9530,11 +11241,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -9543,7 +11254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -9552,11 +11263,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -9565,7 +11276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9573,7 +11284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9589,7 +11300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9605,7 +11316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9621,7 +11332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9637,15 +11348,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -9655,7 +11366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9671,7 +11382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9679,7 +11390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9695,7 +11406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9711,15 +11422,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -9729,7 +11440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9745,7 +11456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9761,7 +11472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -9771,7 +11482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9787,7 +11498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9803,7 +11514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9811,7 +11522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9827,7 +11538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9843,7 +11554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9859,7 +11570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9875,7 +11586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -9885,7 +11596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -9894,11 +11605,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -9907,7 +11618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -9916,11 +11627,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -9929,7 +11640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -9938,11 +11649,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -9951,7 +11662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -9960,11 +11671,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -9973,7 +11684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -9982,11 +11693,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -9995,7 +11706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -10004,11 +11715,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -10017,7 +11728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -10026,11 +11737,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -10039,7 +11750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10047,7 +11758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10063,7 +11774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10079,7 +11790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10095,7 +11806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10111,15 +11822,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10127,7 +11838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10143,7 +11854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10159,15 +11870,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10175,7 +11886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10191,7 +11902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10207,7 +11918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10223,7 +11934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10239,7 +11950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10249,7 +11960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -10258,11 +11969,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -10271,7 +11982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -10280,11 +11991,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -10293,7 +12004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -10302,11 +12013,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -10315,7 +12026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -10324,11 +12035,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -10337,7 +12048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -10346,11 +12057,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -10359,7 +12070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -10368,11 +12079,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -10381,7 +12092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -10390,11 +12101,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -10403,7 +12114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10411,7 +12122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10427,15 +12138,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10443,7 +12154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10459,7 +12170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10475,7 +12186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10491,7 +12202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10507,15 +12218,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10523,7 +12234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10539,7 +12250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10549,7 +12260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -10558,11 +12269,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -10571,7 +12282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -10580,11 +12291,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -10593,7 +12304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -10602,11 +12313,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -10615,7 +12326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -10624,11 +12335,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -10637,7 +12348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -10646,11 +12357,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -10659,7 +12370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -10668,11 +12379,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -10681,7 +12392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -10690,11 +12401,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -10703,7 +12414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10711,7 +12422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10727,15 +12438,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10743,7 +12454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10759,7 +12470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10775,7 +12486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10791,7 +12502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10807,15 +12518,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10823,7 +12534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10839,7 +12550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10849,7 +12560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -10858,11 +12569,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -10871,7 +12582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -10880,11 +12591,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -10893,7 +12604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -10902,11 +12613,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -10915,7 +12626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -10924,11 +12635,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -10937,7 +12648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -10946,11 +12657,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -10959,7 +12670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -10968,11 +12679,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -10981,7 +12692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -10990,11 +12701,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -11003,7 +12714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11011,7 +12722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11027,7 +12738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11035,7 +12746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11051,15 +12762,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11067,7 +12778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11075,7 +12786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11091,7 +12802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11107,15 +12818,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11123,7 +12834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11139,7 +12850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11147,7 +12858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11163,7 +12874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11171,7 +12882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11187,7 +12898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11195,7 +12906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11211,7 +12922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11219,7 +12930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11227,7 +12938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11243,7 +12954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11251,7 +12962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11267,7 +12978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11275,7 +12986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11291,7 +13002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11307,7 +13018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11315,7 +13026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11331,7 +13042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11347,7 +13058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -11356,7 +13067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11372,7 +13083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -11381,7 +13092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11397,7 +13108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11405,7 +13116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11421,7 +13132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11429,7 +13140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11445,7 +13156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11453,7 +13164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11469,7 +13180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11477,7 +13188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11493,7 +13204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11501,7 +13212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11517,7 +13228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11525,7 +13236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11541,7 +13252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11549,7 +13260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11565,7 +13276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11573,7 +13284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11589,7 +13300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11597,7 +13308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11613,7 +13324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11621,7 +13332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11637,7 +13348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11645,7 +13356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11661,7 +13372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11669,7 +13380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11685,7 +13396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11693,7 +13404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11709,7 +13420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11717,7 +13428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11733,7 +13444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11741,7 +13452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11757,7 +13468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11765,7 +13476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11781,7 +13492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11789,7 +13500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11805,7 +13516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11813,7 +13524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11829,7 +13540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11837,7 +13548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11853,7 +13564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11861,7 +13572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11877,7 +13588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11885,7 +13596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11901,7 +13612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11909,7 +13620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11925,7 +13636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11933,7 +13644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11949,7 +13660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11957,7 +13668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11973,7 +13684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11981,7 +13692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11997,7 +13708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12005,7 +13716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12021,7 +13732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12029,7 +13740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12045,7 +13756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12053,7 +13764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12069,7 +13780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12077,7 +13788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12093,7 +13804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12101,7 +13812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12117,7 +13828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12125,7 +13836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12141,7 +13852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12149,7 +13860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12165,7 +13876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12173,7 +13884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -12182,7 +13893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12190,7 +13901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -12199,7 +13910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12207,7 +13918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12215,7 +13926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -12224,7 +13935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12240,7 +13951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12248,7 +13959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -12257,7 +13968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12265,7 +13976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12273,7 +13984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12283,7 +13994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -12292,7 +14003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -12301,7 +14012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -12310,13 +14021,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12324,7 +14035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12332,7 +14043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12340,7 +14051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12348,7 +14059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -12357,7 +14068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12365,7 +14076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -12374,7 +14085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12382,7 +14093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -12391,7 +14102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12399,7 +14110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -12408,7 +14119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -12417,7 +14128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -12426,7 +14137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -12435,13 +14146,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12449,7 +14160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12457,7 +14168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -12466,7 +14177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12476,7 +14187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -12485,7 +14196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12493,7 +14204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12503,7 +14214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -12512,7 +14223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -12521,11 +14232,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -12534,7 +14245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -12543,7 +14254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -12552,7 +14263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -12561,7 +14272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -12570,13 +14281,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12584,7 +14295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -12594,7 +14305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -12603,11 +14314,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[98] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -12616,7 +14327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -12625,23 +14336,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -12650,15 +14361,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -12667,7 +14378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12683,7 +14394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -12693,7 +14404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -12702,7 +14413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -12712,7 +14423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12728,7 +14439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12740,7 +14451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -12750,7 +14461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -12759,7 +14470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -12769,7 +14480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -12778,7 +14489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -12787,7 +14498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -12796,21 +14507,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[22] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
         return;
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -12820,7 +14533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12836,7 +14549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12848,7 +14561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -12858,7 +14571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -12867,7 +14580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -12877,7 +14590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -12886,7 +14599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -12895,7 +14608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -12904,13 +14617,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -12920,7 +14635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -12929,7 +14644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -12938,7 +14653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12954,7 +14669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12965,7 +14680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -12975,7 +14690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12991,7 +14706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13003,7 +14718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -13013,7 +14728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -13022,7 +14737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -13032,7 +14747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -13041,7 +14756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -13050,7 +14765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -13059,13 +14774,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13078,7 +14795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13094,7 +14811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13105,7 +14822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -13114,7 +14831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -13125,7 +14842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -13134,7 +14851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -13143,7 +14860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -13152,15 +14869,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121]) return rst_00(ctx);
+        if (!off[162]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -13170,7 +14887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13186,7 +14903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13198,7 +14915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -13208,7 +14925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -13217,7 +14934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -13226,7 +14943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -13235,7 +14952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -13244,7 +14961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -13253,7 +14970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -13262,7 +14979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -13271,7 +14988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -13280,7 +14997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -13289,7 +15006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -13298,7 +15015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -13308,7 +15025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -13317,7 +15034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -13327,7 +15044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -13336,7 +15053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -13345,13 +15062,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13364,7 +15083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13380,7 +15099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13392,7 +15111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13400,15 +15119,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
         return;
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13416,7 +15135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -13425,7 +15144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -13434,7 +15153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -13443,7 +15162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -13452,13 +15171,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -13467,7 +15188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13483,7 +15204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13499,7 +15220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -13508,7 +15229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13524,15 +15245,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
         return;
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13540,13 +15261,2313 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(139);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2071: L_2071: {
+        // LD BC,0xC400
+        GBRT_COUNT_NATIVE(129);
+        ctx->bc = 0xC400;
+        ctx->pc = 0x2074;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2074: L_2074: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2076;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2076: L_2076: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(129);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x2078;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2078: L_2078: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(129);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2080, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x2080) == 0x00) goto L_2080;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x207A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x207A: L_207A: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_rst(ctx, 0x0008, 0x207B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x207E: L_207E: {
+        // JR 4
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_jump(ctx, 0x2084, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2084) == 0x00) goto L_2084;
+        return;
+    }
+    case 0x2080: L_2080: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_rst(ctx, 0x0008, 0x2081);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150]) goto L_0008;
+        return;
+    }
+    case 0x2084: L_2084: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2085;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2085: L_2085: {
+        // AND A
+        GBRT_COUNT_NATIVE(129);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2086;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2086: L_2086: {
+        // JR NZ,126
+        GBRT_COUNT_NATIVE(129);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2106, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x2106) == 0x00) goto L_2106;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2088, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2088: L_2088: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2089;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2089: L_2089: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x208B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x208B: L_208B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x208C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x208C: L_208C: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x208E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x208E: L_208E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x208F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x208F: L_208F: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2091;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2091: L_2091: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2092;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2092: L_2092: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2094;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2094: L_2094: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2095;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2095: L_2095: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(129);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x2097;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2097: L_2097: {
+        // RET Z
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2098, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2098: L_2098: {
+        // AND 0xC0
+        GBRT_COUNT_NATIVE(129);
+        gb_and8(ctx, 0xC0);
+        ctx->pc = 0x209A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x209A: L_209A: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x20B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x209C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x209C: L_209C: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(129);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x209E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x209E: L_209E: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20A1: L_20A1: {
+        // JR C,10
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x20AD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x20AD) == 0x00) goto L_20AD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20A3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20A3: L_20A3: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(129);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x20A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x20A7) == 0x00) goto L_20A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20A5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20A5: L_20A5: {
+        // SUB 0x02
+        GBRT_COUNT_NATIVE(129);
+        gb_sub8(ctx, 0x02);
+        ctx->pc = 0x20A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20A7: L_20A7: {
+        // AND A
+        GBRT_COUNT_NATIVE(129);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x20A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20A8: L_20A8: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x20B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20AA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20AA: L_20AA: {
+        // JP 0x2101
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_jump(ctx, 0x2101, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+        return;
+    }
+    case 0x20AD: L_20AD: {
+        // AND A
+        GBRT_COUNT_NATIVE(129);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x20AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20AE: L_20AE: {
+        // JR Z,81
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2101, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20B0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20B0: L_20B0: {
+        // XOR A
+        GBRT_COUNT_NATIVE(129);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x20B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20B1: L_20B1: {
+        // LDH (0xFFA8),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA8, v);
+            ctx->hram[0x28] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20B3: L_20B3: {
+        // LD (0xDF4F),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF4F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20B6: L_20B6: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20B8: L_20B8: {
+        // ADD A,0xC8
+        GBRT_COUNT_NATIVE(129);
+        gb_add8(ctx, 0xC8);
+        ctx->pc = 0x20BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20BA: L_20BA: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(129);
+        ctx->e = ctx->a;
+        ctx->pc = 0x20BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20BB: L_20BB: {
+        // LDH A,(0xFFAF)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20BD: L_20BD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(129);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x20BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20BF: L_20BF: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(129);
+        ctx->d = ctx->a;
+        ctx->pc = 0x20C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20C0: L_20C0: {
+        // LD A,(0xDC7C)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20C3: L_20C3: {
+        // SUB E
+        GBRT_COUNT_NATIVE(129);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x20C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20C4: L_20C4: {
+        // LD A,(0xDC7D)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7D) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20C7: L_20C7: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(129);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x20C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20C8: L_20C8: {
+        // JR NC,79
+        GBRT_COUNT_NATIVE(129);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2119, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20CA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20CA: L_20CA: {
+        // LD A,(0xDC7E)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20CD: L_20CD: {
+        // SUB E
+        GBRT_COUNT_NATIVE(129);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x20CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20CE: L_20CE: {
+        // LD A,(0xDC7F)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20D1: L_20D1: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(129);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x20D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20D2: L_20D2: {
+        // JR C,58
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x210E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x210E) == 0x00) goto L_210E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20D4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20D4: L_20D4: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20D6: L_20D6: {
+        // ADD A,0xC8
+        GBRT_COUNT_NATIVE(129);
+        gb_add8(ctx, 0xC8);
+        ctx->pc = 0x20D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20D8: L_20D8: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(129);
+        ctx->e = ctx->a;
+        ctx->pc = 0x20D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20D9: L_20D9: {
+        // LDH A,(0xFFAD)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20DB: L_20DB: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(129);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x20DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20DD: L_20DD: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(129);
+        ctx->d = ctx->a;
+        ctx->pc = 0x20DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20DE: L_20DE: {
+        // LD A,(0xDC80)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC80) : ctx->wram[(ctx->wram_bank << 12) | 0x0C80]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20E1: L_20E1: {
+        // SUB E
+        GBRT_COUNT_NATIVE(129);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x20E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20E2: L_20E2: {
+        // LD A,(0xDC81)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC81) : ctx->wram[(ctx->wram_bank << 12) | 0x0C81]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20E5: L_20E5: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(129);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x20E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20E6: L_20E6: {
+        // JR NC,49
+        GBRT_COUNT_NATIVE(129);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2119, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20E8: L_20E8: {
+        // LD A,(0xDC82)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC82) : ctx->wram[(ctx->wram_bank << 12) | 0x0C82]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20EB: L_20EB: {
+        // SUB E
+        GBRT_COUNT_NATIVE(129);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x20EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20EC: L_20EC: {
+        // LD A,(0xDC83)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC83) : ctx->wram[(ctx->wram_bank << 12) | 0x0C83]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20EF: L_20EF: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(129);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x20F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F0: L_20F0: {
+        // JR C,34
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2114, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x2114) == 0x00) goto L_2114;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20F2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F2: L_20F2: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x20F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F3: L_20F3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x20F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F4: L_20F4: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(129);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x20F6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F6: L_20F6: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(129);
+        ctx->e = ctx->a;
+        ctx->pc = 0x20F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F7: L_20F7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x20F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F8: L_20F8: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x20F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20F9: L_20F9: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(129);
+        ctx->l = ctx->a;
+        ctx->pc = 0x20FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20FA: L_20FA: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x20FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20FB: L_20FB: {
+        // LD C,E
+        GBRT_COUNT_NATIVE(129);
+        ctx->c = ctx->e;
+        ctx->pc = 0x20FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20FC: L_20FC: {
+        // CALL 0x217E
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_call(ctx, 0x217E, 0x20FF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
+        return;
+    }
+    case 0x20FF: L_20FF: {
+        // POP BC
+        GBRT_COUNT_NATIVE(129);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2100;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2100: L_2100: {
+        // POP HL
+        GBRT_COUNT_NATIVE(129);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2101;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2101: L_2101: {
+        // LD DE,0x0004
+        GBRT_COUNT_NATIVE(129);
+        ctx->de = 0x0004;
+        ctx->pc = 0x2104;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2104: L_2104: {
+        // JR 3
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_jump(ctx, 0x2109, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2109) == 0x00) goto L_2109;
+        return;
+    }
+    case 0x2106: L_2106: {
+        // LD DE,0x0008
+        GBRT_COUNT_NATIVE(129);
+        ctx->de = 0x0008;
+        ctx->pc = 0x2109;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2109: L_2109: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(129);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x210A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x210A: L_210A: {
+        // INC C
+        GBRT_COUNT_NATIVE(129);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x210B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x210B: L_210B: {
+        // JP 0x2084
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_jump(ctx, 0x2084, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2084) == 0x00) goto L_2084;
+        return;
+    }
+    case 0x210E: L_210E: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = 0x01;
+        ctx->pc = 0x2110;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2110: L_2110: {
+        // LDH (0xFFA8),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFA8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA8, v);
+            ctx->hram[0x28] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2112;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2112: L_2112: {
+        // JR 5
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_jump(ctx, 0x2119, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
+        return;
+    }
+    case 0x2114: L_2114: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = 0x01;
+        ctx->pc = 0x2116;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2116: L_2116: {
+        // LD (0xDF4F),A
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF4F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2119;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2119: L_2119: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x211B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x211B: L_211B: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(129);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x211D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x211D: L_211D: {
+        // LDH A,(0xFFA8)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFA8) : ctx->hram[0x28]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x211F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x211F: L_211F: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(129);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2124, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[129] && gb_rom_bank_of(ctx, 0x2124) == 0x00) goto L_2124;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2121, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2121: L_2121: {
+        // LD A,(0xDF4F)
+        GBRT_COUNT_NATIVE(129);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF4F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2124;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2124: L_2124: {
+        // DEC A
+        GBRT_COUNT_NATIVE(129);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x2125;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2125: L_2125: {
+        // RET Z
+        GBRT_COUNT_NATIVE(129);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2126, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2126: L_2126: {
+        // JR -39
+        GBRT_COUNT_NATIVE(129);
+        gbrt_timed_jump(ctx, 0x2101, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+        return;
+    }
+    case 0x2167: L_2167: {
+        // LD A,(0xDEF2)
+        GBRT_COUNT_NATIVE(130);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x216A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x216A: L_216A: {
+        // INC A
+        GBRT_COUNT_NATIVE(130);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x216B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x216B: L_216B: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(130);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x216E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x216E: L_216E: {
+        // ADD A,0x60
+        GBRT_COUNT_NATIVE(130);
+        gb_add8(ctx, 0x60);
+        ctx->pc = 0x2170;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2170: L_2170: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(130);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x2172;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2172: L_2172: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(130);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x217D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[130] && gb_rom_bank_of(ctx, 0x217D) == 0x00) goto L_217D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2174, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2174: L_2174: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(130);
+        ctx->a = 0x01;
+        ctx->pc = 0x2176;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2176: L_2176: {
+        // LD (0xDEF2),A
+        GBRT_COUNT_NATIVE(130);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2179;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2179: L_2179: {
+        // LD C,0x61
+        GBRT_COUNT_NATIVE(130);
+        ctx->c = 0x61;
+        ctx->pc = 0x217B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x217B: L_217B: {
+        // JR 1
+        GBRT_COUNT_NATIVE(130);
+        gbrt_timed_jump(ctx, 0x217E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
+        return;
+    }
+    case 0x217D: L_217D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(130);
+        ctx->c = ctx->a;
+        ctx->pc = 0x217E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[131]) return;
+        [[fallthrough]];
+    }
+    case 0x217E: L_217E: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x217F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x217F: L_217F: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x2180;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2180: L_2180: {
+        // CALL 0x21EA
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_call(ctx, 0x21EA, 0x2183);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x21EA) == 0x00) goto L_21EA;
+        return;
+    }
+    case 0x2183: L_2183: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = ctx->c;
+        ctx->pc = 0x2184;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2184: L_2184: {
+        // POP HL
+        GBRT_COUNT_NATIVE(131);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2185;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2185: L_2185: {
+        // POP BC
+        GBRT_COUNT_NATIVE(131);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2186;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2186: L_2186: {
+        // AND A
+        GBRT_COUNT_NATIVE(131);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x2187;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2187: L_2187: {
+        // RET Z
+        GBRT_COUNT_NATIVE(131);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2188, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2188: L_2188: {
+        // CALL 0x2202
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_call(ctx, 0x2202, 0x218B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[43] && gb_rom_bank_of(ctx, 0x2202) == 0x00) return func_2202(ctx);
+        return;
+    }
+    case 0x218B: L_218B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = ctx->c;
+        ctx->pc = 0x218C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x218C: L_218C: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x218D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x218D: L_218D: {
+        // INC E
+        GBRT_COUNT_NATIVE(131);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x218E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x218E: L_218E: {
+        // LD B,0xC4
+        GBRT_COUNT_NATIVE(131);
+        ctx->b = 0xC4;
+        ctx->pc = 0x2190;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2190: L_2190: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = 0xFF;
+        ctx->pc = 0x2192;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2192: L_2192: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2193;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2193: L_2193: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2194;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2194: L_2194: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2195;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2195: L_2195: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
+            ctx->hram[0x36] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2197;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2197: L_2197: {
+        // INC E
+        GBRT_COUNT_NATIVE(131);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x2198;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2198: L_2198: {
+        // XOR A
+        GBRT_COUNT_NATIVE(131);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2199;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2199: L_2199: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x219A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x219A: L_219A: {
+        // INC E
+        GBRT_COUNT_NATIVE(131);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x219B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x219B: L_219B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x219C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x219C: L_219C: {
+        // INC E
+        GBRT_COUNT_NATIVE(131);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x219D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x219D: L_219D: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = ctx->h;
+        ctx->pc = 0x219E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x219E: L_219E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x219F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x219F: L_219F: {
+        // INC E
+        GBRT_COUNT_NATIVE(131);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x21A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21A0: L_21A0: {
+        // LD L,H
+        GBRT_COUNT_NATIVE(131);
+        ctx->l = ctx->h;
+        ctx->pc = 0x21A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21A1: L_21A1: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(131);
+        ctx->h = 0x00;
+        ctx->pc = 0x21A3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21A3: L_21A3: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(131);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x21A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21A4: L_21A4: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(131);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x21A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21A5: L_21A5: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(131);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x21A6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21A6: L_21A6: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(131);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x21A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21A7: L_21A7: {
+        // LD BC,0x5067
+        GBRT_COUNT_NATIVE(131);
+        ctx->bc = 0x5067;
+        ctx->pc = 0x21AA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21AA: L_21AA: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(131);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x21AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21AB: L_21AB: {
+        // INC HL
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x21AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21AC: L_21AC: {
+        // INC HL
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x21AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21AD: L_21AD: {
+        // INC HL
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x21AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21AE: L_21AE: {
+        // INC HL
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x21AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21AF: L_21AF: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21B0: L_21B0: {
+        // INC HL
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x21B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21B1: L_21B1: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21B2: L_21B2: {
+        // INC HL
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x21B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21B3: L_21B3: {
+        // CALL 0x0B39
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_call(ctx, 0x0B39, 0x21B6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[26] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        return;
+    }
+    case 0x21B6: L_21B6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21B8: L_21B8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(131);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x21B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21B9: L_21B9: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = 0x01;
+        ctx->pc = 0x21BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21BB: L_21BB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21BD: L_21BD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x21C0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x21C0: L_21C0: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21C2: L_21C2: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(131);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x21C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21C3: L_21C3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(131);
+        ctx->l = ctx->a;
+        ctx->pc = 0x21C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21C4: L_21C4: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(131);
+        ctx->h = 0x00;
+        ctx->pc = 0x21C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21C6: L_21C6: {
+        // LD BC,0x529A
+        GBRT_COUNT_NATIVE(131);
+        ctx->bc = 0x529A;
+        ctx->pc = 0x21C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21C9: L_21C9: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(131);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x21CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21CA: L_21CA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x21CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21CB: L_21CB: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21CC: L_21CC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(131);
+        ctx->l = ctx->a;
+        ctx->pc = 0x21CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21CD: L_21CD: {
+        // LD BC,0x000E
+        GBRT_COUNT_NATIVE(131);
+        ctx->bc = 0x000E;
+        ctx->pc = 0x21D0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D0: L_21D0: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(131);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x21D1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D1: L_21D1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(131);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x21D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D2: L_21D2: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D3: L_21D3: {
+        // INC E
+        GBRT_COUNT_NATIVE(131);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x21D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D4: L_21D4: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D5: L_21D5: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D6: L_21D6: {
+        // POP AF
+        GBRT_COUNT_NATIVE(131);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x21D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D7: L_21D7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21D9: L_21D9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(131);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x21DC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x21DC: L_21DC: {
+        // SCF
+        GBRT_COUNT_NATIVE(131);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x21DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21DD: L_21DD: {
+        // RET
+        GBRT_COUNT_NATIVE(131);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x21EA: L_21EA: {
+        // LD DE,0xDD46
+        GBRT_COUNT_NATIVE(132);
+        ctx->de = 0xDD46;
+        ctx->pc = 0x21ED;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21ED: L_21ED: {
+        // LD C,0x08
+        GBRT_COUNT_NATIVE(132);
+        ctx->c = 0x08;
+        ctx->pc = 0x21EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21EF: L_21EF: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(132);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x21F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21F0: L_21F0: {
+        // CP 0xFD
+        GBRT_COUNT_NATIVE(132);
+        gb_cp8(ctx, 0xFD);
+        ctx->pc = 0x21F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21F2: L_21F2: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(132);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x21FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x21FC) == 0x00) goto L_21FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x21F4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21F4: L_21F4: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(132);
+        ctx->a = ctx->e;
+        ctx->pc = 0x21F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21F5: L_21F5: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(132);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x21F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21F7: L_21F7: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(132);
+        ctx->e = ctx->a;
+        ctx->pc = 0x21F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21F8: L_21F8: {
+        // DEC C
+        GBRT_COUNT_NATIVE(132);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x21F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21F9: L_21F9: {
+        // JR NZ,-12
+        GBRT_COUNT_NATIVE(132);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x21EF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x21EF) == 0x00) goto L_21EF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x21FB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21FB: L_21FB: {
+        // RET
+        GBRT_COUNT_NATIVE(132);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x21FC: L_21FC: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(132);
+        ctx->a = ctx->e;
+        ctx->pc = 0x21FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21FD: L_21FD: {
+        // SUB 0x04
+        GBRT_COUNT_NATIVE(132);
+        gb_sub8(ctx, 0x04);
+        ctx->pc = 0x21FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x21FF: L_21FF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(132);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2200;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2200: L_2200: {
+        // RET
+        GBRT_COUNT_NATIVE(132);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2213: L_2213: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(133);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x2214;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2214: L_2214: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(133);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2216;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2216: L_2216: {
+        // ADD A,0xC8
+        GBRT_COUNT_NATIVE(133);
+        gb_add8(ctx, 0xC8);
+        ctx->pc = 0x2218;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2218: L_2218: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(133);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2219;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2219: L_2219: {
+        // LDH A,(0xFFAF)
+        GBRT_COUNT_NATIVE(133);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x221B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x221B: L_221B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(133);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x221D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x221D: L_221D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(133);
+        ctx->d = ctx->a;
+        ctx->pc = 0x221E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x221E: L_221E: {
+        // LD HL,0xDC7C
+        GBRT_COUNT_NATIVE(133);
+        ctx->hl = 0xDC7C;
+        ctx->pc = 0x2221;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2221: L_2221: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2222;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2222: L_2222: {
+        // SUB E
+        GBRT_COUNT_NATIVE(133);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x2223;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2223: L_2223: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2224;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2224: L_2224: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(133);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x2225;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2225: L_2225: {
+        // JR NC,33
+        GBRT_COUNT_NATIVE(133);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2248, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2227, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2227: L_2227: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2228;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2228: L_2228: {
+        // SUB E
+        GBRT_COUNT_NATIVE(133);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x2229;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2229: L_2229: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x222A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x222A: L_222A: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(133);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x222B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x222B: L_222B: {
+        // JR C,27
+        GBRT_COUNT_NATIVE(133);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2248, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x222D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x222D: L_222D: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(133);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x222F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x222F: L_222F: {
+        // ADD A,0xC8
+        GBRT_COUNT_NATIVE(133);
+        gb_add8(ctx, 0xC8);
+        ctx->pc = 0x2231;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2231: L_2231: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(133);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2232;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2232: L_2232: {
+        // LDH A,(0xFFAD)
+        GBRT_COUNT_NATIVE(133);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2234;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2234: L_2234: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(133);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x2236;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2236: L_2236: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(133);
+        ctx->d = ctx->a;
+        ctx->pc = 0x2237;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2237: L_2237: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2238;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2238: L_2238: {
+        // SUB E
+        GBRT_COUNT_NATIVE(133);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x2239;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2239: L_2239: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x223A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x223A: L_223A: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(133);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x223B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x223B: L_223B: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(133);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2248, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x223D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x223D: L_223D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x223E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x223E: L_223E: {
+        // SUB E
+        GBRT_COUNT_NATIVE(133);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x223F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x223F: L_223F: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(133);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2240;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2240: L_2240: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(133);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x2241;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2241: L_2241: {
+        // JR C,5
+        GBRT_COUNT_NATIVE(133);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x2248, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2243, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2243: L_2243: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(133);
+        ctx->a = 0x01;
+        ctx->pc = 0x2245;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2245: L_2245: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(133);
+        ctx->e = ctx->a;
+        ctx->pc = 0x2246;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2246: L_2246: {
+        // POP HL
+        GBRT_COUNT_NATIVE(133);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2247;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2247: L_2247: {
+        // RET
+        GBRT_COUNT_NATIVE(133);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2248: L_2248: {
+        // XOR A
+        GBRT_COUNT_NATIVE(133);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2249;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2249: L_2249: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(133);
+        ctx->e = ctx->a;
+        ctx->pc = 0x224A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x224A: L_224A: {
+        // POP HL
+        GBRT_COUNT_NATIVE(133);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x224B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x224B: L_224B: {
+        // RET
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x225E: L_225E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -13556,7 +17577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2260: L_2260: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2261;
@@ -13565,7 +17586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2261: L_2261: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         ctx->a = 0x01;
         ctx->pc = 0x2263;
         gb_tick(ctx, 8);
@@ -13574,7 +17595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2263: L_2263: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13590,7 +17611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2265: L_2265: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13602,13 +17623,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2268: L_2268: {
         // CALL 0x2272
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_call(ctx, 0x2272, 0x226B);
         return;
     }
     case 0x226B: L_226B: {
         // POP AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13621,7 +17642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226C: L_226C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13637,7 +17658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226E: L_226E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13649,13 +17670,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2271: L_2271: {
         // RET
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x245F: L_245F: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
         gb_tick(ctx, 1);
@@ -13665,7 +17686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2461: L_2461: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2463;
         gb_tick(ctx, 8);
@@ -13674,7 +17695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2463: L_2463: {
         // RET Z
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13685,7 +17706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2464: L_2464: {
         // SWAP A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2466;
         gb_tick(ctx, 8);
@@ -13694,7 +17715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2466: L_2466: {
         // LD E,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->e = ctx->a;
         ctx->pc = 0x2467;
         gb_tick(ctx, 4);
@@ -13703,7 +17724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2467: L_2467: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->d = 0x00;
         ctx->pc = 0x2469;
         gb_tick(ctx, 8);
@@ -13712,7 +17733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2469: L_2469: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->hl = 0xDD42;
         ctx->pc = 0x246C;
         gb_tick(ctx, 12);
@@ -13721,7 +17742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246C: L_246C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x246D;
         gb_tick(ctx, 8);
@@ -13730,7 +17751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246D: L_246D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x246E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13738,7 +17759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246E: L_246E: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13754,7 +17775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2470: L_2470: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2471;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13762,7 +17783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2471: L_2471: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13778,7 +17799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2473: L_2473: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13786,7 +17807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2474: L_2474: {
         // LD E,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->e = ctx->a;
         ctx->pc = 0x2475;
         gb_tick(ctx, 4);
@@ -13795,7 +17816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2475: L_2475: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13803,7 +17824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2476: L_2476: {
         // LD D,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->d = ctx->a;
         ctx->pc = 0x2477;
         gb_tick(ctx, 4);
@@ -13812,7 +17833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2477: L_2477: {
         // INC HL
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2478;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13820,7 +17841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2478: L_2478: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13830,7 +17851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2479: L_2479: {
         // AND A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x247A;
         gb_tick(ctx, 4);
@@ -13839,11 +17860,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247A: L_247A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x248E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[88] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
+            if (!off[108] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
             return;
         }
         gbrt_timed_jump(ctx, 0x247C, 8);
@@ -13852,7 +17873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247C: L_247C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->l = ctx->a;
         ctx->pc = 0x247D;
         gb_tick(ctx, 4);
@@ -13861,7 +17882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247D: L_247D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->h = 0x00;
         ctx->pc = 0x247F;
         gb_tick(ctx, 8);
@@ -13870,7 +17891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247F: L_247F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2480;
         gb_tick(ctx, 8);
@@ -13879,7 +17900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2480: L_2480: {
         // LD DE,0x529A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->de = 0x529A;
         ctx->pc = 0x2483;
         gb_tick(ctx, 12);
@@ -13888,7 +17909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2483: L_2483: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2484;
         gb_tick(ctx, 8);
@@ -13897,7 +17918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2484: L_2484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13905,7 +17926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2485: L_2485: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13915,7 +17936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2486: L_2486: {
         // LD L,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->l = ctx->a;
         ctx->pc = 0x2487;
         gb_tick(ctx, 4);
@@ -13924,7 +17945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2487: L_2487: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->de = 0x0010;
         ctx->pc = 0x248A;
         gb_tick(ctx, 12);
@@ -13933,7 +17954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248A: L_248A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x248B;
         gb_tick(ctx, 8);
@@ -13942,7 +17963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248B: L_248B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13952,15 +17973,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248C: L_248C: {
         // JR 29
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_jump(ctx, 0x24AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[88] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
+        if (!off[108] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
         return;
     }
     case 0x248E: L_248E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -13970,7 +17991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2490: L_2490: {
         // SUB E
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2491;
         gb_tick(ctx, 4);
@@ -13979,7 +18000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2491: L_2491: {
         // LD E,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->e = ctx->a;
         ctx->pc = 0x2492;
         gb_tick(ctx, 4);
@@ -13988,7 +18009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2492: L_2492: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -13998,7 +18019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2494: L_2494: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2495;
         gb_tick(ctx, 4);
@@ -14007,7 +18028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2495: L_2495: {
         // LD D,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->d = ctx->a;
         ctx->pc = 0x2496;
         gb_tick(ctx, 4);
@@ -14016,7 +18037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2496: L_2496: {
         // LD HL,0x6E6A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->hl = 0x6E6A;
         ctx->pc = 0x2499;
         gb_tick(ctx, 12);
@@ -14025,7 +18046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2499: L_2499: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x249A;
         gb_tick(ctx, 8);
@@ -14034,7 +18055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249A: L_249A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -14044,7 +18065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249C: L_249C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x249D;
@@ -14053,7 +18074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249D: L_249D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = 0x03;
         ctx->pc = 0x249F;
         gb_tick(ctx, 8);
@@ -14062,7 +18083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249F: L_249F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14078,7 +18099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A1: L_24A1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14090,7 +18111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A4: L_24A4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14100,7 +18121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A5: L_24A5: {
         // POP AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14113,7 +18134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A6: L_24A6: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14129,7 +18150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A8: L_24A8: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14141,7 +18162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AB: L_24AB: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -14151,7 +18172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AD: L_24AD: {
         // SUB C
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x24AE;
         gb_tick(ctx, 4);
@@ -14160,7 +18181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AE: L_24AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14176,7 +18197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B0: L_24B0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -14186,7 +18207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B2: L_24B2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x24B4;
         gb_tick(ctx, 8);
@@ -14195,7 +18216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B4: L_24B4: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14211,13 +18232,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B6: L_24B6: {
         // RET
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -14227,7 +18248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -14236,7 +18257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14252,7 +18273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14264,7 +18285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -14274,7 +18295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -14283,7 +18304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -14292,7 +18313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14308,7 +18329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -14317,11 +18338,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -14330,15 +18351,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14348,7 +18369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14364,7 +18385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -14374,7 +18395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -14383,7 +18404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14393,7 +18414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -14402,11 +18423,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -14415,7 +18436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -14424,23 +18445,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[28] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[52] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
+        if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
         return;
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -14449,11 +18470,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -14462,7 +18483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -14471,7 +18492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14479,13 +18500,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14493,7 +18514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -14502,7 +18523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -14511,11 +18532,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -14524,7 +18545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14532,7 +18553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -14541,7 +18562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -14550,15 +18571,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14566,15 +18587,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14582,7 +18603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -14591,7 +18612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14607,7 +18628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -14616,7 +18637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14632,7 +18653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -14641,7 +18662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -14650,15 +18671,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14666,27 +18687,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14696,7 +18717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -14705,11 +18726,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -14718,7 +18739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -14727,7 +18748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -14736,23 +18757,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -14761,7 +18782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14777,7 +18798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -14786,7 +18807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14802,7 +18823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -14811,7 +18832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14827,15 +18848,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14845,7 +18866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -14854,11 +18875,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -14867,15 +18888,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -14884,7 +18905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -14893,15 +18914,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -14910,7 +18931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14926,7 +18947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -14935,7 +18956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14951,7 +18972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -14960,7 +18981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14976,15 +18997,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14994,7 +19015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -15003,11 +19024,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -15016,15 +19037,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -15033,7 +19054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -15042,15 +19063,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -15059,7 +19080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15075,7 +19096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -15084,7 +19105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15100,7 +19121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -15109,7 +19130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15125,15 +19146,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15143,7 +19164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -15152,11 +19173,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -15165,31 +19186,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
         return;
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[58] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
         return;
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[89] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
+        if (!off[109] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
         return;
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -15198,7 +19219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15214,7 +19235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -15223,7 +19244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15239,7 +19260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -15248,7 +19269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15264,7 +19285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -15274,7 +19295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15290,7 +19311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15302,7 +19323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -15312,7 +19333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -15321,7 +19342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -15331,7 +19352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -15340,15 +19361,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[11] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -15357,7 +19378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15373,7 +19394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15385,7 +19406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -15395,7 +19416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -15404,11 +19425,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -15417,7 +19438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -15427,7 +19448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -15436,11 +19457,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -15449,21 +19470,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -15472,7 +19493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15488,15 +19509,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -15505,7 +19526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -15514,11 +19535,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -15527,7 +19548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -15536,7 +19557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -15545,7 +19566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15561,7 +19582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -15570,7 +19591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15586,7 +19607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15602,29 +19623,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15634,7 +19655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15650,7 +19671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -15659,7 +19680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15669,23 +19690,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[28] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[52] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
+        if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
         return;
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -15694,11 +19715,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -15707,7 +19728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15717,7 +19738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15733,7 +19754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -15742,7 +19763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15758,31 +19779,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[90] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
         return;
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -15791,7 +19812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15807,7 +19828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -15817,7 +19838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -15826,11 +19847,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -15839,13 +19860,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -15855,7 +19876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15871,7 +19892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -15881,7 +19902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -15890,11 +19911,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -15903,21 +19924,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[58] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
         return;
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15927,7 +19948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15943,21 +19964,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15967,7 +19988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2663: L_2663: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x2665;
         gb_tick(ctx, 8);
@@ -15976,11 +19997,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2665: L_2665: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2667, 8);
@@ -15989,7 +20010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2667: L_2667: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -15999,7 +20020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266A: L_266A: {
         // AND A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x266B;
         gb_tick(ctx, 4);
@@ -16008,11 +20029,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266B: L_266B: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x266D, 8);
@@ -16021,7 +20042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266D: L_266D: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -16031,7 +20052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266F: L_266F: {
         // AND A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2670;
         gb_tick(ctx, 4);
@@ -16040,11 +20061,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2670: L_2670: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
             return;
         }
         gbrt_timed_jump(ctx, 0x2672, 8);
@@ -16053,7 +20074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2672: L_2672: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x14A1, 0x2675);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16061,7 +20082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2675: L_2675: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x14A1, 0x2678);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16069,7 +20090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2678: L_2678: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2679;
         gb_tick(ctx, 4);
@@ -16078,7 +20099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2679: L_2679: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16094,15 +20115,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x267B: L_267B: {
         // JR 3
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_jump(ctx, 0x2680, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
+        if (!off[107] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
         return;
     }
     case 0x267D: L_267D: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x14A1, 0x2680);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16110,7 +20131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2680: L_2680: {
         // LD A,(0xC480)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
         gb_tick(ctx, 1);
@@ -16120,7 +20141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2683: L_2683: {
         // LD L,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->l = ctx->a;
         ctx->pc = 0x2684;
         gb_tick(ctx, 4);
@@ -16129,7 +20150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2684: L_2684: {
         // LD A,(0xC481)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
         gb_tick(ctx, 1);
@@ -16139,7 +20160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2687: L_2687: {
         // LD H,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->h = ctx->a;
         ctx->pc = 0x2688;
         gb_tick(ctx, 4);
@@ -16148,15 +20169,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2688: L_2688: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x1496, 0x268B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[11] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x268B: L_268B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = 0x01;
         ctx->pc = 0x268D;
         gb_tick(ctx, 8);
@@ -16165,7 +20186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268D: L_268D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16181,7 +20202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268F: L_268F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16193,13 +20214,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2692: L_2692: {
         // CALL 0x478E
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x478E, 0x2695);
         return;
     }
     case 0x2695: L_2695: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2696;
         gb_tick(ctx, 4);
@@ -16208,7 +20229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2696: L_2696: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16224,7 +20245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2699: L_2699: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16240,7 +20261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269C: L_269C: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16256,7 +20277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269F: L_269F: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16272,43 +20293,43 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26A2: L_26A2: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x19E9, 0x26A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x26A5: L_26A5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[15] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x26AF: L_26AF: {
         // CALL 0x778F
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x778F, 0x26B2);
         return;
     }
     case 0x26B2: L_26B2: {
         // CALL 0x7493
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x7493, 0x26B5);
         return;
     }
     case 0x26B5: L_26B5: {
         // CALL 0x2390
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2390, 0x26B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[0] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
@@ -16316,39 +20337,41 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26B8: L_26B8: {
         // CALL 0x63DD
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x63DD, 0x26BB);
         return;
     }
     case 0x26BB: L_26BB: {
         // CALL 0x2A23
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[201] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
         // CALL 0x1A93
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x1A93, 0x26C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
         return;
     }
     case 0x26C1: L_26C1: {
         // CALL 0x34FF
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x34FF, 0x26C4);
         return;
     }
     case 0x26C4: L_26C4: {
         // CALL 0x74EC
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x74EC, 0x26C7);
         return;
     }
     case 0x26C7: L_26C7: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26C8;
         gb_tick(ctx, 4);
@@ -16357,7 +20380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26C8: L_26C8: {
         // LD (0xC3DC),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16373,7 +20396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CB: L_26CB: {
         // LD HL,0xFFB0
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->hl = 0xFFB0;
         ctx->pc = 0x26CE;
         gb_tick(ctx, 12);
@@ -16382,7 +20405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CE: L_26CE: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -16392,7 +20415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D0: L_26D0: {
         // INC HL
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x26D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16400,7 +20423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D1: L_26D1: {
         // LD (HL),0xC0
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC0);
         gb_tick(ctx, 1);
@@ -16410,7 +20433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D3: L_26D3: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -16420,7 +20443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D6: L_26D6: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x26D8;
         gb_tick(ctx, 8);
@@ -16429,11 +20452,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D8: L_26D8: {
         // JP Z,0x26DE
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26DE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x26DB, 12);
@@ -16442,7 +20465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DB: L_26DB: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x27C5, 0x26DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -16450,7 +20473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DE: L_26DE: {
         // CALL 0x23D7
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x23D7, 0x26E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[1] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
@@ -16458,7 +20481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E1: L_26E1: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26E2;
         gb_tick(ctx, 4);
@@ -16467,7 +20490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E2: L_26E2: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16483,7 +20506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E5: L_26E5: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -16493,7 +20516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E8: L_26E8: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x26EA;
         gb_tick(ctx, 8);
@@ -16502,7 +20525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26EA: L_26EA: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16518,15 +20541,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26ED: L_26ED: {
         // CALL 0x1C2F
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
+        if (!off[41] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
         return;
     }
     case 0x26F0: L_26F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F1;
         gb_tick(ctx, 4);
@@ -16535,7 +20558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F1: L_26F1: {
         // LD HL,0xC2C0
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->hl = 0xC2C0;
         ctx->pc = 0x26F4;
         gb_tick(ctx, 12);
@@ -16544,7 +20567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F4: L_26F4: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->bc = 0x0010;
         ctx->pc = 0x26F7;
         gb_tick(ctx, 12);
@@ -16553,7 +20576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F7: L_26F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F8;
         gb_tick(ctx, 4);
@@ -16562,7 +20585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F8: L_26F8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x26F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16570,7 +20593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F9: L_26F9: {
         // DEC BC
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x26FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16578,7 +20601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FA: L_26FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->b;
         ctx->pc = 0x26FB;
         gb_tick(ctx, 4);
@@ -16587,7 +20610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FB: L_26FB: {
         // OR C
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x26FC;
         gb_tick(ctx, 4);
@@ -16596,11 +20619,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FC: L_26FC: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x26FE, 8);
@@ -16609,7 +20632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FE: L_26FE: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16619,7 +20642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2701: L_2701: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x2703;
         gb_tick(ctx, 8);
@@ -16628,11 +20651,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2703: L_2703: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2708, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
             return;
         }
         gbrt_timed_jump(ctx, 0x2705, 8);
@@ -16641,15 +20664,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2705: L_2705: {
         // JP 0x272E
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_jump(ctx, 0x272E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
+        if (!off[107] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
         return;
     }
     case 0x2708: L_2708: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -16659,7 +20682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270A: L_270A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->l = ctx->a;
         ctx->pc = 0x270B;
         gb_tick(ctx, 4);
@@ -16668,7 +20691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270B: L_270B: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -16678,7 +20701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270D: L_270D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->h = ctx->a;
         ctx->pc = 0x270E;
         gb_tick(ctx, 4);
@@ -16687,7 +20710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270E: L_270E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x270F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16695,7 +20718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270F: L_270F: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16705,7 +20728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2712: L_2712: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16721,7 +20744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2715: L_2715: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2716;
         gb_tick(ctx, 4);
@@ -16730,7 +20753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2716: L_2716: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16746,7 +20769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2719: L_2719: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = 0x01;
         ctx->pc = 0x271B;
         gb_tick(ctx, 8);
@@ -16755,7 +20778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271B: L_271B: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16771,7 +20794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271E: L_271E: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = 0x08;
         ctx->pc = 0x2720;
         gb_tick(ctx, 8);
@@ -16780,15 +20803,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2720: L_2720: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2724;
         gb_tick(ctx, 4);
@@ -16797,7 +20820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2724: L_2724: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16813,7 +20836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2727: L_2727: {
         // POP HL
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2728;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16821,7 +20844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2728: L_2728: {
         // LD A,L
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->l;
         ctx->pc = 0x2729;
         gb_tick(ctx, 4);
@@ -16830,7 +20853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2729: L_2729: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16846,7 +20869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272B: L_272B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->h;
         ctx->pc = 0x272C;
         gb_tick(ctx, 4);
@@ -16855,7 +20878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272C: L_272C: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16871,13 +20894,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272E: L_272E: {
         // CALL 0x5F60
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x5F60, 0x2731);
         return;
     }
     case 0x2731: L_2731: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -16887,7 +20910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2733: L_2733: {
         // LD L,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->l = ctx->a;
         ctx->pc = 0x2734;
         gb_tick(ctx, 4);
@@ -16896,7 +20919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2734: L_2734: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -16906,7 +20929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2736: L_2736: {
         // LD H,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->h = ctx->a;
         ctx->pc = 0x2737;
         gb_tick(ctx, 4);
@@ -16915,7 +20938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2737: L_2737: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2738;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16923,7 +20946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2738: L_2738: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -16933,7 +20956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273B: L_273B: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16949,7 +20972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273E: L_273E: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x273F;
         gb_tick(ctx, 4);
@@ -16958,7 +20981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273F: L_273F: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16974,7 +20997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2742: L_2742: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = 0x01;
         ctx->pc = 0x2744;
         gb_tick(ctx, 8);
@@ -16983,7 +21006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2744: L_2744: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16999,7 +21022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2747: L_2747: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = 0x08;
         ctx->pc = 0x2749;
         gb_tick(ctx, 8);
@@ -17008,15 +21031,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2749: L_2749: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x274D;
         gb_tick(ctx, 4);
@@ -17025,7 +21048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x274D: L_274D: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17041,7 +21064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2750: L_2750: {
         // POP HL
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2751;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17049,7 +21072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2751: L_2751: {
         // LD A,L
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->l;
         ctx->pc = 0x2752;
         gb_tick(ctx, 4);
@@ -17058,7 +21081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2752: L_2752: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17074,7 +21097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2754: L_2754: {
         // LD A,H
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->h;
         ctx->pc = 0x2755;
         gb_tick(ctx, 4);
@@ -17083,7 +21106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2755: L_2755: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17099,7 +21122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2757: L_2757: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -17109,7 +21132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275A: L_275A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x275C;
         gb_tick(ctx, 8);
@@ -17118,11 +21141,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275C: L_275C: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
             return;
         }
         gbrt_timed_jump(ctx, 0x275E, 8);
@@ -17131,7 +21154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275E: L_275E: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x27C5, 0x2761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -17139,7 +21162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2761: L_2761: {
         // LD A,(0xDFB5)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
         gb_tick(ctx, 1);
@@ -17149,7 +21172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2764: L_2764: {
         // AND A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2765;
         gb_tick(ctx, 4);
@@ -17158,11 +21181,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2765: L_2765: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x276B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
             return;
         }
         gbrt_timed_jump(ctx, 0x2767, 8);
@@ -17171,7 +21194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2767: L_2767: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2768;
         gb_tick(ctx, 4);
@@ -17180,7 +21203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2768: L_2768: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17196,7 +21219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276B: L_276B: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -17206,7 +21229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276E: L_276E: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2770;
         gb_tick(ctx, 8);
@@ -17215,11 +21238,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2770: L_2770: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2776, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[87] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
             return;
         }
         gbrt_timed_jump(ctx, 0x2772, 8);
@@ -17228,7 +21251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2772: L_2772: {
         // XOR A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2773;
         gb_tick(ctx, 4);
@@ -17237,7 +21260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2773: L_2773: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17253,29 +21276,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2776: L_2776: {
         // RST 08H
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
         // CALL 0x285C
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
         return;
     }
     case 0x277D: L_277D: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x1548, 0x2780);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
         return;
     }
     case 0x2780: L_2780: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -17285,7 +21308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2782: L_2782: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2783;
@@ -17294,7 +21317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2783: L_2783: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -17304,7 +21327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2786: L_2786: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17320,7 +21343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2788: L_2788: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17332,7 +21355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278B: L_278B: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -17342,7 +21365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278E: L_278E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->l = ctx->a;
         ctx->pc = 0x278F;
         gb_tick(ctx, 4);
@@ -17351,7 +21374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278F: L_278F: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -17361,7 +21384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2792: L_2792: {
         // LD H,A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->h = ctx->a;
         ctx->pc = 0x2793;
         gb_tick(ctx, 4);
@@ -17370,7 +21393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2793: L_2793: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->de = 0xDD42;
         ctx->pc = 0x2796;
         gb_tick(ctx, 12);
@@ -17379,13 +21402,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2796: L_2796: {
         // CALL 0x2071
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2071, 0x2799);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129] && gb_rom_bank_of(ctx, 0x2071) == 0x00) goto L_2071;
         return;
     }
     case 0x2799: L_2799: {
         // POP AF
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17398,7 +21423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279A: L_279A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17414,7 +21439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279C: L_279C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17426,15 +21451,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279F: L_279F: {
         // CALL 0x245F
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x245F, 0x27A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[88] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
+        if (!off[108] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
         return;
     }
     case 0x27A2: L_27A2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -17444,7 +21469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A4: L_27A4: {
         // INC A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x27A5;
         gb_tick(ctx, 4);
@@ -17453,7 +21478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A5: L_27A5: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17469,37 +21494,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A7: L_27A7: {
         // CALL 0x6391
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x6391, 0x27AA);
         return;
     }
     case 0x27AA: L_27AA: {
         // CALL 0x2998
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[193] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[194] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x1AB5, 0x27B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
         return;
     }
     case 0x27B3: L_27B3: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -17509,7 +21534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B6: L_27B6: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17525,7 +21550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B9: L_27B9: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -17535,7 +21560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BC: L_27BC: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17551,7 +21576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BF: L_27BF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = 0x01;
         ctx->pc = 0x27C1;
         gb_tick(ctx, 8);
@@ -17560,7 +21585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C1: L_27C1: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17576,13 +21601,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C4: L_27C4: {
         // RET
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x27DB: L_27DB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = 0x01;
         ctx->pc = 0x27DD;
         gb_tick(ctx, 8);
@@ -17591,7 +21616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27DD: L_27DD: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17607,7 +21632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E0: L_27E0: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = 0xDD42;
         ctx->pc = 0x27E3;
         gb_tick(ctx, 12);
@@ -17616,7 +21641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E3: L_27E3: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = 0xFD;
         ctx->pc = 0x27E5;
         gb_tick(ctx, 8);
@@ -17625,7 +21650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E5: L_27E5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17635,7 +21660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E6: L_27E6: {
         // LD DE,0xDD43
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->de = 0xDD43;
         ctx->pc = 0x27E9;
         gb_tick(ctx, 12);
@@ -17644,7 +21669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E9: L_27E9: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->bc = 0x007F;
         ctx->pc = 0x27EC;
         gb_tick(ctx, 12);
@@ -17653,15 +21678,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27EC: L_27EC: {
         // RST 00H
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121]) return rst_00(ctx);
+        if (!off[162]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
         // LD HL,0xC400
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = 0xC400;
         ctx->pc = 0x27F0;
         gb_tick(ctx, 12);
@@ -17670,7 +21695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F0: L_27F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x27F1;
         gb_tick(ctx, 4);
@@ -17679,7 +21704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F1: L_27F1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17689,7 +21714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F2: L_27F2: {
         // LD DE,0xC401
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->de = 0xC401;
         ctx->pc = 0x27F5;
         gb_tick(ctx, 12);
@@ -17698,7 +21723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F5: L_27F5: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->bc = 0x007F;
         ctx->pc = 0x27F8;
         gb_tick(ctx, 12);
@@ -17707,23 +21732,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F8: L_27F8: {
         // RST 00H
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[121]) return rst_00(ctx);
+        if (!off[162]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
         // CALL 0x1CB5
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[23] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
+        if (!off[31] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
         return;
     }
     case 0x27FC: L_27FC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x27FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17731,15 +21756,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FD: L_27FD: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[124] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[165] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
         // LD A,(0xC49B)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
         gb_tick(ctx, 1);
@@ -17749,7 +21774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2803: L_2803: {
         // LD L,A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->l = ctx->a;
         ctx->pc = 0x2804;
         gb_tick(ctx, 4);
@@ -17758,7 +21783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2804: L_2804: {
         // LD A,(0xC49C)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
         gb_tick(ctx, 1);
@@ -17768,7 +21793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2807: L_2807: {
         // LD H,A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->h = ctx->a;
         ctx->pc = 0x2808;
         gb_tick(ctx, 4);
@@ -17777,15 +21802,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2808: L_2808: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x225E, 0x280B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
         return;
     }
     case 0x280B: L_280B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -17795,7 +21820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x280D: L_280D: {
         // LD (0xDF4A),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17811,7 +21836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2810: L_2810: {
         // LD L,A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->l = ctx->a;
         ctx->pc = 0x2811;
         gb_tick(ctx, 4);
@@ -17820,7 +21845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2811: L_2811: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -17830,7 +21855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2813: L_2813: {
         // LD (0xDF4B),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17846,7 +21871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2816: L_2816: {
         // SUB 0x80
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_sub8(ctx, 0x80);
         ctx->pc = 0x2818;
         gb_tick(ctx, 8);
@@ -17855,7 +21880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2818: L_2818: {
         // LD H,A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->h = ctx->a;
         ctx->pc = 0x2819;
         gb_tick(ctx, 4);
@@ -17864,13 +21889,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2819: L_2819: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x14C2, 0x281C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x281C: L_281C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = ctx->l;
         ctx->pc = 0x281D;
         gb_tick(ctx, 4);
@@ -17879,7 +21906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x281D: L_281D: {
         // LD (0xDF4C),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17895,7 +21922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2820: L_2820: {
         // POP BC
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17903,37 +21930,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2821: L_2821: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[18] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[26] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x2824: L_2824: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x19E9, 0x2827);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x2827: L_2827: {
         // CALL 0x1AA4
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x1AA4, 0x282A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
         return;
     }
     case 0x282A: L_282A: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x155C, 0x282D);
         return;
     }
     case 0x282D: L_282D: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = 0x8000;
         ctx->pc = 0x2830;
         gb_tick(ctx, 12);
@@ -17942,7 +21969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2830: L_2830: {
         // XOR A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2831;
         gb_tick(ctx, 4);
@@ -17951,7 +21978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2831: L_2831: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17959,7 +21986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2832: L_2832: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17967,7 +21994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2833: L_2833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17975,7 +22002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2834: L_2834: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17983,7 +22010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2835: L_2835: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2836;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17991,7 +22018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2836: L_2836: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17999,7 +22026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2837: L_2837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18007,7 +22034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2838: L_2838: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18015,7 +22042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2839: L_2839: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18023,7 +22050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283A: L_283A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18031,7 +22058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283B: L_283B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18039,7 +22066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283C: L_283C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18047,7 +22074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283D: L_283D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18055,7 +22082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283E: L_283E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18063,7 +22090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283F: L_283F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18071,7 +22098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2840: L_2840: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2841;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18079,15 +22106,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2841: L_2841: {
         // RST 08H
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = 0x61;
         ctx->pc = 0x2847;
         gb_tick(ctx, 8);
@@ -18096,7 +22123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2847: L_2847: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18112,7 +22139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284A: L_284A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = 0x26;
         ctx->pc = 0x284C;
         gb_tick(ctx, 8);
@@ -18121,7 +22148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284C: L_284C: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18137,7 +22164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284F: L_284F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = 0x01;
         ctx->pc = 0x2851;
         gb_tick(ctx, 8);
@@ -18146,7 +22173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2851: L_2851: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18162,37 +22189,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2854: L_2854: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[103] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
         // CALL 0x1481
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x1481, 0x285A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
         return;
     }
     case 0x285A: L_285A: {
         // RET
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AA5: L_2AA5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x00;
         ctx->pc = 0x2AAB;
         gb_tick(ctx, 8);
@@ -18201,7 +22228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAB: L_2AAB: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18217,29 +22244,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAE: L_2AAE: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x0ACC, 0x2AB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[60] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x2AB1: L_2AB1: {
         // RET
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AB2: L_2AB2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109]) goto L_0008;
+        if (!off[150]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -18249,7 +22276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AB9: L_2AB9: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x2ABB;
         gb_tick(ctx, 8);
@@ -18258,11 +22285,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABB: L_2ABB: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ABD, 8);
@@ -18271,7 +22298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABD: L_2ABD: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -18281,7 +22308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC0: L_2AC0: {
         // DEC A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2AC1;
         gb_tick(ctx, 4);
@@ -18290,7 +22317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC1: L_2AC1: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18306,7 +22333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC4: L_2AC4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18316,7 +22343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC6: L_2AC6: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AC8;
         gb_tick(ctx, 8);
@@ -18325,11 +22352,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC8: L_2AC8: {
         // JR Z,68
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACA, 8);
@@ -18338,7 +22365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACA: L_2ACA: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2ACC;
         gb_tick(ctx, 8);
@@ -18347,11 +22374,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACC: L_2ACC: {
         // JR Z,64
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACE, 8);
@@ -18360,7 +22387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACE: L_2ACE: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2AD0;
         gb_tick(ctx, 8);
@@ -18369,11 +22396,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD0: L_2AD0: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD2, 8);
@@ -18382,7 +22409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD2: L_2AD2: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x2AD4;
         gb_tick(ctx, 8);
@@ -18391,11 +22418,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD4: L_2AD4: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD6, 8);
@@ -18404,7 +22431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD6: L_2AD6: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x2AD8;
         gb_tick(ctx, 8);
@@ -18413,11 +22440,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD8: L_2AD8: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADA, 8);
@@ -18426,7 +22453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADA: L_2ADA: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x2ADC;
         gb_tick(ctx, 8);
@@ -18435,11 +22462,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADC: L_2ADC: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADE, 8);
@@ -18448,7 +22475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADE: L_2ADE: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x2AE0;
         gb_tick(ctx, 8);
@@ -18457,11 +22484,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE0: L_2AE0: {
         // JR Z,58
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE2, 8);
@@ -18470,7 +22497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE2: L_2AE2: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x2AE4;
         gb_tick(ctx, 8);
@@ -18479,11 +22506,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE4: L_2AE4: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE6, 8);
@@ -18492,7 +22519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE6: L_2AE6: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x2AE8;
         gb_tick(ctx, 8);
@@ -18501,11 +22528,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE8: L_2AE8: {
         // JR C,4
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEA, 8);
@@ -18514,7 +22541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEA: L_2AEA: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AEC;
         gb_tick(ctx, 8);
@@ -18523,11 +22550,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEC: L_2AEC: {
         // JR C,60
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEE, 8);
@@ -18536,7 +22563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEE: L_2AEE: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x2AF0;
         gb_tick(ctx, 8);
@@ -18545,11 +22572,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF0: L_2AF0: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF2, 8);
@@ -18558,7 +22585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF2: L_2AF2: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x2AF4;
         gb_tick(ctx, 8);
@@ -18567,11 +22594,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF4: L_2AF4: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF6, 8);
@@ -18580,7 +22607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF6: L_2AF6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x2AF8;
         gb_tick(ctx, 8);
@@ -18589,7 +22616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF8: L_2AF8: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x2AFA;
         gb_tick(ctx, 8);
@@ -18598,11 +22625,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFA: L_2AFA: {
         // JR Z,74
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AFC, 8);
@@ -18611,7 +22638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFC: L_2AFC: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x2AFE;
         gb_tick(ctx, 8);
@@ -18620,11 +22647,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFE: L_2AFE: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B00, 8);
@@ -18633,7 +22660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B00: L_2B00: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x2B02;
         gb_tick(ctx, 8);
@@ -18642,11 +22669,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B02: L_2B02: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[91] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B04, 8);
@@ -18655,15 +22682,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B04: L_2B04: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_call(ctx, 0x0ACC, 0x2B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[60] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
         return;
     }
     case 0x2B07: L_2B07: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -18673,7 +22700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0A: L_2B0A: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18689,13 +22716,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0D: L_2B0D: {
         // RET
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2B0E: L_2B0E: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x06;
         ctx->pc = 0x2B10;
         gb_tick(ctx, 8);
@@ -18704,7 +22731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B10: L_2B10: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18720,7 +22747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B12: L_2B12: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18736,7 +22763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B15: L_2B15: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x05;
         ctx->pc = 0x2B17;
         gb_tick(ctx, 8);
@@ -18745,7 +22772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B17: L_2B17: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18761,15 +22788,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1A: L_2B1A: {
         // JR -24
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B1C: L_2B1C: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x19;
         ctx->pc = 0x2B1E;
         gb_tick(ctx, 8);
@@ -18778,7 +22805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1E: L_2B1E: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18794,7 +22821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B20: L_2B20: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18810,7 +22837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B23: L_2B23: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x18;
         ctx->pc = 0x2B25;
         gb_tick(ctx, 8);
@@ -18819,7 +22846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B25: L_2B25: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18835,15 +22862,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B28: L_2B28: {
         // JR -38
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B2A: L_2B2A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x00;
         ctx->pc = 0x2B2C;
         gb_tick(ctx, 8);
@@ -18852,7 +22879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2C: L_2B2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18868,7 +22895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2E: L_2B2E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18884,7 +22911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B31: L_2B31: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0xFF;
         ctx->pc = 0x2B33;
         gb_tick(ctx, 8);
@@ -18893,7 +22920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B33: L_2B33: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18909,15 +22936,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B36: L_2B36: {
         // JR -52
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B38: L_2B38: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x0E;
         ctx->pc = 0x2B3A;
         gb_tick(ctx, 8);
@@ -18926,7 +22953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3A: L_2B3A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18942,7 +22969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3C: L_2B3C: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18958,7 +22985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3F: L_2B3F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x0D;
         ctx->pc = 0x2B41;
         gb_tick(ctx, 8);
@@ -18967,7 +22994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B41: L_2B41: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18983,15 +23010,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B44: L_2B44: {
         // JR -66
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B46: L_2B46: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x11;
         ctx->pc = 0x2B48;
         gb_tick(ctx, 8);
@@ -19000,7 +23027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B48: L_2B48: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19016,7 +23043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4A: L_2B4A: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19032,7 +23059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4D: L_2B4D: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x10;
         ctx->pc = 0x2B4F;
         gb_tick(ctx, 8);
@@ -19041,7 +23068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4F: L_2B4F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19057,15 +23084,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B52: L_2B52: {
         // JR -80
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[91] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2C0A: L_2C0A: {
         // LD A,(0xDECE)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
         gb_tick(ctx, 1);
@@ -19075,7 +23102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0D: L_2C0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->b = ctx->a;
         ctx->pc = 0x2C0E;
         gb_tick(ctx, 4);
@@ -19084,7 +23111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0E: L_2C0E: {
         // LD A,(0xDECF)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
         gb_tick(ctx, 1);
@@ -19094,7 +23121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C11: L_2C11: {
         // OR B
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x2C12;
         gb_tick(ctx, 4);
@@ -19103,11 +23130,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C12: L_2C12: {
         // JP Z,0x2C82
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C82, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C15, 12);
@@ -19116,7 +23143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C15: L_2C15: {
         // LD A,(0xDED2)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
         gb_tick(ctx, 1);
@@ -19126,7 +23153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C18: L_2C18: {
         // AND A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C19;
         gb_tick(ctx, 4);
@@ -19135,11 +23162,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C19: L_2C19: {
         // JR Z,25
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1B, 8);
@@ -19148,7 +23175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1B: L_2C1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C1C;
         gb_tick(ctx, 4);
@@ -19157,11 +23184,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1C: L_2C1C: {
         // JR Z,51
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1E, 8);
@@ -19170,7 +23197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1E: L_2C1E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19186,7 +23213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C21: L_2C21: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -19196,7 +23223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C23: L_2C23: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2C25;
         gb_tick(ctx, 8);
@@ -19205,11 +23232,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C25: L_2C25: {
         // JR Z,-29
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C27, 8);
@@ -19218,7 +23245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C27: L_2C27: {
         // XOR A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C28;
         gb_tick(ctx, 4);
@@ -19227,7 +23254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C28: L_2C28: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19243,13 +23270,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2A: L_2C2A: {
         // HALT
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_execute_halt(ctx, 0x2C2B, 4);
         return;
     }
     case 0x2C2B: L_2C2B: {
         // NOP
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->pc = 0x2C2C;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19257,7 +23284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2C: L_2C2C: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -19267,7 +23294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2E: L_2C2E: {
         // AND A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C2F;
         gb_tick(ctx, 4);
@@ -19276,11 +23303,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2F: L_2C2F: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C31, 8);
@@ -19289,15 +23316,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C31: L_2C31: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C34: L_2C34: {
         // LD A,(0xDECC)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
         gb_tick(ctx, 1);
@@ -19307,7 +23334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C37: L_2C37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->e = ctx->a;
         ctx->pc = 0x2C38;
         gb_tick(ctx, 4);
@@ -19316,7 +23343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C38: L_2C38: {
         // LD A,(0xDECD)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
         gb_tick(ctx, 1);
@@ -19326,7 +23353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3B: L_2C3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->d = ctx->a;
         ctx->pc = 0x2C3C;
         gb_tick(ctx, 4);
@@ -19335,7 +23362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3C: L_2C3C: {
         // OR E
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x2C3D;
         gb_tick(ctx, 4);
@@ -19344,11 +23371,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3D: L_2C3D: {
         // JP NZ,0x2C47
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C47, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C40, 12);
@@ -19357,7 +23384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C40: L_2C40: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x01;
         ctx->pc = 0x2C42;
         gb_tick(ctx, 8);
@@ -19366,7 +23393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C42: L_2C42: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19382,21 +23409,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C45: L_2C45: {
         // JR -61
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C47: L_2C47: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x020E, 0x2C4A);
         return;
     }
     case 0x2C4A: L_2C4A: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x14;
         ctx->pc = 0x2C4C;
         gb_tick(ctx, 8);
@@ -19405,7 +23432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4C: L_2C4C: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19421,15 +23448,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4F: L_2C4F: {
         // JR -71
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C51: L_2C51: {
         // LD HL,0xDECE
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->hl = 0xDECE;
         ctx->pc = 0x2C54;
         gb_tick(ctx, 12);
@@ -19438,7 +23465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C54: L_2C54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19446,7 +23473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C55: L_2C55: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19456,7 +23483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C56: L_2C56: {
         // LD E,A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->e = ctx->a;
         ctx->pc = 0x2C57;
         gb_tick(ctx, 4);
@@ -19465,13 +23492,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C57: L_2C57: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x020E, 0x2C5A);
         return;
     }
     case 0x2C5A: L_2C5A: {
         // LD HL,0xDED0
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->hl = 0xDED0;
         ctx->pc = 0x2C5D;
         gb_tick(ctx, 12);
@@ -19480,7 +23507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5D: L_2C5D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19488,7 +23515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5E: L_2C5E: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19499,11 +23526,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5F: L_2C5F: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C61, 8);
@@ -19512,7 +23539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C61: L_2C61: {
         // DEC HL
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19520,7 +23547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C62: L_2C62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19530,7 +23557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C63: L_2C63: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19546,7 +23573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C66: L_2C66: {
         // XOR A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C67;
         gb_tick(ctx, 4);
@@ -19555,7 +23582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C67: L_2C67: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19563,7 +23590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C68: L_2C68: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19573,7 +23600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C69: L_2C69: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19589,7 +23616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6C: L_2C6C: {
         // XOR A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C6D;
         gb_tick(ctx, 4);
@@ -19598,7 +23625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6D: L_2C6D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19608,7 +23635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6E: L_2C6E: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x14;
         ctx->pc = 0x2C70;
         gb_tick(ctx, 8);
@@ -19617,7 +23644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C70: L_2C70: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19633,15 +23660,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C73: L_2C73: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C76: L_2C76: {
         // XOR A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C77;
         gb_tick(ctx, 4);
@@ -19650,7 +23677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C77: L_2C77: {
         // LD HL,0xDECC
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->hl = 0xDECC;
         ctx->pc = 0x2C7A;
         gb_tick(ctx, 12);
@@ -19659,7 +23686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7A: L_2C7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19667,7 +23694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7B: L_2C7B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19675,7 +23702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7C: L_2C7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19683,7 +23710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7D: L_2C7D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19691,7 +23718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7E: L_2C7E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19707,13 +23734,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C81: L_2C81: {
         // RET
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2C82: L_2C82: {
         // LD A,(0xDED3)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
         gb_tick(ctx, 1);
@@ -19723,7 +23750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C85: L_2C85: {
         // AND A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C86;
         gb_tick(ctx, 4);
@@ -19732,11 +23759,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C86: L_2C86: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[92] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
+            if (!off[112] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C88, 8);
@@ -19745,7 +23772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C88: L_2C88: {
         // DEC A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C89;
         gb_tick(ctx, 4);
@@ -19754,7 +23781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C89: L_2C89: {
         // LD (0xDED3),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19770,13 +23797,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C8C: L_2C8C: {
         // RET
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19786,7 +23813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE0: L_2CE0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CE1;
@@ -19795,7 +23822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE1: L_2CE1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x02;
         ctx->pc = 0x2CE3;
         gb_tick(ctx, 8);
@@ -19804,7 +23831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE3: L_2CE3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19820,7 +23847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE5: L_2CE5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19832,13 +23859,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE8: L_2CE8: {
         // CALL 0x5E73
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x5E73, 0x2CEB);
         return;
     }
     case 0x2CEB: L_2CEB: {
         // POP BC
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19846,15 +23873,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CEC: L_2CEC: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2CEF: L_2CEF: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19864,7 +23891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF1: L_2CF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CF2;
@@ -19873,7 +23900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF2: L_2CF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x02;
         ctx->pc = 0x2CF4;
         gb_tick(ctx, 8);
@@ -19882,7 +23909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF4: L_2CF4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19898,7 +23925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF6: L_2CF6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19910,13 +23937,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF9: L_2CF9: {
         // CALL 0x5C48
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x5C48, 0x2CFC);
         return;
     }
     case 0x2CFC: L_2CFC: {
         // POP BC
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19924,15 +23951,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CFD: L_2CFD: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2D00: L_2D00: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -19942,7 +23969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D02: L_2D02: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2D03;
@@ -19951,7 +23978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D03: L_2D03: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x02;
         ctx->pc = 0x2D05;
         gb_tick(ctx, 8);
@@ -19960,7 +23987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D05: L_2D05: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19976,7 +24003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D07: L_2D07: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19988,13 +24015,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0A: L_2D0A: {
         // CALL 0x5C55
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x5C55, 0x2D0D);
         return;
     }
     case 0x2D0D: L_2D0D: {
         // POP BC
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2D0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20002,15 +24029,355 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0E: L_2D0E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        return;
+    }
+    case 0x2D22: L_2D22: {
+        // LD BC,0xFFF6
+        GBRT_COUNT_NATIVE(113);
+        ctx->bc = 0xFFF6;
+        ctx->pc = 0x2D25;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D25: L_2D25: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D27: L_2D27: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(113);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x2D29;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D29: L_2D29: {
+        // JR NZ,9
+        GBRT_COUNT_NATIVE(113);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2D34, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[113] && gb_rom_bank_of(ctx, 0x2D34) == 0x00) goto L_2D34;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2D2B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D2B: L_2D2B: {
+        // LD BC,0xFFEC
+        GBRT_COUNT_NATIVE(113);
+        ctx->bc = 0xFFEC;
+        ctx->pc = 0x2D2E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D2E: L_2D2E: {
+        // LD A,(0xDF86)
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D31: L_2D31: {
+        // INC A
+        GBRT_COUNT_NATIVE(113);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x2D32;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D32: L_2D32: {
+        // JR Z,19
+        GBRT_COUNT_NATIVE(113);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2D47, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[113] && gb_rom_bank_of(ctx, 0x2D47) == 0x00) goto L_2D47;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2D34, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D34: L_2D34: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D37: L_2D37: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(113);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x2D38;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D38: L_2D38: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(113);
+        ctx->c = ctx->a;
+        ctx->pc = 0x2D39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D39: L_2D39: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D3C: L_2D3C: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(113);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x2D3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D3D: L_2D3D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(113);
+        ctx->b = ctx->a;
+        ctx->pc = 0x2D3E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D3E: L_2D3E: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D40: L_2D40: {
+        // SUB C
+        GBRT_COUNT_NATIVE(113);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x2D41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D41: L_2D41: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D43: L_2D43: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(113);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x2D44;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D44: L_2D44: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(113);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x2D46;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D46: L_2D46: {
+        // RET Z
+        GBRT_COUNT_NATIVE(113);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2D47, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D47: L_2D47: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(113);
+        ctx->a = 0x03;
+        ctx->pc = 0x2D49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D49: L_2D49: {
+        // LD (0xDFA1),A
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D4C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D4C: L_2D4C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(113);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2D4D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D4D: L_2D4D: {
+        // LD (0xDFA5),A
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D50: L_2D50: {
+        // LD (0xDF77),A
+        GBRT_COUNT_NATIVE(113);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF77, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D53: L_2D53: {
+        // RET
+        GBRT_COUNT_NATIVE(113);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2D67: L_2D67: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(114);
+        ctx->a = 0x20;
+        ctx->pc = 0x2D69;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D69: L_2D69: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(114);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D6B: L_2D6B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(114);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x2D6C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D6C: L_2D6C: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(114);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
+            ctx->hram[0x4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D6E: L_2D6E: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(114);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2D70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2D70: L_2D70: {
+        // RET
+        GBRT_COUNT_NATIVE(114);
+        gbrt_timed_ret(ctx);
         return;
     }
     case 0x2F12: L_2F12: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20020,7 +24387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F14: L_2F14: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F15;
@@ -20029,7 +24396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F15: L_2F15: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x03;
         ctx->pc = 0x2F17;
         gb_tick(ctx, 8);
@@ -20038,7 +24405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F17: L_2F17: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20054,7 +24421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F19: L_2F19: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20066,13 +24433,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F1C: L_2F1C: {
         // CALL 0x5C40
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x5C40, 0x2F1F);
         return;
     }
     case 0x2F1F: L_2F1F: {
         // POP BC
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20080,15 +24447,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F20: L_2F20: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F23: L_2F23: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20098,7 +24465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F25: L_2F25: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F26;
@@ -20107,7 +24474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F26: L_2F26: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x03;
         ctx->pc = 0x2F28;
         gb_tick(ctx, 8);
@@ -20116,7 +24483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F28: L_2F28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20132,7 +24499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2A: L_2F2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20144,13 +24511,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2D: L_2F2D: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x5E00, 0x2F30);
         return;
     }
     case 0x2F30: L_2F30: {
         // POP BC
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20158,15 +24525,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F31: L_2F31: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F34: L_2F34: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20176,7 +24543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F36: L_2F36: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F37;
@@ -20185,7 +24552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F37: L_2F37: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x03;
         ctx->pc = 0x2F39;
         gb_tick(ctx, 8);
@@ -20194,7 +24561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F39: L_2F39: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20210,7 +24577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3B: L_2F3B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20222,13 +24589,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3E: L_2F3E: {
         // CALL 0x65DB
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x65DB, 0x2F41);
         return;
     }
     case 0x2F41: L_2F41: {
         // POP BC
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20236,15 +24603,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F42: L_2F42: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x3359: L_3359: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20254,7 +24621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335B: L_335B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x335C;
@@ -20263,7 +24630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335C: L_335C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x01;
         ctx->pc = 0x335E;
         gb_tick(ctx, 8);
@@ -20272,7 +24639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335E: L_335E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20288,7 +24655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3360: L_3360: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20300,7 +24667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3363: L_3363: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20310,7 +24677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3364: L_3364: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x3365;
         gb_tick(ctx, 4);
@@ -20319,7 +24686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3365: L_3365: {
         // LD L,A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         ctx->l = ctx->a;
         ctx->pc = 0x3366;
         gb_tick(ctx, 4);
@@ -20328,7 +24695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3366: L_3366: {
         // INC BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x3367;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20336,7 +24703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3367: L_3367: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20346,7 +24713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3368: L_3368: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x336A;
         gb_tick(ctx, 8);
@@ -20355,7 +24722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336A: L_336A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         ctx->h = ctx->a;
         ctx->pc = 0x336B;
         gb_tick(ctx, 4);
@@ -20364,7 +24731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336B: L_336B: {
         // DEC BC
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x336C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20372,7 +24739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336C: L_336C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20382,7 +24749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336D: L_336D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         ctx->d = ctx->h;
         ctx->pc = 0x336E;
         gb_tick(ctx, 4);
@@ -20391,7 +24758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336E: L_336E: {
         // POP AF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20404,7 +24771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336F: L_336F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20420,7 +24787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3371: L_3371: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20432,7 +24799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3374: L_3374: {
         // LD A,E
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = ctx->e;
         ctx->pc = 0x3375;
         gb_tick(ctx, 4);
@@ -20441,13 +24808,2141 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3375: L_3375: {
         // RET
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(90);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3382: L_3382: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(115);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3384;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3384: L_3384: {
+        // AND A
+        GBRT_COUNT_NATIVE(115);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3385;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3385: L_3385: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(115);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x338D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x338D) == 0x00) goto L_338D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3387, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3387: L_3387: {
+        // CALL 0x2D67
+        GBRT_COUNT_NATIVE(115);
+        gbrt_timed_call(ctx, 0x2D67, 0x338A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x2D67) == 0x00) goto L_2D67;
+        return;
+    }
+    case 0x338A: L_338A: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(115);
+        ctx->a = 0x0D;
+        ctx->pc = 0x338C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x338C: L_338C: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(115);
+        gbrt_timed_rst(ctx, 0x0010, 0x338D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[151]) goto L_0010;
+        return;
+    }
+    case 0x338D: L_338D: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(115);
+        ctx->a = ctx->b;
+        ctx->pc = 0x338E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x338E: L_338E: {
+        // LDH (0xFFF5),A
+        GBRT_COUNT_NATIVE(115);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
+            ctx->hram[0x75] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3390;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3390: L_3390: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(115);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3392: L_3392: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(115);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3393;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3393: L_3393: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(115);
+        ctx->a = 0x01;
+        ctx->pc = 0x3395;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3395: L_3395: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(115);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3397;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3397: L_3397: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(115);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x339A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x339A) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x339A: L_339A: {
+        // CALL 0x7426
+        GBRT_COUNT_NATIVE(115);
+        gbrt_timed_call(ctx, 0x7426, 0x339D);
+        return;
+    }
+    case 0x339D: L_339D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(115);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x339E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x339E: L_339E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(115);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33A0: L_33A0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(115);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x33A3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x33A3: L_33A3: {
+        // RET
+        GBRT_COUNT_NATIVE(115);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x33A4: L_33A4: {
+        // CALL 0x33F4
+        GBRT_COUNT_NATIVE(116);
+        gbrt_timed_call(ctx, 0x33F4, 0x33A7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[118] && gb_rom_bank_of(ctx, 0x33F4) == 0x00) goto L_33F4;
+        return;
+    }
+    case 0x33A7: L_33A7: {
+        // RET NC
+        GBRT_COUNT_NATIVE(116);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x33A8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33A8: L_33A8: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33AA: L_33AA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(116);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x33AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33AB: L_33AB: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(116);
+        ctx->a = 0x01;
+        ctx->pc = 0x33AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33AD: L_33AD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33AF: L_33AF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x33B2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x33B2: L_33B2: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(116);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x33B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33B3: L_33B3: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33B4: L_33B4: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(116);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x33B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33B6: L_33B6: {
+        // CP C
+        GBRT_COUNT_NATIVE(116);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x33B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33B7: L_33B7: {
+        // JR C,5
+        GBRT_COUNT_NATIVE(116);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x33BE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x33BE) == 0x00) goto L_33BE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x33B9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33B9: L_33B9: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33BA: L_33BA: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(116);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x33BC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33BC: L_33BC: {
+        // OR B
+        GBRT_COUNT_NATIVE(116);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x33BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33BD: L_33BD: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33BE: L_33BE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(116);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x33BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33BF: L_33BF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33C1: L_33C1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(116);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x33C4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x33C4: L_33C4: {
+        // RET
+        GBRT_COUNT_NATIVE(116);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x33C5: L_33C5: {
+        // CALL 0x33F4
+        GBRT_COUNT_NATIVE(117);
+        gbrt_timed_call(ctx, 0x33F4, 0x33C8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[118] && gb_rom_bank_of(ctx, 0x33F4) == 0x00) goto L_33F4;
+        return;
+    }
+    case 0x33C8: L_33C8: {
+        // RET NC
+        GBRT_COUNT_NATIVE(117);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x33C9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33C9: L_33C9: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33CB: L_33CB: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(117);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x33CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33CC: L_33CC: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(117);
+        ctx->a = 0x01;
+        ctx->pc = 0x33CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33CE: L_33CE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33D0: L_33D0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x33D3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x33D3: L_33D3: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(117);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x33D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33D4: L_33D4: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33D5: L_33D5: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(117);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x33D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33D7: L_33D7: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(117);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x33D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33D8: L_33D8: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(117);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x33D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33D9: L_33D9: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(117);
+        ctx->e = ctx->a;
+        ctx->pc = 0x33DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33DA: L_33DA: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33DB: L_33DB: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(117);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x33DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33DC: L_33DC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(117);
+        ctx->e = ctx->a;
+        ctx->pc = 0x33DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33DD: L_33DD: {
+        // INC BC
+        GBRT_COUNT_NATIVE(117);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x33DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33DE: L_33DE: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33DF: L_33DF: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(117);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x33E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33E1: L_33E1: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(117);
+        ctx->b = ctx->a;
+        ctx->pc = 0x33E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33E2: L_33E2: {
+        // LD C,E
+        GBRT_COUNT_NATIVE(117);
+        ctx->c = ctx->e;
+        ctx->pc = 0x33E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33E3: L_33E3: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33E4: L_33E4: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(117);
+        ctx->e = ctx->a;
+        ctx->pc = 0x33E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33E5: L_33E5: {
+        // POP AF
+        GBRT_COUNT_NATIVE(117);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x33E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33E6: L_33E6: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33E8: L_33E8: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x33EB) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x33EB: L_33EB: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(117);
+        ctx->a = ctx->e;
+        ctx->pc = 0x33EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33EC: L_33EC: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(117);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x33EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33EE: L_33EE: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(117);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x33EF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33EF: L_33EF: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(117);
+        ctx->a = ctx->d;
+        ctx->pc = 0x33F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33F0: L_33F0: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(117);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x33F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33F2: L_33F2: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(117);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33F3: L_33F3: {
+        // RET
+        GBRT_COUNT_NATIVE(117);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x33F4: L_33F4: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(118);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33F6: L_33F6: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(118);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x33F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33F8: L_33F8: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(118);
+        ctx->l = ctx->a;
+        ctx->pc = 0x33F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33F9: L_33F9: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(118);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33FB: L_33FB: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(118);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x33FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33FD: L_33FD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(118);
+        ctx->h = ctx->a;
+        ctx->pc = 0x33FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33FE: L_33FE: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(118);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x33FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x33FF: L_33FF: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(118);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x3401;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3401: L_3401: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(118);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3408, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[118] && gb_rom_bank_of(ctx, 0x3408) == 0x00) goto L_3408;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3403, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3403: L_3403: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(118);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3404;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3404: L_3404: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(118);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x3406;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3406: L_3406: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(118);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3407;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3407: L_3407: {
+        // RET
+        GBRT_COUNT_NATIVE(118);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3408: L_3408: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(118);
+        ctx->a = ctx->d;
+        ctx->pc = 0x3409;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3409: L_3409: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(118);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x340B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x340B: L_340B: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(118);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x340C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x340C: L_340C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(118);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x340D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x340D: L_340D: {
+        // SCF
+        GBRT_COUNT_NATIVE(118);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x340E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x340E: L_340E: {
+        // RET
+        GBRT_COUNT_NATIVE(118);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3416: L_3416: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3418;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3418: L_3418: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(119);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3419;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3419: L_3419: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(119);
+        ctx->a = 0x01;
+        ctx->pc = 0x341B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x341B: L_341B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x341D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x341D: L_341D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3420;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3420) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3420: L_3420: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3421;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3421: L_3421: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3423;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3423: L_3423: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(119);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3424;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3424: L_3424: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3426;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3426: L_3426: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(119);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3427;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3427: L_3427: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(119);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3428;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3428: L_3428: {
+        // ADD A,0x05
+        GBRT_COUNT_NATIVE(119);
+        gb_add8(ctx, 0x05);
+        ctx->pc = 0x342A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x342A: L_342A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(119);
+        ctx->l = ctx->a;
+        ctx->pc = 0x342B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x342B: L_342B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(119);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x342C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x342C: L_342C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(119);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x342D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x342D: L_342D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(119);
+        ctx->e = ctx->a;
+        ctx->pc = 0x342E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x342E: L_342E: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(119);
+        ctx->d = 0x00;
+        ctx->pc = 0x3430;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3430: L_3430: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3431;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3431: L_3431: {
+        // LD HL,0x529A
+        GBRT_COUNT_NATIVE(119);
+        ctx->hl = 0x529A;
+        ctx->pc = 0x3434;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3434: L_3434: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(119);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3435;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3435: L_3435: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(119);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3436;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3436: L_3436: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3437;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3437: L_3437: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(119);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3438;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3438: L_3438: {
+        // LD BC,0x000C
+        GBRT_COUNT_NATIVE(119);
+        ctx->bc = 0x000C;
+        ctx->pc = 0x343B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x343B: L_343B: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(119);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x343C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x343C: L_343C: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x343D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x343D: L_343D: {
+        // INC HL
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x343E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x343E: L_343E: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x343F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x343F: L_343F: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x3440;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3440: L_3440: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x3441;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3441: L_3441: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x3442;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3442: L_3442: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(119);
+        ctx->b = ctx->h;
+        ctx->pc = 0x3443;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3443: L_3443: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(119);
+        ctx->c = ctx->l;
+        ctx->pc = 0x3444;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3444: L_3444: {
+        // POP HL
+        GBRT_COUNT_NATIVE(119);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3445;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3445: L_3445: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(119);
+        ctx->a = 0x03;
+        ctx->pc = 0x3447;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3447: L_3447: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3449;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3449: L_3449: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x344C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x344C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x344C: L_344C: {
+        // CALL 0x0B37
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_call(ctx, 0x0B37, 0x344F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[25] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        return;
+    }
+    case 0x344F: L_344F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(119);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3450;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3450: L_3450: {
+        // POP AF
+        GBRT_COUNT_NATIVE(119);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3451;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3451: L_3451: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3453;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3453: L_3453: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(119);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3456;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3456) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3456: L_3456: {
+        // RET
+        GBRT_COUNT_NATIVE(119);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3457: L_3457: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3458;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3458: L_3458: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x345A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x345A: L_345A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(120);
+        ctx->l = ctx->a;
+        ctx->pc = 0x345B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x345B: L_345B: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x345D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x345D: L_345D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(120);
+        ctx->h = ctx->a;
+        ctx->pc = 0x345E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x345E: L_345E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(120);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x345F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x345F: L_345F: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3461;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3461: L_3461: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(120);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3462;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3462: L_3462: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3464;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3464: L_3464: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(120);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3465;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3465: L_3465: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3467;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3467: L_3467: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(120);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3468;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3468: L_3468: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x346A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x346A: L_346A: {
+        // CALL 0x1A4F
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_call(ctx, 0x1A4F, 0x346D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A4F) == 0x00) goto L_1A4F;
+        return;
+    }
+    case 0x346D: L_346D: {
+        // AND A
+        GBRT_COUNT_NATIVE(120);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x346E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x346E: L_346E: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(120);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3472, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[120] && gb_rom_bank_of(ctx, 0x3472) == 0x00) goto L_3472;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3470, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3470: L_3470: {
+        // POP HL
+        GBRT_COUNT_NATIVE(120);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3471;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3471: L_3471: {
+        // RET
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3472: L_3472: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3474;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3474: L_3474: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(120);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x3476;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3476: L_3476: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(120);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3477;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3477: L_3477: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3479;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3479: L_3479: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(120);
+        ctx->h = ctx->a;
+        ctx->pc = 0x347A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x347A: L_347A: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x347B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x347B: L_347B: {
+        // LD D,0xC4
+        GBRT_COUNT_NATIVE(120);
+        ctx->d = 0xC4;
+        ctx->pc = 0x347D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x347D: L_347D: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x347E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x347E: L_347E: {
+        // CP 0xF9
+        GBRT_COUNT_NATIVE(120);
+        gb_cp8(ctx, 0xF9);
+        ctx->pc = 0x3480;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3480: L_3480: {
+        // JR Z,73
+        GBRT_COUNT_NATIVE(120);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x34CB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[120] && gb_rom_bank_of(ctx, 0x34CB) == 0x00) goto L_34CB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3482, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3482: L_3482: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(120);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3483;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3483: L_3483: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(120);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x3485;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3485: L_3485: {
+        // JR NC,66
+        GBRT_COUNT_NATIVE(120);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x34C9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[120] && gb_rom_bank_of(ctx, 0x34C9) == 0x00) goto L_34C9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3487, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3487: L_3487: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3488;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3488: L_3488: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(120);
+        ctx->l = ctx->e;
+        ctx->pc = 0x3489;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3489: L_3489: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(120);
+        ctx->h = 0x00;
+        ctx->pc = 0x348B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x348B: L_348B: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(120);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x348C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x348C: L_348C: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(120);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x348D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x348D: L_348D: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(120);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x348E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x348E: L_348E: {
+        // LD A,(0xC49D)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3491;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3491: L_3491: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(120);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3492;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3492: L_3492: {
+        // LD A,(0xC49E)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3495;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3495: L_3495: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(120);
+        ctx->b = ctx->a;
+        ctx->pc = 0x3496;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3496: L_3496: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(120);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x3497;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3497: L_3497: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(120);
+        ctx->b = ctx->h;
+        ctx->pc = 0x3498;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3498: L_3498: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(120);
+        ctx->c = ctx->l;
+        ctx->pc = 0x3499;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3499: L_3499: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x349B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x349B: L_349B: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(120);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x349C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x349C: L_349C: {
+        // LD A,(0xC4A8)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x349F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x349F: L_349F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34A1: L_34A1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x34A4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x34A4: L_34A4: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34A5: L_34A5: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34A7: L_34A7: {
+        // INC BC
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x34A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34A8: L_34A8: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34A9: L_34A9: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34AB: L_34AB: {
+        // INC BC
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x34AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34AC: L_34AC: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34AD: L_34AD: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34AF: L_34AF: {
+        // INC BC
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x34B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34B0: L_34B0: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34B1: L_34B1: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34B3: L_34B3: {
+        // POP AF
+        GBRT_COUNT_NATIVE(120);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x34B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34B4: L_34B4: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34B6: L_34B6: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x34B9) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x34B9: L_34B9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(120);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x34BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34BA: L_34BA: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x34BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34BB: L_34BB: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x34BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34BC: L_34BC: {
+        // CALL 0x1A3E
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_call(ctx, 0x1A3E, 0x34BF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) goto L_1A3E;
+        return;
+    }
+    case 0x34BF: L_34BF: {
+        // POP DE
+        GBRT_COUNT_NATIVE(120);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x34C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34C0: L_34C0: {
+        // POP HL
+        GBRT_COUNT_NATIVE(120);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x34C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34C1: L_34C1: {
+        // AND A
+        GBRT_COUNT_NATIVE(120);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x34C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34C2: L_34C2: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(120);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x34C9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[120] && gb_rom_bank_of(ctx, 0x34C9) == 0x00) goto L_34C9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x34C4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34C4: L_34C4: {
+        // LD A,0xFE
+        GBRT_COUNT_NATIVE(120);
+        ctx->a = 0xFE;
+        ctx->pc = 0x34C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34C6: L_34C6: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34C7: L_34C7: {
+        // POP HL
+        GBRT_COUNT_NATIVE(120);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x34C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34C8: L_34C8: {
+        // RET
+        GBRT_COUNT_NATIVE(120);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x34C9: L_34C9: {
+        // XOR A
+        GBRT_COUNT_NATIVE(120);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x34CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34CA: L_34CA: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34CB: L_34CB: {
+        // LD (HL),0xFD
+        GBRT_COUNT_NATIVE(120);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xFD);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x34CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34CD: L_34CD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(120);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x34CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x34CE: L_34CE: {
+        // RET
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x34DA: L_34DA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20457,7 +26952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DC: L_34DC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34DD;
@@ -20466,7 +26961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DD: L_34DD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         ctx->a = 0x01;
         ctx->pc = 0x34DF;
         gb_tick(ctx, 8);
@@ -20475,7 +26970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DF: L_34DF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20491,7 +26986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E1: L_34E1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20503,13 +26998,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E4: L_34E4: {
         // CALL 0x65A4
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_call(ctx, 0x65A4, 0x34E7);
         return;
     }
     case 0x34E7: L_34E7: {
         // POP BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20517,15 +27012,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E8: L_34E8: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x34EB: L_34EB: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20535,7 +27030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34ED: L_34ED: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34EE;
@@ -20544,7 +27039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34EE: L_34EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         ctx->a = 0x01;
         ctx->pc = 0x34F0;
         gb_tick(ctx, 8);
@@ -20553,7 +27048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F0: L_34F0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20569,7 +27064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F2: L_34F2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20581,13 +27076,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F5: L_34F5: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_call(ctx, 0x3382, 0x34F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x3382) == 0x00) goto L_3382;
         return;
     }
     case 0x34F8: L_34F8: {
         // POP AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20600,7 +27097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F9: L_34F9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20616,7 +27113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FB: L_34FB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20628,13 +27125,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FE: L_34FE: {
         // RET
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20644,7 +27141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370C: L_370C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x370D;
@@ -20653,7 +27150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370D: L_370D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         ctx->a = 0x01;
         ctx->pc = 0x370F;
         gb_tick(ctx, 8);
@@ -20662,7 +27159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370F: L_370F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20678,7 +27175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3711: L_3711: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20690,13 +27187,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3714: L_3714: {
         // CALL 0x76C5
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_call(ctx, 0x76C5, 0x3717);
         return;
     }
     case 0x3717: L_3717: {
         // POP AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20709,7 +27206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3718: L_3718: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20725,7 +27222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371A: L_371A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20737,13 +27234,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371D: L_371D: {
         // RET
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x371E: L_371E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20753,7 +27250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3720: L_3720: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3721;
@@ -20762,7 +27259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3721: L_3721: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = 0x01;
         ctx->pc = 0x3723;
         gb_tick(ctx, 8);
@@ -20771,7 +27268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3723: L_3723: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20787,7 +27284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3725: L_3725: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20799,7 +27296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3728: L_3728: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20809,7 +27306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3729: L_3729: {
         // INC HL
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x372A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20817,7 +27314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372A: L_372A: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20827,7 +27324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372B: L_372B: {
         // POP AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20840,7 +27337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372C: L_372C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20856,7 +27353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372E: L_372E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20868,13 +27365,339 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3731: L_3731: {
         // RET
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3732: L_3732: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(121);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x3733;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3733: L_3733: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3735;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3735: L_3735: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(121);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3736;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3736: L_3736: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(121);
+        ctx->a = 0x01;
+        ctx->pc = 0x3738;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3738: L_3738: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x373A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x373A: L_373A: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x373D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x373D) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x373D: L_373D: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(121);
+        ctx->a = ctx->l;
+        ctx->pc = 0x373E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x373E: L_373E: {
+        // ADD A,0x03
+        GBRT_COUNT_NATIVE(121);
+        gb_add8(ctx, 0x03);
+        ctx->pc = 0x3740;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3740: L_3740: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(121);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3741;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3741: L_3741: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3742;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3742: L_3742: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(121);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3743;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3743: L_3743: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(121);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3744;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3744: L_3744: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(121);
+        ctx->d = 0x00;
+        ctx->pc = 0x3746;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3746: L_3746: {
+        // LD HL,0x529A
+        GBRT_COUNT_NATIVE(121);
+        ctx->hl = 0x529A;
+        ctx->pc = 0x3749;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3749: L_3749: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(121);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x374A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x374A: L_374A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(121);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x374B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x374B: L_374B: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x374C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x374C: L_374C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(121);
+        ctx->l = ctx->a;
+        ctx->pc = 0x374D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x374D: L_374D: {
+        // LD DE,0x0010
+        GBRT_COUNT_NATIVE(121);
+        ctx->de = 0x0010;
+        ctx->pc = 0x3750;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3750: L_3750: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(121);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3751;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3751: L_3751: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3752;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3752: L_3752: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3754;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3754: L_3754: {
+        // SUB E
+        GBRT_COUNT_NATIVE(121);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x3755;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3755: L_3755: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3757: L_3757: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3759;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3759: L_3759: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(121);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x375A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x375A: L_375A: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x375C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x375C: L_375C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(121);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x375D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x375D: L_375D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x375F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x375F: L_375F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(121);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3762;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3762) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3762: L_3762: {
+        // POP BC
+        GBRT_COUNT_NATIVE(121);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3763;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3763: L_3763: {
+        // RET
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -20883,7 +27706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20899,7 +27722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20915,7 +27738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -20923,7 +27746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -20932,7 +27755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20948,13 +27771,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F7E: L_3F7E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20964,7 +27787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F80: L_3F80: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3F81;
@@ -20973,7 +27796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F81: L_3F81: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x03;
         ctx->pc = 0x3F83;
         gb_tick(ctx, 8);
@@ -20982,7 +27805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F83: L_3F83: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20998,7 +27821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F85: L_3F85: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21010,13 +27833,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F88: L_3F88: {
         // CALL 0x7EEA
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x7EEA, 0x3F8B);
         return;
     }
     case 0x3F8B: L_3F8B: {
         // POP AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21029,7 +27852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8C: L_3F8C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21045,7 +27868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8E: L_3F8E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21057,13 +27880,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F91: L_3F91: {
         // RET
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21071,7 +27894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21079,7 +27902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -21088,7 +27911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -21098,7 +27921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -21107,11 +27930,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[99] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -21120,7 +27943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -21129,7 +27952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -21138,7 +27961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -21147,7 +27970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -21156,7 +27979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -21165,7 +27988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -21175,7 +27998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -21184,7 +28007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -21193,7 +28016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21209,7 +28032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21217,7 +28040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21225,13 +28048,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -21241,7 +28064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -21250,11 +28073,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -21263,7 +28086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -21272,15 +28095,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -21290,7 +28113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -21299,11 +28122,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -21312,7 +28135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -21321,7 +28144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -21331,7 +28154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -21340,11 +28163,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -21353,7 +28176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -21363,7 +28186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -21372,11 +28195,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -21385,7 +28208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -21394,7 +28217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -21403,15 +28226,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -21420,7 +28243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21436,7 +28259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -21445,7 +28268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21461,7 +28284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -21470,7 +28293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21486,7 +28309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -21495,7 +28318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21511,7 +28334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -21520,7 +28343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21536,13 +28359,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -21551,7 +28374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21567,7 +28390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -21576,7 +28399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21592,7 +28415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -21601,7 +28424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -21610,15 +28433,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21640,8 +28463,15 @@ void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
+void func_03b6(gb_context* ctx) { home_main_region(ctx); }
+void func_03e2(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
+void func_0412(gb_context* ctx) { home_main_region(ctx); }
 void func_0463(gb_context* ctx) { home_main_region(ctx); }
+void func_0474(gb_context* ctx) { home_main_region(ctx); }
+void func_04a8(gb_context* ctx) { home_main_region(ctx); }
+void func_04e2(gb_context* ctx) { home_main_region(ctx); }
+void func_0535(gb_context* ctx) { home_main_region(ctx); }
 void func_05f8(gb_context* ctx) { home_main_region(ctx); }
 void func_065f(gb_context* ctx) { home_main_region(ctx); }
 void func_06a6(gb_context* ctx) { home_main_region(ctx); }
@@ -21738,6 +28568,27 @@ void func_1eab(gb_context* ctx) { home_main_region(ctx); }
 void func_1f91(gb_context* ctx) { home_main_region(ctx); }
 void func_1fab(gb_context* ctx) { home_main_region(ctx); }
 void func_1fb5(gb_context* ctx) { home_main_region(ctx); }
+void func_2071(gb_context* ctx) { home_main_region(ctx); }
+void func_2080(gb_context* ctx) { home_main_region(ctx); }
+void func_2084(gb_context* ctx) { home_main_region(ctx); }
+void func_20a7(gb_context* ctx) { home_main_region(ctx); }
+void func_20ad(gb_context* ctx) { home_main_region(ctx); }
+void func_20b0(gb_context* ctx) { home_main_region(ctx); }
+void func_2101(gb_context* ctx) { home_main_region(ctx); }
+void func_2106(gb_context* ctx) { home_main_region(ctx); }
+void func_2109(gb_context* ctx) { home_main_region(ctx); }
+void func_210e(gb_context* ctx) { home_main_region(ctx); }
+void func_2114(gb_context* ctx) { home_main_region(ctx); }
+void func_2119(gb_context* ctx) { home_main_region(ctx); }
+void func_2124(gb_context* ctx) { home_main_region(ctx); }
+void func_2167(gb_context* ctx) { home_main_region(ctx); }
+void func_217d(gb_context* ctx) { home_main_region(ctx); }
+void func_217e(gb_context* ctx) { home_main_region(ctx); }
+void func_21ea(gb_context* ctx) { home_main_region(ctx); }
+void func_21ef(gb_context* ctx) { home_main_region(ctx); }
+void func_21fc(gb_context* ctx) { home_main_region(ctx); }
+void func_2213(gb_context* ctx) { home_main_region(ctx); }
+void func_2248(gb_context* ctx) { home_main_region(ctx); }
 void func_225e(gb_context* ctx) { home_main_region(ctx); }
 void func_245f(gb_context* ctx) { home_main_region(ctx); }
 void func_248e(gb_context* ctx) { home_main_region(ctx); }
@@ -21799,14 +28650,31 @@ void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
 void func_2cef(gb_context* ctx) { home_main_region(ctx); }
 void func_2d00(gb_context* ctx) { home_main_region(ctx); }
+void func_2d22(gb_context* ctx) { home_main_region(ctx); }
+void func_2d34(gb_context* ctx) { home_main_region(ctx); }
+void func_2d47(gb_context* ctx) { home_main_region(ctx); }
+void func_2d67(gb_context* ctx) { home_main_region(ctx); }
 void func_2f12(gb_context* ctx) { home_main_region(ctx); }
 void func_2f23(gb_context* ctx) { home_main_region(ctx); }
 void func_2f34(gb_context* ctx) { home_main_region(ctx); }
 void func_3359(gb_context* ctx) { home_main_region(ctx); }
+void func_3382(gb_context* ctx) { home_main_region(ctx); }
+void func_338d(gb_context* ctx) { home_main_region(ctx); }
+void func_33a4(gb_context* ctx) { home_main_region(ctx); }
+void func_33be(gb_context* ctx) { home_main_region(ctx); }
+void func_33c5(gb_context* ctx) { home_main_region(ctx); }
+void func_33f4(gb_context* ctx) { home_main_region(ctx); }
+void func_3408(gb_context* ctx) { home_main_region(ctx); }
+void func_3416(gb_context* ctx) { home_main_region(ctx); }
+void func_3457(gb_context* ctx) { home_main_region(ctx); }
+void func_3472(gb_context* ctx) { home_main_region(ctx); }
+void func_34c9(gb_context* ctx) { home_main_region(ctx); }
+void func_34cb(gb_context* ctx) { home_main_region(ctx); }
 void func_34da(gb_context* ctx) { home_main_region(ctx); }
 void func_34eb(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
+void func_3732(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
 void func_3f92(gb_context* ctx) { home_main_region(ctx); }
@@ -21836,15 +28704,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21852,7 +28720,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -21862,7 +28730,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21870,7 +28738,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21878,7 +28746,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -21887,7 +28755,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -21896,11 +28764,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -21909,7 +28777,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -17,17 +17,32 @@ void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_026c(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
+void func_02_4abc(gb_context* ctx);
+void func_02_4bc0(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
 void func_03b1(gb_context* ctx);
+void func_03b6(gb_context* ctx);
+void func_03e2(gb_context* ctx);
 void func_040e(gb_context* ctx);
+void func_0412(gb_context* ctx);
 void func_0454(gb_context* ctx);
 void func_0459(gb_context* ctx);
 void func_045d(gb_context* ctx);
 void func_045e(gb_context* ctx);
 void func_0463(gb_context* ctx);
+void func_0474(gb_context* ctx);
+void func_04a8(gb_context* ctx);
 void func_04d3(gb_context* ctx);
+void func_04e2(gb_context* ctx);
+void func_0535(gb_context* ctx);
+void func_055c(gb_context* ctx);
+void func_0561(gb_context* ctx);
+void func_05a2(gb_context* ctx);
+void func_05b9(gb_context* ctx);
+void func_05cc(gb_context* ctx);
+void func_05e5(gb_context* ctx);
 void func_05f8(gb_context* ctx);
 void func_065f(gb_context* ctx);
 void func_06a6(gb_context* ctx);
@@ -47,7 +62,14 @@ void func_0b3b(gb_context* ctx);
 void func_0b6f(gb_context* ctx);
 void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
+void func_0bcf(gb_context* ctx);
+void func_0bda(gb_context* ctx);
+void func_0be5(gb_context* ctx);
+void func_0bf0(gb_context* ctx);
+void func_0bfb(gb_context* ctx);
+void func_0c03(gb_context* ctx);
 void func_0c08(gb_context* ctx);
+void func_0caa(gb_context* ctx);
 void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
 void func_0e87(gb_context* ctx);
@@ -69,6 +91,13 @@ void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
 void func_14aa(gb_context* ctx);
+void func_14b3(gb_context* ctx);
+void func_14c2(gb_context* ctx);
+void func_14d1(gb_context* ctx);
+void func_14e7(gb_context* ctx);
+void func_14f6(gb_context* ctx);
+void func_1506(gb_context* ctx);
+void func_1516(gb_context* ctx);
 void func_151e(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_17de(gb_context* ctx);
@@ -90,7 +119,12 @@ void func_1c81(gb_context* ctx);
 void func_1cb5(gb_context* ctx);
 void func_1ce5(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
+void func_2071(gb_context* ctx);
+void func_2167(gb_context* ctx);
+void func_217e(gb_context* ctx);
+void func_21ea(gb_context* ctx);
 void func_2202(gb_context* ctx);
+void func_2213(gb_context* ctx);
 void func_225e(gb_context* ctx);
 void func_22a9(gb_context* ctx);
 void func_2390(gb_context* ctx);
@@ -105,6 +139,7 @@ void func_2932(gb_context* ctx);
 void func_2997(gb_context* ctx);
 void func_2998(gb_context* ctx);
 void func_2a19(gb_context* ctx);
+void func_2a23(gb_context* ctx);
 void func_2a97(gb_context* ctx);
 void func_2aa5(gb_context* ctx);
 void func_2ab2(gb_context* ctx);
@@ -119,6 +154,12 @@ void func_2bec(gb_context* ctx);
 void func_2c0a(gb_context* ctx);
 void func_2cde(gb_context* ctx);
 void func_2d11(gb_context* ctx);
+void func_2d22(gb_context* ctx);
+void func_2d56(gb_context* ctx);
+void func_2d67(gb_context* ctx);
+void func_2d9d(gb_context* ctx);
+void func_2db2(gb_context* ctx);
+void func_2dbd(gb_context* ctx);
 void func_2f12(gb_context* ctx);
 void func_2f46(gb_context* ctx);
 void func_2f51(gb_context* ctx);
@@ -144,11 +185,18 @@ void func_3320(gb_context* ctx);
 void func_3359(gb_context* ctx);
 void func_3376(gb_context* ctx);
 void func_337b(gb_context* ctx);
+void func_3382(gb_context* ctx);
+void func_33a4(gb_context* ctx);
+void func_33c5(gb_context* ctx);
+void func_33f4(gb_context* ctx);
+void func_3416(gb_context* ctx);
+void func_3457(gb_context* ctx);
 void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
 void func_3700(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
+void func_3732(gb_context* ctx);
 void func_38fd(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
 void func_3e05(gb_context* ctx);
@@ -177,74 +225,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[121]) return rst_00(ctx);
+            if (!off[162]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[109]) return rst_08(ctx);
+            if (!off[150]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[110]) return rst_10(ctx);
+            if (!off[151]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[111]) return rst_18(ctx);
+            if (!off[152]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[112]) return rst_20(ctx);
+            if (!off[153]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[113]) return rst_28(ctx);
+            if (!off[154]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[114]) return rst_30(ctx);
+            if (!off[155]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[115]) return int_vblank(ctx);
+            if (!off[156]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[116]) return int_lcd_stat(ctx);
+            if (!off[157]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[117]) return int_timer(ctx);
+            if (!off[158]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[118]) return int_serial(ctx);
+            if (!off[159]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[119]) return int_joypad(ctx);
+            if (!off[160]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -258,20 +306,20 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0100: case 0x0101:
         if (bank == 0x00) {
-            if (!off[56]) return gb_main(ctx);
+            if (!off[76]) return gb_main(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0150:
         if (bank == 0x00) {
-            if (!off[57]) return func_0150(ctx);
+            if (!off[77]) return func_0150(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[107]) return func_0154(ctx);
+            if (!off[148]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -279,14 +327,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (!off[79]) return func_016c(ctx);
+            if (!off[99]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (!off[80]) return func_0185(ctx);
+            if (!off[100]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -300,13 +348,13 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x022A: case 0x022C: case 0x022F:
         if (bank == 0x00) {
-            if (!off[66]) return func_022a(ctx);
+            if (!off[86]) return func_022a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x026C: case 0x026F: case 0x0270: case 0x0271:
         if (bank == 0x00) {
-            if (!off[33]) return func_026c(ctx);
+            if (!off[53]) return func_026c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -320,7 +368,22 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x03B1: case 0x03B4:
         if (bank == 0x00) {
-            if (!off[34]) return func_03b1(ctx);
+            if (!off[54]) return func_03b1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x03B6: case 0x03B8: case 0x03BB: case 0x03BD: case 0x03C0: case 0x03C4:
+    case 0x03C6: case 0x03C7: case 0x03CA: case 0x03CC: case 0x03CF: case 0x03D2:
+    case 0x03D5: case 0x03D8: case 0x03DB: case 0x03DC: case 0x03DE: case 0x03E1:
+        if (bank == 0x00) {
+            if (!off[122]) return func_03b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x03E2: case 0x03E4: case 0x03E5: case 0x03E8: case 0x03EA: case 0x03ED:
+    case 0x03EF: case 0x03F2: case 0x03F4: case 0x03F7: case 0x03FB: case 0x03FE:
+        if (bank == 0x00) {
+            if (!off[123]) return func_03e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -332,46 +395,89 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0401: case 0x0404: case 0x0407: case 0x040B: case 0x040C:
+        if (bank == 0x00) {
+            if (!off[123]) return func_03e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
-            if (!off[67]) return func_040e(ctx);
+            if (!off[87]) return func_040e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0412: case 0x0415: case 0x0417: case 0x041A: case 0x041D: case 0x0420:
+    case 0x0422: case 0x0425: case 0x0427: case 0x042A: case 0x042E: case 0x0430:
+    case 0x0431: case 0x0434: case 0x0436: case 0x0439: case 0x043C: case 0x043F:
+    case 0x0442: case 0x0445: case 0x0446: case 0x0448: case 0x044B: case 0x044E:
+    case 0x0451:
+        if (bank == 0x00) {
+            if (!off[124]) return func_0412(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0454: case 0x0458:
         if (bank == 0x00) {
-            if (!off[35]) return func_0454(ctx);
+            if (!off[55]) return func_0454(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0459:
         if (bank == 0x00) {
-            if (!off[36]) return func_0459(ctx);
+            if (!off[56]) return func_0459(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x045D:
         if (bank == 0x00) {
-            if (!off[37]) return func_045d(ctx);
+            if (!off[57]) return func_045d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x045E: case 0x0462:
         if (bank == 0x00) {
-            if (!off[38]) return func_045e(ctx);
+            if (!off[58]) return func_045e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (!off[68]) return func_0463(ctx);
+            if (!off[88]) return func_0463(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0474: case 0x0475: case 0x0476: case 0x0477: case 0x0478: case 0x0479:
+    case 0x047A: case 0x047B: case 0x047C: case 0x047D: case 0x047E: case 0x047F:
+    case 0x0480: case 0x0481: case 0x0483: case 0x0485: case 0x0486: case 0x0489:
+    case 0x048A: case 0x048B: case 0x048C: case 0x048D: case 0x0490: case 0x0491:
+    case 0x0492: case 0x0493: case 0x0494: case 0x0495: case 0x0496: case 0x0497:
+    case 0x0499: case 0x049A: case 0x049C: case 0x049D: case 0x049E: case 0x049F:
+    case 0x04A0: case 0x04A1: case 0x04A2: case 0x04A3: case 0x04A4: case 0x04A6:
+        if (bank == 0x00) {
+            if (!off[125]) return func_0474(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x04A8: case 0x04AB: case 0x04AC: case 0x04AF: case 0x04B1: case 0x04B4:
+    case 0x04B7: case 0x04B9: case 0x04BB: case 0x04C2: case 0x04C3: case 0x04C6:
+    case 0x04C7: case 0x04CA: case 0x04CB: case 0x04CE: case 0x04CF:
+        if (bank == 0x00) {
+            if (!off[126]) return func_04a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x04D3: case 0x04D6: case 0x04D9: case 0x04DB: case 0x04DE: case 0x04E1:
         if (bank == 0x00) {
-            if (!off[39]) return func_04d3(ctx);
+            if (!off[59]) return func_04d3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x04E2: case 0x04E5: case 0x04E7: case 0x04E8: case 0x04EB: case 0x04ED:
+    case 0x04F0: case 0x04F2: case 0x04F5: case 0x04F7: case 0x04FA: case 0x04FE:
+        if (bank == 0x00) {
+            if (!off[127]) return func_04e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -383,9 +489,72 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0501: case 0x0504: case 0x0507: case 0x050A: case 0x050D: case 0x0510:
+    case 0x0513: case 0x0516: case 0x0519: case 0x051C: case 0x051F: case 0x0522:
+    case 0x0525: case 0x0528: case 0x052B: case 0x052E: case 0x052F: case 0x0531:
+    case 0x0534:
+        if (bank == 0x00) {
+            if (!off[127]) return func_04e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0535: case 0x0536: case 0x0539: case 0x053C: case 0x053F: case 0x0541:
+    case 0x0543: case 0x0546: case 0x0549: case 0x054B: case 0x054D: case 0x0550:
+    case 0x0552: case 0x0555: case 0x0558: case 0x055B:
+        if (bank == 0x00) {
+            if (!off[128]) return func_0535(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x055C: case 0x0560:
+        if (bank == 0x00) {
+            if (!off[35]) return func_055c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0561: case 0x0564: case 0x0565: case 0x0568: case 0x056A: case 0x056D:
+    case 0x056E: case 0x0570: case 0x0572: case 0x0573: case 0x0574: case 0x0576:
+    case 0x0577: case 0x0579: case 0x057A: case 0x057C: case 0x057D: case 0x057F:
+    case 0x0580: case 0x0581: case 0x0584: case 0x0585: case 0x0586: case 0x0587:
+    case 0x0588: case 0x058B: case 0x058C: case 0x058F: case 0x0590: case 0x0591:
+    case 0x0593: case 0x0594: case 0x0596: case 0x0597: case 0x0598: case 0x0599:
+    case 0x059A: case 0x059B: case 0x059D: case 0x059E: case 0x05A1:
+        if (bank == 0x00) {
+            if (!off[36]) return func_0561(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05A2: case 0x05A6: case 0x05A9: case 0x05AC: case 0x05AD: case 0x05AF:
+    case 0x05B0: case 0x05B2: case 0x05B3: case 0x05B5: case 0x05B6: case 0x05B8:
+        if (bank == 0x00) {
+            if (!off[37]) return func_05a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05B9: case 0x05BC: case 0x05BF: case 0x05C2: case 0x05C5: case 0x05C8:
+    case 0x05CB:
+        if (bank == 0x00) {
+            if (!off[38]) return func_05b9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05CC: case 0x05CF: case 0x05D2: case 0x05D5: case 0x05D8: case 0x05DB:
+    case 0x05DC: case 0x05DE: case 0x05E1: case 0x05E4:
+        if (bank == 0x00) {
+            if (!off[39]) return func_05cc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x05E5: case 0x05E8: case 0x05EB: case 0x05EE: case 0x05F1: case 0x05F4:
+    case 0x05F7:
+        if (bank == 0x00) {
+            if (!off[40]) return func_05e5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[93]) return func_05f8(ctx);
+            if (!off[134]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -403,7 +572,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[93]) return func_05f8(ctx);
+            if (!off[134]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -411,7 +580,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[94]) return func_065f(ctx);
+            if (!off[135]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -424,7 +593,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[95]) return func_06a6(ctx);
+            if (!off[136]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -446,7 +615,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[95]) return func_06a6(ctx);
+            if (!off[136]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -457,7 +626,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[96]) return func_0777(ctx);
+            if (!off[137]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -469,7 +638,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07F1: case 0x07F4: case 0x07F6: case 0x07F8: case 0x07FA: case 0x07FC:
     case 0x07FF:
         if (bank == 0x00) {
-            if (!off[51]) return func_07b4(ctx);
+            if (!off[71]) return func_07b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -493,7 +662,7 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0877: case 0x087A: case 0x087C: case 0x087F: case 0x0882: case 0x0883:
     case 0x0886: case 0x0887: case 0x0889: case 0x088B: case 0x088C: case 0x088F:
         if (bank == 0x00) {
-            if (!off[51]) return func_07b4(ctx);
+            if (!off[71]) return func_07b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -501,7 +670,7 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     case 0x089E: case 0x08A1: case 0x08A2: case 0x08A3: case 0x08A4: case 0x08A5:
     case 0x08A6: case 0x08A8:
         if (bank == 0x00) {
-            if (!off[55]) return func_0890(ctx);
+            if (!off[75]) return func_0890(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -518,7 +687,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0997: case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3:
     case 0x09A7:
         if (bank == 0x00) {
-            if (!off[61]) return func_0978(ctx);
+            if (!off[81]) return func_0978(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -526,7 +695,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09B5: case 0x09B6: case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE:
     case 0x09C0: case 0x09C3: case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (!off[73]) return func_09a8(ctx);
+            if (!off[93]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -536,7 +705,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09F0: case 0x09F1: case 0x09F2: case 0x09F3: case 0x09F4: case 0x09F5:
     case 0x09F6: case 0x09F8: case 0x09FC: case 0x09FF:
         if (bank == 0x00) {
-            if (!off[58]) return func_09ca(ctx);
+            if (!off[78]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -558,7 +727,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0A69: case 0x0A6B: case 0x0A6E: case 0x0A71: case 0x0A73: case 0x0A75:
     case 0x0A78: case 0x0A7A: case 0x0A7D:
         if (bank == 0x00) {
-            if (!off[58]) return func_09ca(ctx);
+            if (!off[78]) return func_09ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -569,7 +738,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AB5: case 0x0AB8: case 0x0ABB: case 0x0ABE: case 0x0AC1: case 0x0AC3:
     case 0x0AC4: case 0x0AC5: case 0x0AC6: case 0x0AC8:
         if (bank == 0x00) {
-            if (!off[59]) return func_0a80(ctx);
+            if (!off[79]) return func_0a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -578,7 +747,7 @@ void dorvex_dispatch_0a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0AE5: case 0x0AE8: case 0x0AEB: case 0x0AEE: case 0x0AF1: case 0x0AF3:
     case 0x0AF5: case 0x0AF7: case 0x0AF9: case 0x0AFB: case 0x0AFE: case 0x0AFF:
         if (bank == 0x00) {
-            if (!off[60]) return func_0acc(ctx);
+            if (!off[80]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -594,32 +763,32 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B0D: case 0x0B0F: case 0x0B11: case 0x0B13: case 0x0B15: case 0x0B17:
     case 0x0B1A: case 0x0B1B: case 0x0B1E:
         if (bank == 0x00) {
-            if (!off[60]) return func_0acc(ctx);
+            if (!off[80]) return func_0acc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[14]) return func_0b1f(ctx);
+            if (!off[22]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[16]) return func_0b2f(ctx);
+            if (!off[24]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[17]) return func_0b37(ctx);
+            if (!off[25]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[18]) return func_0b39(ctx);
+            if (!off[26]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -631,21 +800,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[15]) return func_0b3b(ctx);
+            if (!off[23]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[26]) return func_0b6f(ctx);
+            if (!off[34]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[19]) return func_0b87(ctx);
+            if (!off[27]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -655,7 +824,39 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[20]) return func_0b98(ctx);
+            if (!off[28]) return func_0b98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BCF: case 0x0BD2: case 0x0BD3: case 0x0BD5: case 0x0BD6: case 0x0BD7:
+    case 0x0BD9:
+        if (bank == 0x00) {
+            if (!off[45]) return func_0bcf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BDA: case 0x0BDC: case 0x0BDF: case 0x0BE0: case 0x0BE2: case 0x0BE4:
+        if (bank == 0x00) {
+            if (!off[46]) return func_0bda(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BE5: case 0x0BE7: case 0x0BEA: case 0x0BEB: case 0x0BED: case 0x0BEF:
+        if (bank == 0x00) {
+            if (!off[47]) return func_0be5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BF0: case 0x0BF1: case 0x0BF2: case 0x0BF3: case 0x0BF4: case 0x0BF5:
+    case 0x0BF6: case 0x0BF7: case 0x0BF8: case 0x0BFA:
+        if (bank == 0x00) {
+            if (!off[48]) return func_0bf0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0BFB: case 0x0BFD: case 0x0BFE: case 0x0BFF:
+        if (bank == 0x00) {
+            if (!off[49]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -667,6 +868,18 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0C01: case 0x0C02:
+        if (bank == 0x00) {
+            if (!off[49]) return func_0bfb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0C03: case 0x0C04: case 0x0C06: case 0x0C07:
+        if (bank == 0x00) {
+            if (!off[50]) return func_0c03(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0C08: case 0x0C09: case 0x0C0A: case 0x0C0B: case 0x0C0C: case 0x0C0F:
     case 0x0C10: case 0x0C13: case 0x0C14: case 0x0C17: case 0x0C18: case 0x0C1B:
     case 0x0C1C: case 0x0C1F: case 0x0C20: case 0x0C23: case 0x0C24: case 0x0C27:
@@ -680,7 +893,22 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[31]) return func_0c08(ctx);
+            if (!off[51]) return func_0c08(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0CAA: case 0x0CAB: case 0x0CAC: case 0x0CAE: case 0x0CB1: case 0x0CB2:
+    case 0x0CB4: case 0x0CB7: case 0x0CB8: case 0x0CBA: case 0x0CBD: case 0x0CBF:
+    case 0x0CC2: case 0x0CC5: case 0x0CC8: case 0x0CCB: case 0x0CCC: case 0x0CCD:
+    case 0x0CCE: case 0x0CCF: case 0x0CD0: case 0x0CD1: case 0x0CD4: case 0x0CD5:
+    case 0x0CD6: case 0x0CD7: case 0x0CD8: case 0x0CD9: case 0x0CDC: case 0x0CDD:
+    case 0x0CDE: case 0x0CE1: case 0x0CE2: case 0x0CE3: case 0x0CE6: case 0x0CE7:
+    case 0x0CE9: case 0x0CEA: case 0x0CEB: case 0x0CEC: case 0x0CED: case 0x0CEF:
+    case 0x0CF0: case 0x0CF1: case 0x0CF3: case 0x0CF4: case 0x0CF5: case 0x0CF6:
+    case 0x0CF7: case 0x0CF8: case 0x0CF9: case 0x0CFB: case 0x0CFC: case 0x0CFD:
+    case 0x0CFF:
+        if (bank == 0x00) {
+            if (!off[19]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -692,6 +920,34 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0D00: case 0x0D01: case 0x0D02: case 0x0D03: case 0x0D04: case 0x0D07:
+    case 0x0D0A: case 0x0D0B: case 0x0D0D: case 0x0D0E: case 0x0D0F: case 0x0D11:
+    case 0x0D12: case 0x0D14: case 0x0D16: case 0x0D17: case 0x0D19: case 0x0D1B:
+    case 0x0D1C: case 0x0D1E: case 0x0D1F: case 0x0D20: case 0x0D22: case 0x0D23:
+    case 0x0D24: case 0x0D26: case 0x0D27: case 0x0D28: case 0x0D2A: case 0x0D2C:
+    case 0x0D2D: case 0x0D2F: case 0x0D30: case 0x0D31: case 0x0D33: case 0x0D34:
+    case 0x0D35: case 0x0D37: case 0x0D38: case 0x0D39: case 0x0D3B: case 0x0D3C:
+    case 0x0D3D: case 0x0D3E: case 0x0D3F: case 0x0D41: case 0x0D42: case 0x0D43:
+    case 0x0D45: case 0x0D46: case 0x0D47: case 0x0D49: case 0x0D4A: case 0x0D4B:
+    case 0x0D4C: case 0x0D4D: case 0x0D4E: case 0x0D4F: case 0x0D50: case 0x0D51:
+    case 0x0D52: case 0x0D53: case 0x0D54: case 0x0D55: case 0x0D56: case 0x0D58:
+    case 0x0D59: case 0x0D5A: case 0x0D5B: case 0x0D5D: case 0x0D5E: case 0x0D60:
+    case 0x0D61: case 0x0D62: case 0x0D64: case 0x0D65: case 0x0D67: case 0x0D68:
+    case 0x0D69: case 0x0D6B: case 0x0D6C: case 0x0D6E: case 0x0D6F: case 0x0D70:
+    case 0x0D72: case 0x0D73: case 0x0D74: case 0x0D76: case 0x0D77: case 0x0D78:
+    case 0x0D7A: case 0x0D7B: case 0x0D7C: case 0x0D7E: case 0x0D80: case 0x0D81:
+    case 0x0D83: case 0x0D84: case 0x0D85: case 0x0D87: case 0x0D89: case 0x0D8A:
+    case 0x0D8C: case 0x0D8D: case 0x0D8E: case 0x0D90: case 0x0D91: case 0x0D93:
+    case 0x0D94: case 0x0D95: case 0x0D97: case 0x0D99: case 0x0D9C: case 0x0D9D:
+    case 0x0D9F: case 0x0DA0: case 0x0DA1: case 0x0DA3: case 0x0DA4: case 0x0DA7:
+    case 0x0DA8: case 0x0DA9: case 0x0DAB: case 0x0DAC: case 0x0DAD: case 0x0DAE:
+    case 0x0DAF: case 0x0DB0: case 0x0DB1: case 0x0DB2: case 0x0DB3: case 0x0DB4:
+    case 0x0DB7:
+        if (bank == 0x00) {
+            if (!off[19]) return func_0caa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0DBA: case 0x0DBB: case 0x0DBC: case 0x0DBD: case 0x0DBE: case 0x0DC0:
     case 0x0DC1: case 0x0DC3: case 0x0DC5: case 0x0DC7: case 0x0DC9: case 0x0DCB:
     case 0x0DCD: case 0x0DD0: case 0x0DD2: case 0x0DD4: case 0x0DD7: case 0x0DD8:
@@ -700,7 +956,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[105]) return func_0dba(ctx);
+            if (!off[146]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -722,19 +978,19 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[105]) return func_0dba(ctx);
+            if (!off[146]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[106]) return func_0e7e(ctx);
+            if (!off[147]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[32]) return func_0e87(ctx);
+            if (!off[52]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -746,7 +1002,7 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0ED1: case 0x0ED4: case 0x0ED7: case 0x0ED8: case 0x0ED9: case 0x0EDC:
     case 0x0EDF:
         if (bank == 0x00) {
-            if (!off[21]) return func_0e92(ctx);
+            if (!off[29]) return func_0e92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1015,7 +1271,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1345: case 0x1348: case 0x134B: case 0x134C: case 0x134D: case 0x134E:
     case 0x134F:
         if (bank == 0x00) {
-            if (!off[45]) return func_1331(ctx);
+            if (!off[65]) return func_1331(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1023,7 +1279,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1359: case 0x135B: case 0x135E: case 0x1361: case 0x1362: case 0x1363:
     case 0x1364: case 0x1365:
         if (bank == 0x00) {
-            if (!off[46]) return func_1350(ctx);
+            if (!off[66]) return func_1350(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1032,7 +1288,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x137B: case 0x137D: case 0x1380: case 0x1382: case 0x1384: case 0x1386:
     case 0x1389: case 0x138C: case 0x138D: case 0x138E: case 0x138F: case 0x1390:
         if (bank == 0x00) {
-            if (!off[47]) return func_1366(ctx);
+            if (!off[67]) return func_1366(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1041,21 +1297,21 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13A5: case 0x13A8: case 0x13AB: case 0x13AC: case 0x13AD: case 0x13AE:
     case 0x13AF:
         if (bank == 0x00) {
-            if (!off[48]) return func_1391(ctx);
+            if (!off[68]) return func_1391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13B0: case 0x13B2: case 0x13B4: case 0x13B7: case 0x13B9: case 0x13BB:
     case 0x13BD: case 0x13BF: case 0x13C0: case 0x13C2: case 0x13C4:
         if (bank == 0x00) {
-            if (!off[49]) return func_13b0(ctx);
+            if (!off[69]) return func_13b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13C5: case 0x13C6: case 0x13C7: case 0x13C8: case 0x13C9: case 0x13CC:
     case 0x13CD: case 0x13CE: case 0x13CF: case 0x13D0:
         if (bank == 0x00) {
-            if (!off[50]) return func_13c5(ctx);
+            if (!off[70]) return func_13c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1065,7 +1321,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[44]) return func_13d1(ctx);
+            if (!off[64]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1079,7 +1335,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[44]) return func_13d1(ctx);
+            if (!off[64]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1088,7 +1344,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x141A: case 0x141D: case 0x1420: case 0x1421: case 0x1424: case 0x1426:
     case 0x1427: case 0x1429: case 0x142B: case 0x142E: case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (!off[74]) return func_1402(ctx);
+            if (!off[94]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1099,37 +1355,37 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x145C: case 0x145F: case 0x1460: case 0x1463: case 0x1464: case 0x1467:
     case 0x1468: case 0x146B: case 0x146C:
         if (bank == 0x00) {
-            if (!off[62]) return func_1436(ctx);
+            if (!off[82]) return func_1436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[10]) return func_146d(ctx);
+            if (!off[20]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
-            if (!off[63]) return func_1474(ctx);
+            if (!off[83]) return func_1474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1481: case 0x1484: case 0x1486: case 0x1489: case 0x148D:
         if (bank == 0x00) {
-            if (!off[64]) return func_1481(ctx);
+            if (!off[84]) return func_1481(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
-            if (!off[65]) return func_148e(ctx);
+            if (!off[85]) return func_148e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[11]) return func_1496(ctx);
+            if (!off[21]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1148,7 +1404,43 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[120]) return func_14aa(ctx);
+            if (!off[161]) return func_14aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14B3: case 0x14B4: case 0x14B6: case 0x14B7: case 0x14B9: case 0x14BA:
+    case 0x14BC: case 0x14BD: case 0x14BF: case 0x14C0: case 0x14C1:
+        if (bank == 0x00) {
+            if (!off[8]) return func_14b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14C2: case 0x14C3: case 0x14C5: case 0x14C6: case 0x14C8: case 0x14C9:
+    case 0x14CB: case 0x14CC: case 0x14CE: case 0x14CF: case 0x14D0:
+        if (bank == 0x00) {
+            if (!off[9]) return func_14c2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14D1: case 0x14D2: case 0x14D3: case 0x14D5: case 0x14D6: case 0x14D7:
+    case 0x14D9: case 0x14DC: case 0x14DD: case 0x14DE: case 0x14DF: case 0x14E0:
+    case 0x14E2: case 0x14E5: case 0x14E6:
+        if (bank == 0x00) {
+            if (!off[10]) return func_14d1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14E7: case 0x14E9: case 0x14EA: case 0x14EB: case 0x14EC: case 0x14ED:
+    case 0x14EE: case 0x14F0: case 0x14F1: case 0x14F3: case 0x14F4: case 0x14F5:
+        if (bank == 0x00) {
+            if (!off[14]) return func_14e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x14F6: case 0x14F7: case 0x14F8: case 0x14F9: case 0x14FC: case 0x14FD:
+    case 0x14FE:
+        if (bank == 0x00) {
+            if (!off[15]) return func_14f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1160,19 +1452,38 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x1500: case 0x1501: case 0x1502: case 0x1504: case 0x1505:
+        if (bank == 0x00) {
+            if (!off[15]) return func_14f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1506: case 0x1508: case 0x150B: case 0x150C: case 0x150D: case 0x150F:
+    case 0x1512: case 0x1513: case 0x1514: case 0x1515:
+        if (bank == 0x00) {
+            if (!off[11]) return func_1506(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1516: case 0x1518: case 0x1519: case 0x151A: case 0x151C: case 0x151D:
+        if (bank == 0x00) {
+            if (!off[16]) return func_1516(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x151E: case 0x1521: case 0x1523: case 0x1525: case 0x1528: case 0x1529:
     case 0x152B: case 0x152D: case 0x152F: case 0x1531: case 0x1534: case 0x1535:
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[108]) return func_151e(ctx);
+            if (!off[149]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (!off[81]) return func_1548(ctx);
+            if (!off[101]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1190,7 +1501,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (!off[82]) return func_17de(ctx);
+            if (!off[102]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1205,14 +1516,14 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
     case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (!off[72]) return func_18e0(ctx);
+            if (!off[92]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[103]) return func_18f2(ctx);
+            if (!off[144]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1232,20 +1543,20 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[103]) return func_18f2(ctx);
+            if (!off[144]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[104]) return func_194f(ctx);
+            if (!off[145]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (!off[71]) return func_1958(ctx);
+            if (!off[91]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1253,7 +1564,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7: case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (!off[78]) return func_19e0(ctx);
+            if (!off[98]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1283,7 +1594,7 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AC2: case 0x1AC3: case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB:
     case 0x1ACD: case 0x1AD0: case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (!off[78]) return func_19e0(ctx);
+            if (!off[98]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1291,14 +1602,14 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AE2: case 0x1AE3: case 0x1AE4: case 0x1AE6: case 0x1AE9: case 0x1AEA:
     case 0x1AEB:
         if (bank == 0x00) {
-            if (!off[52]) return func_1ad7(ctx);
+            if (!off[72]) return func_1ad7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AEC: case 0x1AEE: case 0x1AEF: case 0x1AF1: case 0x1AF3: case 0x1AF6:
     case 0x1AF7: case 0x1AF8: case 0x1AFA: case 0x1AFD:
         if (bank == 0x00) {
-            if (!off[8]) return func_1aec(ctx);
+            if (!off[17]) return func_1aec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1316,7 +1627,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B25: case 0x1B27: case 0x1B28: case 0x1B2A: case 0x1B2B: case 0x1B2C:
     case 0x1B2D: case 0x1B2F: case 0x1B30: case 0x1B31: case 0x1B32:
         if (bank == 0x00) {
-            if (!off[53]) return func_1b0e(ctx);
+            if (!off[73]) return func_1b0e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1324,7 +1635,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B39: case 0x1B3B: case 0x1B3C: case 0x1B3D: case 0x1B3F: case 0x1B40:
     case 0x1B41: case 0x1B43: case 0x1B44: case 0x1B45:
         if (bank == 0x00) {
-            if (!off[30]) return func_1b33(ctx);
+            if (!off[44]) return func_1b33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1332,7 +1643,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B4C: case 0x1B4E: case 0x1B4F: case 0x1B50: case 0x1B51: case 0x1B52:
     case 0x1B53: case 0x1B54: case 0x1B55: case 0x1B56: case 0x1B57:
         if (bank == 0x00) {
-            if (!off[9]) return func_1b46(ctx);
+            if (!off[18]) return func_1b46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1351,13 +1662,13 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1BB4: case 0x1BB6: case 0x1BB7: case 0x1BB8: case 0x1BBA: case 0x1BBB:
     case 0x1BBD: case 0x1BBE: case 0x1BC0: case 0x1BC1: case 0x1BC2:
         if (bank == 0x00) {
-            if (!off[54]) return func_1b58(ctx);
+            if (!off[74]) return func_1b58(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1BC3: case 0x1BC4: case 0x1BC6: case 0x1BC7: case 0x1BC9:
         if (bank == 0x00) {
-            if (!off[24]) return func_1bc3(ctx);
+            if (!off[32]) return func_1bc3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1369,7 +1680,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1BF6: case 0x1BF7: case 0x1BF8: case 0x1BF9: case 0x1BFB: case 0x1BFC:
     case 0x1BFD: case 0x1BFF:
         if (bank == 0x00) {
-            if (!off[25]) return func_1bca(ctx);
+            if (!off[33]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1388,7 +1699,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C1D: case 0x1C1E: case 0x1C1F: case 0x1C21: case 0x1C23: case 0x1C24:
     case 0x1C26: case 0x1C27: case 0x1C28: case 0x1C2A: case 0x1C2D: case 0x1C2E:
         if (bank == 0x00) {
-            if (!off[25]) return func_1bca(ctx);
+            if (!off[33]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1401,7 +1712,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C75: case 0x1C77: case 0x1C79: case 0x1C7A: case 0x1C7B: case 0x1C7D:
     case 0x1C80:
         if (bank == 0x00) {
-            if (!off[27]) return func_1c2f(ctx);
+            if (!off[41]) return func_1c2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1412,7 +1723,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CA7: case 0x1CA9: case 0x1CAC: case 0x1CAE: case 0x1CB0: case 0x1CB1:
     case 0x1CB2: case 0x1CB4:
         if (bank == 0x00) {
-            if (!off[22]) return func_1c81(ctx);
+            if (!off[30]) return func_1c81(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1421,21 +1732,21 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CD2: case 0x1CD5: case 0x1CD8: case 0x1CDB: case 0x1CDE: case 0x1CE1:
     case 0x1CE4:
         if (bank == 0x00) {
-            if (!off[23]) return func_1cb5(ctx);
+            if (!off[31]) return func_1cb5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1CE5: case 0x1CE6: case 0x1CE7: case 0x1CE9: case 0x1CEA: case 0x1CEB:
     case 0x1CEC: case 0x1CED: case 0x1CEE: case 0x1CEF: case 0x1CF0: case 0x1CF1:
         if (bank == 0x00) {
-            if (!off[28]) return func_1ce5(ctx);
+            if (!off[42]) return func_1ce5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[98]) return func_1cf2(ctx);
+            if (!off[139]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1466,7 +1777,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[98]) return func_1cf2(ctx);
+            if (!off[139]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1500,7 +1811,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[98]) return func_1cf2(ctx);
+            if (!off[139]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1535,7 +1846,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[98]) return func_1cf2(ctx);
+            if (!off[139]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1558,7 +1869,26 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[98]) return func_1cf2(ctx);
+            if (!off[139]) return func_1cf2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2071: case 0x2074: case 0x2076: case 0x2078: case 0x207A: case 0x207E:
+    case 0x2080: case 0x2084: case 0x2085: case 0x2086: case 0x2088: case 0x2089:
+    case 0x208B: case 0x208C: case 0x208E: case 0x208F: case 0x2091: case 0x2092:
+    case 0x2094: case 0x2095: case 0x2097: case 0x2098: case 0x209A: case 0x209C:
+    case 0x209E: case 0x20A1: case 0x20A3: case 0x20A5: case 0x20A7: case 0x20A8:
+    case 0x20AA: case 0x20AD: case 0x20AE: case 0x20B0: case 0x20B1: case 0x20B3:
+    case 0x20B6: case 0x20B8: case 0x20BA: case 0x20BB: case 0x20BD: case 0x20BF:
+    case 0x20C0: case 0x20C3: case 0x20C4: case 0x20C7: case 0x20C8: case 0x20CA:
+    case 0x20CD: case 0x20CE: case 0x20D1: case 0x20D2: case 0x20D4: case 0x20D6:
+    case 0x20D8: case 0x20D9: case 0x20DB: case 0x20DD: case 0x20DE: case 0x20E1:
+    case 0x20E2: case 0x20E5: case 0x20E6: case 0x20E8: case 0x20EB: case 0x20EC:
+    case 0x20EF: case 0x20F0: case 0x20F2: case 0x20F3: case 0x20F4: case 0x20F6:
+    case 0x20F7: case 0x20F8: case 0x20F9: case 0x20FA: case 0x20FB: case 0x20FC:
+    case 0x20FF:
+        if (bank == 0x00) {
+            if (!off[129]) return func_2071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1568,29 +1898,93 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x2100: case 0x2101: case 0x2104: case 0x2106: case 0x2109: case 0x210A:
+    case 0x210B: case 0x210E: case 0x2110: case 0x2112: case 0x2114: case 0x2116:
+    case 0x2119: case 0x211B: case 0x211D: case 0x211F: case 0x2121: case 0x2124:
+    case 0x2125: case 0x2126:
+        if (bank == 0x00) {
+            if (!off[129]) return func_2071(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2167: case 0x216A: case 0x216B: case 0x216E: case 0x2170: case 0x2172:
+    case 0x2174: case 0x2176: case 0x2179: case 0x217B: case 0x217D:
+        if (bank == 0x00) {
+            if (!off[130]) return func_2167(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x217E: case 0x217F: case 0x2180: case 0x2183: case 0x2184: case 0x2185:
+    case 0x2186: case 0x2187: case 0x2188: case 0x218B: case 0x218C: case 0x218D:
+    case 0x218E: case 0x2190: case 0x2192: case 0x2193: case 0x2194: case 0x2195:
+    case 0x2197: case 0x2198: case 0x2199: case 0x219A: case 0x219B: case 0x219C:
+    case 0x219D: case 0x219E: case 0x219F: case 0x21A0: case 0x21A1: case 0x21A3:
+    case 0x21A4: case 0x21A5: case 0x21A6: case 0x21A7: case 0x21AA: case 0x21AB:
+    case 0x21AC: case 0x21AD: case 0x21AE: case 0x21AF: case 0x21B0: case 0x21B1:
+    case 0x21B2: case 0x21B3: case 0x21B6: case 0x21B8: case 0x21B9: case 0x21BB:
+    case 0x21BD: case 0x21C0: case 0x21C2: case 0x21C3: case 0x21C4: case 0x21C6:
+    case 0x21C9: case 0x21CA: case 0x21CB: case 0x21CC: case 0x21CD: case 0x21D0:
+    case 0x21D1: case 0x21D2: case 0x21D3: case 0x21D4: case 0x21D5: case 0x21D6:
+    case 0x21D7: case 0x21D9: case 0x21DC: case 0x21DD:
+        if (bank == 0x00) {
+            if (!off[131]) return func_217e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x21EA: case 0x21ED: case 0x21EF: case 0x21F0: case 0x21F2: case 0x21F4:
+    case 0x21F5: case 0x21F7: case 0x21F8: case 0x21F9: case 0x21FB: case 0x21FC:
+    case 0x21FD: case 0x21FF:
+        if (bank == 0x00) {
+            if (!off[132]) return func_21ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x2200:
+        if (bank == 0x00) {
+            if (!off[132]) return func_21ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2202: case 0x2204: case 0x2205: case 0x2206: case 0x2208: case 0x2209:
     case 0x220A: case 0x220C: case 0x220D: case 0x220E: case 0x2210: case 0x2211:
     case 0x2212:
         if (bank == 0x00) {
-            if (!off[29]) return func_2202(ctx);
+            if (!off[43]) return func_2202(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2213: case 0x2214: case 0x2216: case 0x2218: case 0x2219: case 0x221B:
+    case 0x221D: case 0x221E: case 0x2221: case 0x2222: case 0x2223: case 0x2224:
+    case 0x2225: case 0x2227: case 0x2228: case 0x2229: case 0x222A: case 0x222B:
+    case 0x222D: case 0x222F: case 0x2231: case 0x2232: case 0x2234: case 0x2236:
+    case 0x2237: case 0x2238: case 0x2239: case 0x223A: case 0x223B: case 0x223D:
+    case 0x223E: case 0x223F: case 0x2240: case 0x2241: case 0x2243: case 0x2245:
+    case 0x2246: case 0x2247: case 0x2248: case 0x2249: case 0x224A: case 0x224B:
+        if (bank == 0x00) {
+            if (!off[133]) return func_2213(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (!off[83]) return func_225e(ctx);
+            if (!off[103]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x22A9: case 0x22AC:
         if (bank == 0x00) {
-            if (!off[41]) return func_22a9(ctx);
+            if (!off[61]) return func_22a9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1658,7 +2052,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24A8: case 0x24AB: case 0x24AD: case 0x24AE: case 0x24B0: case 0x24B2:
     case 0x24B4: case 0x24B6:
         if (bank == 0x00) {
-            if (!off[88]) return func_245f(ctx);
+            if (!off[108]) return func_245f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1667,7 +2061,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[97]) return func_24d2(ctx);
+            if (!off[138]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1699,7 +2093,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[97]) return func_24d2(ctx);
+            if (!off[138]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1719,7 +2113,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[97]) return func_24d2(ctx);
+            if (!off[138]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1736,7 +2130,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x26F7: case 0x26F8: case 0x26F9: case 0x26FA: case 0x26FB: case 0x26FC:
     case 0x26FE:
         if (bank == 0x00) {
-            if (!off[87]) return func_2661(ctx);
+            if (!off[107]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1764,7 +2158,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27A5: case 0x27A7: case 0x27AA: case 0x27AD: case 0x27B0: case 0x27B3:
     case 0x27B6: case 0x27B9: case 0x27BC: case 0x27BF: case 0x27C1: case 0x27C4:
         if (bank == 0x00) {
-            if (!off[87]) return func_2661(ctx);
+            if (!off[107]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1779,7 +2173,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27E9: case 0x27EC: case 0x27ED: case 0x27F0: case 0x27F1: case 0x27F2:
     case 0x27F5: case 0x27F8: case 0x27F9: case 0x27FC: case 0x27FD:
         if (bank == 0x00) {
-            if (!off[89]) return func_27db(ctx);
+            if (!off[109]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1800,7 +2194,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x283F: case 0x2840: case 0x2841: case 0x2845: case 0x2847: case 0x284A:
     case 0x284C: case 0x284F: case 0x2851: case 0x2854: case 0x2857: case 0x285A:
         if (bank == 0x00) {
-            if (!off[89]) return func_27db(ctx);
+            if (!off[109]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1808,7 +2202,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x28F2: case 0x28F3: case 0x28F4: case 0x28F5: case 0x28F6: case 0x28F8:
     case 0x28F9: case 0x28FB: case 0x28FC: case 0x28FD: case 0x28FF:
         if (bank == 0x00) {
-            if (!off[43]) return func_28ec(ctx);
+            if (!off[63]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1827,7 +2221,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2923: case 0x2924: case 0x2926: case 0x2928: case 0x292A: case 0x292B:
     case 0x292C: case 0x292D: case 0x292E: case 0x292F: case 0x2930:
         if (bank == 0x00) {
-            if (!off[43]) return func_28ec(ctx);
+            if (!off[63]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1836,13 +2230,13 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2941: case 0x2942: case 0x2943: case 0x2944: case 0x2945: case 0x2946:
     case 0x2949: case 0x294A: case 0x294B:
         if (bank == 0x00) {
-            if (!off[40]) return func_2932(ctx);
+            if (!off[60]) return func_2932(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2997:
         if (bank == 0x00) {
-            if (!off[42]) return func_2997(ctx);
+            if (!off[62]) return func_2997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1857,7 +2251,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[148]) return func_2998(ctx);
+            if (!off[193]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1872,26 +2266,41 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[148]) return func_2998(ctx);
+            if (!off[193]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[149]) return func_2a19(ctx);
+            if (!off[194]) return func_2a19(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2A23: case 0x2A26: case 0x2A27: case 0x2A28: case 0x2A2B: case 0x2A2C:
+    case 0x2A2D: case 0x2A2F: case 0x2A31: case 0x2A33: case 0x2A35: case 0x2A37:
+    case 0x2A38: case 0x2A3B: case 0x2A3C: case 0x2A3F: case 0x2A40: case 0x2A41:
+    case 0x2A42: case 0x2A45: case 0x2A46: case 0x2A49: case 0x2A4A: case 0x2A4C:
+    case 0x2A4E: case 0x2A51: case 0x2A53: case 0x2A55: case 0x2A56: case 0x2A59:
+    case 0x2A5C: case 0x2A5D: case 0x2A5F: case 0x2A62: case 0x2A63: case 0x2A64:
+    case 0x2A66: case 0x2A69: case 0x2A6C: case 0x2A6D: case 0x2A6E: case 0x2A70:
+    case 0x2A71: case 0x2A74: case 0x2A75: case 0x2A76: case 0x2A78: case 0x2A7B:
+    case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
+    case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
+        if (bank == 0x00) {
+            if (!off[201]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[150]) return func_2a97(ctx);
+            if (!off[195]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2AA5: case 0x2AA9: case 0x2AAB: case 0x2AAE: case 0x2AB1:
         if (bank == 0x00) {
-            if (!off[90]) return func_2aa5(ctx);
+            if (!off[110]) return func_2aa5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1903,7 +2312,7 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2AF2: case 0x2AF4: case 0x2AF6: case 0x2AF8: case 0x2AFA: case 0x2AFC:
     case 0x2AFE:
         if (bank == 0x00) {
-            if (!off[91]) return func_2ab2(ctx);
+            if (!off[111]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1922,37 +2331,37 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2B38: case 0x2B3A: case 0x2B3C: case 0x2B3F: case 0x2B41: case 0x2B44:
     case 0x2B46: case 0x2B48: case 0x2B4A: case 0x2B4D: case 0x2B4F: case 0x2B52:
         if (bank == 0x00) {
-            if (!off[91]) return func_2ab2(ctx);
+            if (!off[111]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[151]) return func_2b54(ctx);
+            if (!off[196]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[152]) return func_2b5a(ctx);
+            if (!off[197]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[153]) return func_2b63(ctx);
+            if (!off[198]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[154]) return func_2b68(ctx);
+            if (!off[199]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[155]) return func_2b6d(ctx);
+            if (!off[200]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1965,14 +2374,14 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BCA: case 0x2BCD: case 0x2BCE: case 0x2BD1: case 0x2BD4: case 0x2BD5:
     case 0x2BD7: case 0x2BDA: case 0x2BDD:
         if (bank == 0x00) {
-            if (!off[124]) return func_2b75(ctx);
+            if (!off[165]) return func_2b75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[122]) return func_2bde(ctx);
+            if (!off[163]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1980,7 +2389,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[123]) return func_2bec(ctx);
+            if (!off[164]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1995,7 +2404,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[123]) return func_2bec(ctx);
+            if (!off[164]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2012,7 +2421,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C7C: case 0x2C7D: case 0x2C7E: case 0x2C81: case 0x2C82: case 0x2C85:
     case 0x2C86: case 0x2C88: case 0x2C89: case 0x2C8C:
         if (bank == 0x00) {
-            if (!off[92]) return func_2c0a(ctx);
+            if (!off[112]) return func_2c0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2020,7 +2429,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
     case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (!off[75]) return func_2cde(ctx);
+            if (!off[95]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2035,14 +2444,56 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (!off[75]) return func_2cde(ctx);
+            if (!off[95]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2D11: case 0x2D13: case 0x2D15: case 0x2D17: case 0x2D19: case 0x2D1A:
     case 0x2D1D: case 0x2D1F: case 0x2D21:
         if (bank == 0x00) {
-            if (!off[160]) return func_2d11(ctx);
+            if (!off[206]) return func_2d11(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D22: case 0x2D25: case 0x2D27: case 0x2D29: case 0x2D2B: case 0x2D2E:
+    case 0x2D31: case 0x2D32: case 0x2D34: case 0x2D37: case 0x2D38: case 0x2D39:
+    case 0x2D3C: case 0x2D3D: case 0x2D3E: case 0x2D40: case 0x2D41: case 0x2D43:
+    case 0x2D44: case 0x2D46: case 0x2D47: case 0x2D49: case 0x2D4C: case 0x2D4D:
+    case 0x2D50: case 0x2D53:
+        if (bank == 0x00) {
+            if (!off[113]) return func_2d22(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
+    case 0x2D62: case 0x2D63: case 0x2D66:
+        if (bank == 0x00) {
+            if (!off[166]) return func_2d56(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D67: case 0x2D69: case 0x2D6B: case 0x2D6C: case 0x2D6E: case 0x2D70:
+        if (bank == 0x00) {
+            if (!off[114]) return func_2d67(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
+    case 0x2DAC: case 0x2DAE: case 0x2DB1:
+        if (bank == 0x00) {
+            if (!off[167]) return func_2d9d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
+        if (bank == 0x00) {
+            if (!off[168]) return func_2db2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2DBD: case 0x2DBF: case 0x2DC2:
+        if (bank == 0x00) {
+            if (!off[169]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2062,41 +2513,41 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F2A: case 0x2F2D: case 0x2F30: case 0x2F31: case 0x2F34: case 0x2F36:
     case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E: case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (!off[76]) return func_2f12(ctx);
+            if (!off[96]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[133]) return func_2f46(ctx);
+            if (!off[178]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[134]) return func_2f51(ctx);
+            if (!off[179]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[135]) return func_2f5c(ctx);
+            if (!off[180]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[137]) return func_2f67(ctx);
+            if (!off[182]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[138]) return func_2f74(ctx);
+            if (!off[183]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2104,21 +2555,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[139]) return func_2f7c(ctx);
+            if (!off[184]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[136]) return func_2f9a(ctx);
+            if (!off[181]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[140]) return func_2fab(ctx);
+            if (!off[185]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2126,7 +2577,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[126]) return func_2fb9(ctx);
+            if (!off[171]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2136,7 +2587,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[127]) return func_2fd2(ctx);
+            if (!off[172]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2152,7 +2603,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[127]) return func_2fd2(ctx);
+            if (!off[172]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2162,7 +2613,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[128]) return func_301f(ctx);
+            if (!off[173]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2178,7 +2629,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[129]) return func_304d(ctx);
+            if (!off[174]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2186,7 +2637,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[130]) return func_30b3(ctx);
+            if (!off[175]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2196,7 +2647,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[131]) return func_30d1(ctx);
+            if (!off[176]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2211,7 +2662,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[131]) return func_30d1(ctx);
+            if (!off[176]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2225,7 +2676,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[132]) return func_310f(ctx);
+            if (!off[177]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2242,13 +2693,13 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[144]) return func_3160(ctx);
+            if (!off[189]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x31CE:
         if (bank == 0x00) {
-            if (!off[161]) return func_31ce(ctx);
+            if (!off[207]) return func_31ce(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2258,7 +2709,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[141]) return func_31cf(ctx);
+            if (!off[186]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2280,7 +2731,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[141]) return func_31cf(ctx);
+            if (!off[186]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2294,7 +2745,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[142]) return func_3254(ctx);
+            if (!off[187]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2310,7 +2761,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[143]) return func_32aa(ctx);
+            if (!off[188]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2329,7 +2780,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[143]) return func_32aa(ctx);
+            if (!off[188]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2341,7 +2792,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[145]) return func_3320(ctx);
+            if (!off[190]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2350,19 +2801,54 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (!off[70]) return func_3359(ctx);
+            if (!off[90]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[146]) return func_3376(ctx);
+            if (!off[191]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[147]) return func_337b(ctx);
+            if (!off[192]) return func_337b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3382: case 0x3384: case 0x3385: case 0x3387: case 0x338A: case 0x338C:
+    case 0x338D: case 0x338E: case 0x3390: case 0x3392: case 0x3393: case 0x3395:
+    case 0x3397: case 0x339A: case 0x339D: case 0x339E: case 0x33A0: case 0x33A3:
+        if (bank == 0x00) {
+            if (!off[115]) return func_3382(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x33A4: case 0x33A7: case 0x33A8: case 0x33AA: case 0x33AB: case 0x33AD:
+    case 0x33AF: case 0x33B2: case 0x33B3: case 0x33B4: case 0x33B6: case 0x33B7:
+    case 0x33B9: case 0x33BA: case 0x33BC: case 0x33BD: case 0x33BE: case 0x33BF:
+    case 0x33C1: case 0x33C4:
+        if (bank == 0x00) {
+            if (!off[116]) return func_33a4(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x33C5: case 0x33C8: case 0x33C9: case 0x33CB: case 0x33CC: case 0x33CE:
+    case 0x33D0: case 0x33D3: case 0x33D4: case 0x33D5: case 0x33D7: case 0x33D8:
+    case 0x33D9: case 0x33DA: case 0x33DB: case 0x33DC: case 0x33DD: case 0x33DE:
+    case 0x33DF: case 0x33E1: case 0x33E2: case 0x33E3: case 0x33E4: case 0x33E5:
+    case 0x33E6: case 0x33E8: case 0x33EB: case 0x33EC: case 0x33EE: case 0x33EF:
+    case 0x33F0: case 0x33F2: case 0x33F3:
+        if (bank == 0x00) {
+            if (!off[117]) return func_33c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x33F4: case 0x33F6: case 0x33F8: case 0x33F9: case 0x33FB: case 0x33FD:
+    case 0x33FE: case 0x33FF:
+        if (bank == 0x00) {
+            if (!off[118]) return func_33f4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2374,17 +2860,56 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3401: case 0x3403: case 0x3404: case 0x3406: case 0x3407: case 0x3408:
+    case 0x3409: case 0x340B: case 0x340C: case 0x340D: case 0x340E:
+        if (bank == 0x00) {
+            if (!off[118]) return func_33f4(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3416: case 0x3418: case 0x3419: case 0x341B: case 0x341D: case 0x3420:
+    case 0x3421: case 0x3423: case 0x3424: case 0x3426: case 0x3427: case 0x3428:
+    case 0x342A: case 0x342B: case 0x342C: case 0x342D: case 0x342E: case 0x3430:
+    case 0x3431: case 0x3434: case 0x3435: case 0x3436: case 0x3437: case 0x3438:
+    case 0x343B: case 0x343C: case 0x343D: case 0x343E: case 0x343F: case 0x3440:
+    case 0x3441: case 0x3442: case 0x3443: case 0x3444: case 0x3445: case 0x3447:
+    case 0x3449: case 0x344C: case 0x344F: case 0x3450: case 0x3451: case 0x3453:
+    case 0x3456:
+        if (bank == 0x00) {
+            if (!off[119]) return func_3416(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3457: case 0x3458: case 0x345A: case 0x345B: case 0x345D: case 0x345E:
+    case 0x345F: case 0x3461: case 0x3462: case 0x3464: case 0x3465: case 0x3467:
+    case 0x3468: case 0x346A: case 0x346D: case 0x346E: case 0x3470: case 0x3471:
+    case 0x3472: case 0x3474: case 0x3476: case 0x3477: case 0x3479: case 0x347A:
+    case 0x347B: case 0x347D: case 0x347E: case 0x3480: case 0x3482: case 0x3483:
+    case 0x3485: case 0x3487: case 0x3488: case 0x3489: case 0x348B: case 0x348C:
+    case 0x348D: case 0x348E: case 0x3491: case 0x3492: case 0x3495: case 0x3496:
+    case 0x3497: case 0x3498: case 0x3499: case 0x349B: case 0x349C: case 0x349F:
+    case 0x34A1: case 0x34A4: case 0x34A5: case 0x34A7: case 0x34A8: case 0x34A9:
+    case 0x34AB: case 0x34AC: case 0x34AD: case 0x34AF: case 0x34B0: case 0x34B1:
+    case 0x34B3: case 0x34B4: case 0x34B6: case 0x34B9: case 0x34BA: case 0x34BB:
+    case 0x34BC: case 0x34BF: case 0x34C0: case 0x34C1: case 0x34C2: case 0x34C4:
+    case 0x34C6: case 0x34C7: case 0x34C8: case 0x34C9: case 0x34CA: case 0x34CB:
+    case 0x34CD: case 0x34CE:
+        if (bank == 0x00) {
+            if (!off[120]) return func_3457(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (!off[77]) return func_34da(ctx);
+            if (!off[97]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (!off[84]) return func_34eb(ctx);
+            if (!off[104]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2405,21 +2930,32 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3700: case 0x3701: case 0x3702: case 0x3704: case 0x3705: case 0x3706:
     case 0x3708:
         if (bank == 0x00) {
-            if (!off[158]) return func_3700(ctx);
+            if (!off[204]) return func_3700(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (!off[85]) return func_370a(ctx);
+            if (!off[105]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (!off[69]) return func_371e(ctx);
+            if (!off[89]) return func_371e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3732: case 0x3733: case 0x3735: case 0x3736: case 0x3738: case 0x373A:
+    case 0x373D: case 0x373E: case 0x3740: case 0x3741: case 0x3742: case 0x3743:
+    case 0x3744: case 0x3746: case 0x3749: case 0x374A: case 0x374B: case 0x374C:
+    case 0x374D: case 0x3750: case 0x3751: case 0x3752: case 0x3754: case 0x3755:
+    case 0x3757: case 0x3759: case 0x375A: case 0x375C: case 0x375D: case 0x375F:
+    case 0x3762: case 0x3763:
+        if (bank == 0x00) {
+            if (!off[121]) return func_3732(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2433,7 +2969,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[102]) return func_38fd(ctx);
+            if (!off[143]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2447,7 +2983,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[102]) return func_38fd(ctx);
+            if (!off[143]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2463,7 +2999,7 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3ACE: case 0x3AD1: case 0x3AD4: case 0x3AD7: case 0x3ADA: case 0x3ADD:
     case 0x3ADE: case 0x3ADF: case 0x3AE1: case 0x3AE4:
         if (bank == 0x00) {
-            if (!off[156]) return func_3ac1(ctx);
+            if (!off[202]) return func_3ac1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2488,7 +3024,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E0F: case 0x3E11: case 0x3E12: case 0x3E15: case 0x3E16: case 0x3E18:
     case 0x3E19: case 0x3E1B: case 0x3E1D: case 0x3E20:
         if (bank == 0x00) {
-            if (!off[157]) return func_3e05(ctx);
+            if (!off[203]) return func_3e05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2497,7 +3033,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E31: case 0x3E32: case 0x3E33: case 0x3E34: case 0x3E35: case 0x3E36:
     case 0x3E37: case 0x3E38: case 0x3E39: case 0x3E3A: case 0x3E3B: case 0x3E3D:
         if (bank == 0x00) {
-            if (!off[159]) return func_3e25(ctx);
+            if (!off[205]) return func_3e25(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2512,7 +3048,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (!off[86]) return func_3f7e(ctx);
+            if (!off[106]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2520,7 +3056,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[99]) return func_3f92(ctx);
+            if (!off[140]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2530,14 +3066,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[100]) return func_3fad(ctx);
+            if (!off[141]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[101]) return func_3fe9(ctx);
+            if (!off[142]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2581,7 +3117,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[162]) return func_02_4929(ctx);
+            if (!off[213]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2591,9 +3127,60 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4ABC: case 0x4ABD: case 0x4ABE: case 0x4AC1: case 0x4AC2: case 0x4AC3:
+    case 0x4AC6: case 0x4AC7: case 0x4ACA: case 0x4ACD: case 0x4ACF: case 0x4AD2:
+    case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE1:
+    case 0x4AE2: case 0x4AE4: case 0x4AE6: case 0x4AE7: case 0x4AE8: case 0x4AE9:
+    case 0x4AEA: case 0x4AED: case 0x4AEE: case 0x4AEF: case 0x4AF1: case 0x4AF4:
+    case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
+    case 0x4AFE:
+        if (bank == 0x02) {
+            if (!off[208]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4B01: case 0x4B02: case 0x4B03: case 0x4B04: case 0x4B07: case 0x4B08:
+    case 0x4B09: case 0x4B0B: case 0x4B0E: case 0x4B0F: case 0x4B10: case 0x4B11:
+    case 0x4B14: case 0x4B15: case 0x4B16: case 0x4B18: case 0x4B1B: case 0x4B1C:
+    case 0x4B1F: case 0x4B20: case 0x4B21: case 0x4B23: case 0x4B26: case 0x4B27:
+    case 0x4B2A: case 0x4B2B: case 0x4B2C: case 0x4B2E: case 0x4B31: case 0x4B34:
+    case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3D: case 0x4B3F: case 0x4B42:
+    case 0x4B43: case 0x4B44: case 0x4B47: case 0x4B48: case 0x4B4B: case 0x4B4E:
+    case 0x4B50: case 0x4B53: case 0x4B54: case 0x4B56: case 0x4B57: case 0x4B59:
+    case 0x4B5A: case 0x4B5D: case 0x4B5E: case 0x4B61: case 0x4B62: case 0x4B63:
+    case 0x4B64: case 0x4B66: case 0x4B68: case 0x4B69: case 0x4B6A: case 0x4B6C:
+    case 0x4B6D: case 0x4B6F: case 0x4B70: case 0x4B72: case 0x4B75: case 0x4B77:
+    case 0x4B78: case 0x4B7B: case 0x4B7D: case 0x4B7E: case 0x4B80: case 0x4B81:
+    case 0x4B83: case 0x4B84: case 0x4B85: case 0x4B87: case 0x4B89: case 0x4B8A:
+    case 0x4B8B: case 0x4B8D: case 0x4B8E: case 0x4B90: case 0x4B91: case 0x4B93:
+    case 0x4B96: case 0x4B97: case 0x4B99: case 0x4B9A: case 0x4B9D: case 0x4B9E:
+    case 0x4BA0: case 0x4BA3: case 0x4BA5: case 0x4BA7: case 0x4BA9: case 0x4BAB:
+    case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
+    case 0x4BBC:
+        if (bank == 0x02) {
+            if (!off[208]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
+        if (bank == 0x02) {
+            if (!off[209]) return func_02_4bc0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
@@ -2616,13 +3203,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[163]) return func_02_4c1e(ctx);
+            if (!off[210]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[164]) return func_02_4c9f(ctx);
+            if (!off[211]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2630,7 +3217,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[165]) return func_02_4ca8(ctx);
+            if (!off[212]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2797,7 +3384,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[125]) return func_ff80(ctx);
+            if (!off[170]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -164,7 +164,7 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         {0x2D00, 2, 0x5C55, false}, {0x2F12, 3, 0x5C40, false}, {0x2F23, 3, 0x5E00, false},
         {0x2F34, 3, 0x65DB, false}, {0x34DA, 1, 0x65A4, false},
         {0x016C, 1, 0x1BCA, true, 0x1B58}, {0x0185, 1, 0x7522, true, 0x61C5}, {0x1548, 2, 0x5F2E, true},
-        {0x17DE, 6, 0x4A6A, true},  {0x225E, 1, 0x2272, true},  {0x34EB, 1, 0x3382, true},
+        {0x17DE, 6, 0x4A6A, true},  {0x225E, 1, 0x2272, true},  {0x34EB, 1, 0x3382, true, 0x7426},
         {0x370A, 1, 0x76C5, true},  {0x3F7E, 3, 0x7EEA, true},
     };
     constexpr u16 kTargetSaw = 0xC880;
@@ -182,8 +182,9 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         }
     };
     // A home-bank target that has a listing of its own (0x1BCA, the
-    // metasprite set-up) runs as itself, natively; the recorder then sits at
-    // the wrapper's second target only.
+    // metasprite set-up; 0x3382, the gravity step, whose bank-1 motion step
+    // 01:7426 is the second target) runs as itself, natively; the recorder
+    // then sits at the wrapper's second target only.
     auto listed = [](u16 target) { return target < 0x4000 && kit::span_at(0, target) >= 0; };
     // A listed second target (0x1B58, the metasprite writer dispatch) runs
     // as itself too, with the flip selection's "emit nothing" bit set so
@@ -265,7 +266,6 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(1, 0x5101, 0x52);
     put(1, 0x5310, 0x6B);  // ... + D = 0x20 carries into 0x5310
     put(8, 0x4321, 0x8E);  // an actor attribute byte
-    put(0, 0x0561, 0xC9);  // the list spawner
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
         {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
@@ -331,14 +331,16 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              EXPECT_EQ(c->a, kCallerBank);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "rst08", "far_call", "far_call_return"}, 1 + 1,
+        {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "object_spawner", "rst08", "far_call", "far_call_return"}, 1,
          [](gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) gb_write8(c, a, 0x99);
+             gb_write8(c, 0xC440, 0xFF);  // the one record already spawned: the spawner steps over it
          },
          [](const gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) EXPECT_EQ(hram(c, a), 0) << a;
-             EXPECT_EQ(c->hl, 0xD5A5);
-             EXPECT_EQ(c->de, 0x0001);
+             EXPECT_EQ(c->hl, 0xD5A5 + 16) << "the spawner leaves HL past its one entry";
+             EXPECT_EQ(c->de, 0x0000);
+             EXPECT_EQ(c->bc, 0xC441);
              EXPECT_EQ(c->a, kCallerBank);
          }},
         {"bank-select tail", 0x022A, {}, 0, [](gb_context* c) { c->a = 5; },

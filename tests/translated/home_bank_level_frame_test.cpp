@@ -42,13 +42,27 @@ u8 type0_height(int d) { return static_cast<u8>(0x03 + 5 * d); }
 // The timed-step table at 0x0657: three pairs and the end marker.
 const std::vector<u8> kTimedTable = {0x11, 0x21, 0x12, 0x22, 0x13, 0x23, 0xFF, 0x00};
 
+// The area record 02:4AB3 of the handler 0x05F8: scene 3, x 0x0155-0x0200,
+// y 0x0000-0x1000.
+const std::vector<u8> kHandlerArea = {0x03, 0x55, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x10};
+// What the handler 0x05F8 logs: the level logic of bank 4 and of bank 1 (the
+// object step), the window test of the spawner's one entry at 0xD4DD (its x
+// low byte 0x34), and in scene 3 the area test of the record 02:4AB3 (its x
+// minimum's low byte).
+const std::vector<u8> kHandler05F8Log = {0x9D, 0xFD, 0xC2, 0x34};
+const std::vector<u8> kAreaTestLog = {0x79, 0x55};
+
 kit::BuiltImage build_image() {
     std::vector<std::string> files;
     for (const char* f : {"boot.sm83", "copy_bytes.sm83", "far_calls.sm83", "frame_services.sm83",
                           "hud_row_buffer.sm83", "joypad_stat.sm83", "lcd_switching.sm83", "oam_dma.sm83",
                           "scroll_state.sm83", "sound_requests.sm83", "stat_handler.sm83", "vblank.sm83",
-                          "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83"})
+                          "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83",
+                          "arithmetic.sm83",
+                          "object_spawner.sm83", "scene_value.sm83", "input_scripts.sm83",
+                          "object_spawning.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
+    files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -66,7 +80,8 @@ kit::BuiltImage build_image() {
         .patch("timed_step_table", kTimedTable)
         .patch("object_type_table", types)
         .patch("standing_height_table", heights)
-        .patch_at(1, kType3Record + 0x10, {kType3Height}, "type 3's standing height");
+        .patch_at(1, kType3Record + 0x10, {kType3Height}, "type 3's standing height")
+        .patch_at(2, 0x4AB3, kHandlerArea, "the area record of the handler 0x05F8");
     return b.build();
 }
 
@@ -103,6 +118,8 @@ struct Level {
 // A level as the scene loop runs it: ROM bank 1 and WRAM bank 1 mapped, LCD
 // on, vertical-blank interrupts on, game mode 0 (the counting stand-in).
 void set_level(gb_context* ctx, const Level& l) {
+    poke(ctx, 0xD4DF, 0x34);      // the spawn entry's x, low byte
+    poke16(ctx, 0xDF5E, 0x0000);  // no input script
     poke(ctx, 0xFF8F, 1);
     poke(ctx, 0x2000, 1);
     poke(ctx, 0xFFFA, 1);
@@ -158,14 +175,15 @@ protected:
 // The ids and values one frame logs after the handler, with 0xDFBC = 0xC8
 // (one object scan) and 0xDFA7 = 0: the bank-1 state step in bank 1, the
 // expander, the area bounds in bank 1, the actor anchor, the sequence, the
-// work area, the limit, the player logic, the effect, the scene update, the
+// work area, the limit, the player logic, the scene update, the
 // actor step, the store, the actor frame step, the placement, the window,
 // the sprite driver (pointer 0xC000), the scan (A = 8, no type run alone,
 // 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
 // the platform release, the effect sprites, the hiding from 0xC008 (the
-// scan's sprite taken back), the spawn pass (bank 5, HL = 0x4567, DE =
-// 0xDD42), the exit check, the range test, the cool-down, the HUD digits.
-const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0x23, 0xE1,
+// scan's sprite taken back), the spawn pass's starting search (the pass
+// called in bank 5, HL = 0x4567, DE = 0xDD42), the exit check, the range
+// test, the cool-down, the HUD digits.
+const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                 0x34, 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
                                 0x08, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
                                 0x98, 0x19, 0x87};
@@ -221,7 +239,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         EXPECT_EQ(std::vector<u8>(log.end() - static_cast<long>(kChain.size()), log.end()), kChain);
         const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
         std::vector<u8> expected_handler;
-        if (n == 33) expected_handler = {0x56, 0x14, 0x2E};  // the sequence at 0x2E14
+        EXPECT_EQ(peek16(ctx, 0xDF5E), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
         if (y >= 0x09C0) expected_handler.push_back(0x54);   // the motion reset
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
@@ -289,8 +307,8 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
         ctx->sp = 0xC100;
         ctx->pc = kFrameDriver;
     }
-    const std::vector<u8> handler = {0xA2, 0x61, 0x01, 0xDD, 0xD4, 0xBC, 0xB3, 0x4A};
-    const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0x23, 0xE1, 0x34,
+    const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
+    const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1, 0x34,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
                                    0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45,
                                    0x42, 0xDD, 0x91, 0x98, 0x19, 0x87};
@@ -402,7 +420,10 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
         gb_context* ctx = run.translated.get();
-        EXPECT_EQ(call_log(ctx), (std::vector<u8>{0xA2, 0x61, 0x01, 0xDD, 0xD4, 0xBC, 0xB3, 0x4A}));
+        std::vector<u8> log = kHandler05F8Log;
+        log.insert(log.end(), kAreaTestLog.begin(), kAreaTestLog.end());
+        EXPECT_EQ(call_log(ctx), log);
+        EXPECT_EQ(peek(ctx, 0xDCCF), 0) << "the area trigger found the camera outside its area";
         EXPECT_EQ(peek16(ctx, 0xC485), c.fires ? 0x0240 : 0xAAAA);
         EXPECT_EQ(peek16(ctx, 0xDF91), c.fires ? 0x0230 : 0xBBBB);
         EXPECT_EQ(peek(ctx, 0xDCD2), c.fires ? 1 : c.taken);
@@ -451,7 +472,11 @@ TEST_F(HomeBankLevelFrame, BandHandlerStepsThroughItsStates) {
         EXPECT_EQ(peek(ctx, 0xC2ED), c.flags);
         EXPECT_EQ(peek(ctx, 0xDF5A), c.flags);
         EXPECT_EQ(peek(ctx, 0xDF5B), c.df5b);
-        EXPECT_EQ(call_log(ctx), (c.sequence ? std::vector<u8>{0x56, 0x14, 0x2E} : std::vector<u8>{}));
+        EXPECT_EQ(call_log(ctx), std::vector<u8>{});
+        EXPECT_EQ(peek16(ctx, 0xDF5E), c.sequence ? 0x2E14 : 0x0000) << "the sequence at 0x2E14";
+        if (c.sequence) {
+            EXPECT_EQ(peek(ctx, 0xDF5C), 0);
+        }
         EXPECT_EQ(peek16(ctx, kPlayerYCopy), 0xEEEE);
         EXPECT_EQ(peek(ctx, kTimerSteps), 0) << "the timer does not run with the panel off";
     }

@@ -7,9 +7,11 @@
 // instruction boundary).
 //
 // The image adds to the home-bank one: fixtures/object_records_stand_ins.sm83
-// (the shift, banked read, area test and despawn check the services reach,
-// bank-4 behaviour routines counting their visits, a bank-3 handler, the
-// scan driver in bank 0x3F) and the data the routines read: the handler
+// (the shift and banked read the services reach, bank-4 behaviour routines
+// counting their visits, a bank-3 handler, the scan driver in bank 0x3F)
+// and the data the routines read (the bank-3 window tests behind the
+// despawn check, fixtures/window_test_stand_ins.sm83, are the home-bank
+// image's own): the handler
 // table at 03:5067, the ground-height rows at 03:617C, the spawn positions
 // in bank 0x21, the delta table in bank 0x20 and a hold script in bank 4.
 #include <gtest/gtest.h>
@@ -31,7 +33,6 @@ constexpr u16 kRecords = 0xDD42;
 constexpr u16 kSlots = 0xC400;
 constexpr u16 kVisits = 0xC800;
 constexpr u16 kHandlerSeen = 0xC810;
-constexpr u16 kDespawnSeen = 0xC818;
 constexpr u16 kNearCameraSeen = 0xC81A;
 constexpr u16 kPassesLeft = 0xC820;
 constexpr u16 kBankAfterScan = 0xC821;
@@ -150,7 +151,7 @@ void free_all_records(gb_context* c) {
     for (u16 a = kRecords; a < kRecords + 128; ++a) wr(c, a, 0xFD);
 }
 // The spawn table, and an active window that the area test 0x2213 finds a
-// position inside exactly when its x is below 0x100 (the stand-in's rule):
+// position inside exactly when its x is below 0x100:
 // x + 0xC8 in (0, 0x1C7], y + 0xC8 in (0, 0xFFFF].
 void level_tables(gb_context* c) {
     wr(c, 0xC4A8, kPositionBank);
@@ -161,15 +162,9 @@ void level_tables(gb_context* c) {
     wr16(c, 0xDC82, 0xFFFF);
 }
 
-// Stand-ins for the shift 0x14B3, the banked read 0x1AEC, the area test
-// 0x2213 and the despawn check 0x3457, which listings of their own replace.
-const char* const kReplaceable[] = {"stand_in_shift_de", "stand_in_banked_byte_read", "stand_in_area_test",
-                                    "stand_in_area_test_bounds", "stand_in_despawn_check"};
-bool stand_in_present(const char* name) {
-    for (const std::string& d : image_built().dropped)
-        if (d.find(std::string("'") + name + "'") != std::string::npos) return false;
-    return true;
-}
+// Stand-ins for the shift 0x14B3 and the banked read 0x1AEC, which listings
+// of their own replace.
+const char* const kReplaceable[] = {"stand_in_shift_de", "stand_in_banked_byte_read"};
 
 class HomeBankObjectRecords : public ::testing::Test {
 protected:
@@ -348,17 +343,27 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
              EXPECT_EQ(c->flag_c, 1);
          }},
     };
+    // Record 0 (slot 0x45, a list slot) lies outside the despawn window: the
+    // despawn check after the near-camera test frees it with status 0.
     for (u8 bank : {4, 5}) {
         cases.push_back({bank == 4 ? "near-camera test of bank 4, then the despawn check" : "the same with bank 5 mapped",
-                         0x337B, [bank](gb_context* c) { wr(c, kDespawnSeen, 0), map_bank(c, bank); },
+                         0x337B,
+                         [bank](gb_context* c) {
+                             free_all_records(c);
+                             put_record(c, 0, {0x0040, 0x0300, 0x45, 0x02, 0x00, 0x00, 0x00, 0x00});
+                             wr(c, static_cast<u16>(kSlots + 0x45), 0xFF);
+                             wr16(c, 0xFFAA, kRecords);
+                             for (u16 a = 0xDC84; a < 0xDC8C; a += 2) wr16(c, a, 0x0000);
+                             wr16(c, 0xDC86, 0x0100);
+                             wr16(c, 0xDC8A, 0xFFFF);
+                             map_bank(c, bank);
+                         },
                          [bank](const gb_context* c) {
                              EXPECT_EQ(rd(c, kNearCameraSeen), bank);
-                             if (stand_in_present("stand_in_despawn_check")) {
-                                 EXPECT_EQ(rd(c, kDespawnSeen), 1);
-                                 EXPECT_EQ(rd(c, kDespawnSeen + 1), bank);
-                             }
+                             EXPECT_EQ(rd(c, static_cast<u16>(kRecords + 4)), 0xFD);
+                             EXPECT_EQ(rd(c, static_cast<u16>(kSlots + 0x45)), 0x00);
                          },
-                         {"despawn_after_test"}, 0.9});
+                         {"despawn_after_test", "despawn_check"}, 0.9});
     }
     run_cases(cases);
 }

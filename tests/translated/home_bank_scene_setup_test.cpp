@@ -2,8 +2,8 @@
 // the synthetic cartridge: a scene_table at 06:471C whose records point at
 // 65-byte level headers (plain map, tiles, palettes, an empty type list, a
 // spawn table of one end entry, a lone RET as init routine, frame handler
-// 0x065F, music 0x406B), with stand-ins for the unpacker, the map fill, the
-// palette copies, the fade-in and the bank-3 routines. Run translated and
+// 0x065F, music 0x406B), with the real unpacker and stand-ins for the map
+// fill, the palette copies, the fade-in and the bank-3 routines. Run translated and
 // compared with the interpreter (whole machine, or instruction by
 // instruction), and checked against what the set-up and the start-up frames
 // must leave behind.
@@ -17,6 +17,7 @@
 #include "support/home_bank_image.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/unpacker_stream.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -85,9 +86,21 @@ std::vector<u8> pattern(int n, u8 (*f)(int)) {
     return v;
 }
 
+// The first 0x200 bytes of the map, packed (R N X): the first 256 as
+// literals, then one back-reference of 256 bytes 256 back (map_byte repeats
+// every 256 bytes).
+std::vector<u8> packed_short_map() {
+    unpacker_stream::Stream s(unpacker_stream::Signature::Rnx);
+    for (int i = 0; i < 0x100; ++i) s.literal(map_byte(i));
+    s.match(0x100, 0x100, true);
+    s.end(false);
+    EXPECT_EQ(s.out, pattern(0x200, map_byte));
+    return s.bytes;
+}
+
 // The home-bank image with the scene data and this test's stand-ins; the
-// unpacker stand-in copies plain data (`short_map` false) or stands for a
-// packed map that unpacks to 0x200 bytes.
+// level map is plain data (`short_map` false; the unpacker copies it as it
+// stands) or a packed map that unpacks to 0x200 bytes.
 kit::BuiltImage build_image(bool short_map) {
     std::vector<u8> table, headers;
     for (int k = 0; k < kScenes; ++k) {
@@ -99,12 +112,12 @@ kit::BuiltImage build_image(bool short_map) {
         headers.insert(headers.end(), h.begin(), h.end());
     }
     kit::ImageBuilder b = base_builder();
-    b.stand_ins({kit::fixture("scene_setup_stand_ins.sm83"),
-                 kit::fixture(short_map ? "scene_setup_unpacker_short.sm83" : "scene_setup_unpacker_plain.sm83")})
+    b.stand_ins({kit::fixture("scene_setup_stand_ins.sm83")})
         .patch("scene_table", table)
         .patch("common_object_palettes", pattern(0x20, common_palette_byte))
         .patch_at(6, kHeaders, headers, "level headers")
-        .patch_at(kMapBank, 0x4000, pattern(0xF00, map_byte), "plain level map")
+        .patch_at(kMapBank, 0x4000, short_map ? packed_short_map() : pattern(0xF00, map_byte),
+                  short_map ? "packed level map" : "plain level map")
         .patch_at(kBlock2Bank, 0x4000, pattern(0x400, block2_byte), "second map block")
         .patch_at(kBlock3Bank, 0x4000, pattern(0x400, block3_byte), "WRAM-bank-2 block")
         .patch_at(kTilesBank, 0x4000, pattern(0x200, tile_byte), "background tile patterns")
@@ -386,9 +399,7 @@ TEST_F(HomeBankSceneSetup, MusicRestartsOnlyAfterALostLife) {
 }
 
 // Scenes 0x19-0x1C end the 0xFF fill after the map at 0xD4DC, the others at
-// 0xD7FC, with a packed map that unpacks to 0x200 bytes (the unpacker's
-// stand-in copies 0x200 bytes; with the real unpacker in the image this
-// needs a packed map and is skipped).
+// 0xD7FC, with a packed map that unpacks to 0x200 bytes.
 TEST_F(HomeBankSceneSetup, FillAfterTheMapEndsByScene) {
     const auto& img = short_map_image();
     ASSERT_TRUE(img.ok()) << img.report();
@@ -399,9 +410,6 @@ TEST_F(HomeBankSceneSetup, FillAfterTheMapEndsByScene) {
         ASSERT_GE(k, 0);
         ASSERT_EQ(m->span_off[k], 0) << "the set-up is switched off";
     }
-    for (const std::string& d : img.dropped)
-        if (d.find("stand_in_unpacker_short") != std::string::npos)
-            GTEST_SKIP() << "the real unpacker is in the image; this needs a packed map: " << d;
     struct Case {
         u8 scene;
         u16 last_ff;

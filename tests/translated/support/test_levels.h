@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "image_builder.h"
+#include "unpacker_stream.h"
 
 namespace test_levels {
 
 // The test levels: scene_table at 06:471C, one 10-byte record per scene
 // 0x00-0x1F, each naming the one 65-byte level header at 06:6000 and with
 // intro byte 0xFF (no start work; tests change it in the image); the header
-// names a plain map, tiles and palettes, an empty object type list, a spawn
+// names a plain map, tiles and palettes, a packed second map block, an
+// empty object type list, a spawn
 // table of one end entry, the init routine 01:7F00 (a stand-in that notes
 // what it sees, then returns), the frame handler 0x065F and music 0x406B,
 // all data in bank 1.
@@ -22,6 +24,18 @@ constexpr int kScenes = 0x20;
 constexpr uint16_t kLevelHeader = 0x6000;
 constexpr uint16_t kSceneInit = 0x7F00;
 constexpr uint16_t kLevelMusic = 0x406B;
+// The second map block (unpacked from 0xD7FD): 0x100 zero bytes, packed, so
+// that it ends at 0xD8FC, short of the record block the stand-ins mark from
+// 0xDAE0 and the sound log from 0xDAFF (a plain 0x400 bytes would run over
+// them).
+constexpr uint16_t kPackedBlock2 = 0x7B00;
+inline std::vector<uint8_t> packed_block_2() {
+    unpacker_stream::Stream s(unpacker_stream::Signature::Rnx);
+    s.literal(0x00);
+    s.match(0xFF, 1, true);
+    s.end(false);
+    return s.bytes;
+}
 inline std::vector<uint8_t> scene_table_records() {
     std::vector<uint8_t> t(kScenes * 10, 0);
     for (int s = 0; s < kScenes; s++) {
@@ -46,11 +60,11 @@ inline std::vector<uint8_t> level_header() {
     word(20, 0x7E10);               // spawn table (bank 1): one end entry
     h[22] = 1;
     h[23] = 1;
-    word(24, 0x7C00);               // tiles, map and blocks: plain bytes in bank 1
+    word(24, 0x7C00);               // tiles, map and third block: plain bytes in bank 1
     h[26] = 1;
     word(27, 0x7C00);
     h[29] = 1;
-    word(30, 0x7C00);
+    word(30, kPackedBlock2);        // second block: packed, in bank 1
     h[32] = 1;
     word(33, 0x7C00);
     h[35] = 1;
@@ -70,6 +84,7 @@ inline void add_to(kit::ImageBuilder& b) {
     spawn_end[4] = 0xFF;
     b.patch("scene_table", scene_table_records())
         .patch_at(6, kLevelHeader, level_header(), "the test levels' header")
+        .patch_at(1, kPackedBlock2, packed_block_2(), "the packed second map block")
         .patch_at(1, 0x7E00, {0xFF}, "the empty object type list")
         .patch_at(1, 0x7E10, spawn_end, "the spawn table's end entry");
 }
