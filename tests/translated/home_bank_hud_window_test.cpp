@@ -6,15 +6,14 @@
 // (routine harness) or at every instruction boundary (lockstep), and their
 // outcomes checked.
 //
-// The image is the home-bank one without the scene stand-ins (whose
-// unpacker writes nothing), with fixtures/hud_stand_ins.sm83 (the
-// window attributes 06:4B15, the lives digits 03:5687, the window scroll
-// 06:4A6A, the character-to-tile 0x0272, the main-region routines that run
-// on into 0x22A9 and 0x2997, bank 1's sprite-grid writers), the plain-copy
-// data unpacker, and the data the routines read: the HUD graphics at
-// 04:66C1, 04:65F5 and 13:6278, the tile block at 04:62A2, the writer table
-// 01:5F23, the object type table 01:529A with two type records, and a byte
-// of bank 6.
+// The image is the home-bank one without the scene stand-ins, with
+// fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the lives
+// digits 03:5687, the window scroll 06:4A6A, the character-to-tile 0x0272,
+// the main-region routines that run on into 0x22A9 and 0x2997, bank 1's
+// sprite-grid writers), and the data the routines read: the HUD graphics at
+// 04:66C1, 04:65F5 and 13:6278 (unpacked by the real data unpacker), the
+// tile block at 04:62A2, the writer table 01:5F23, the object type table
+// 01:529A with two type records, and a byte of bank 6.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,8 +61,7 @@ const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         kit::ImageBuilder()
             .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
-            .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("hud_stand_ins.sm83"),
-                        kit::fixture("scene_setup_unpacker_plain.sm83")})
+            .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("hud_stand_ins.sm83")})
             .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
             .patch("game_mode_vblank_table", game_mode_table())
             .patch_at(4, 0x66C1, kPart1, "HUD graphics, part 1")

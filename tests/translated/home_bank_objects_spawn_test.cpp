@@ -6,8 +6,7 @@
 // boundary).
 //
 // The image adds to the home-bank one: fixtures/object_spawn_stand_ins.sm83
-// (the position store, set-up tail and scene patterns the routines reach
-// in the home bank; bank-1 set-up steps, the motion step and the test
+// (the scene patterns the routines reach in the home bank; bank-1 set-up steps, the motion step and the test
 // camera's windows; the bank-3 starting-entry searches, the type handler
 // and two class spawn routines; a bank-4 per-frame routine; drivers in bank
 // 0x3E) and the data (the bank-3 window tests,
