@@ -16,6 +16,9 @@ void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_026c(gb_context* ctx);
+void func_02_41bb(gb_context* ctx);
+void func_02_4207(gb_context* ctx);
+void func_02_4216(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
 void func_02_4abc(gb_context* ctx);
 void func_02_4bc0(gb_context* ctx);
@@ -3086,9 +3089,75 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x41BB: case 0x41BE: case 0x41BF: case 0x41C1: case 0x41C3: case 0x41C6:
+    case 0x41C7: case 0x41C9: case 0x41CB: case 0x41CC: case 0x41CF: case 0x41D0:
+    case 0x41D3: case 0x41D6: case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD:
+    case 0x41E0: case 0x41E2: case 0x41E5: case 0x41E8: case 0x41EA: case 0x41ED:
+    case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
+    case 0x41FB: case 0x41FE: case 0x41FF:
+        if (bank == 0x02) {
+            if (!off[213]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4201: case 0x4203: case 0x4206:
+        if (bank == 0x02) {
+            if (!off[213]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
+    case 0x4213: case 0x4215:
+        if (bank == 0x02) {
+            if (!off[214]) return func_02_4207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4216: case 0x4219: case 0x421B: case 0x421C: case 0x421D: case 0x421F:
+    case 0x4220: case 0x4223: case 0x4224: case 0x4225: case 0x4227: case 0x4228:
+    case 0x4229: case 0x422B: case 0x422C: case 0x422D: case 0x422E: case 0x422F:
+    case 0x4230: case 0x4231: case 0x4232: case 0x4233: case 0x4234: case 0x4235:
+    case 0x4236: case 0x4237: case 0x4238: case 0x4239: case 0x423A: case 0x423B:
+    case 0x423C: case 0x423D: case 0x423E: case 0x423F: case 0x4240: case 0x4241:
+    case 0x4242: case 0x4243: case 0x4244: case 0x4245: case 0x4246: case 0x4247:
+    case 0x4248: case 0x4249: case 0x424A: case 0x424B: case 0x424C: case 0x424D:
+    case 0x424E: case 0x424F: case 0x4250: case 0x4251: case 0x4252: case 0x4253:
+    case 0x4254: case 0x4255: case 0x4256: case 0x4257: case 0x4258: case 0x4259:
+    case 0x425A: case 0x425B: case 0x425C: case 0x425D: case 0x425E: case 0x425F:
+    case 0x4260: case 0x4261: case 0x4262: case 0x4263: case 0x4264: case 0x4265:
+    case 0x4266: case 0x4267: case 0x4268: case 0x4269: case 0x426B: case 0x426D:
+    case 0x426E: case 0x4270: case 0x4272: case 0x4273: case 0x4274: case 0x4276:
+    case 0x4277: case 0x4278: case 0x427A: case 0x427B: case 0x427C: case 0x427D:
+    case 0x427E: case 0x427F: case 0x4280: case 0x4281: case 0x4282: case 0x4283:
+    case 0x4284: case 0x4285: case 0x4286: case 0x4287: case 0x4288: case 0x4289:
+    case 0x428A: case 0x428B: case 0x428C: case 0x428D: case 0x428E: case 0x428F:
+    case 0x4290: case 0x4291: case 0x4292: case 0x4293: case 0x4294: case 0x4295:
+    case 0x4296: case 0x4297: case 0x4298: case 0x4299: case 0x429A: case 0x429B:
+    case 0x429C: case 0x429D: case 0x429E: case 0x429F: case 0x42A0: case 0x42A1:
+    case 0x42A2: case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A6: case 0x42A7:
+    case 0x42A8: case 0x42A9: case 0x42AA: case 0x42AB: case 0x42AC: case 0x42AD:
+    case 0x42AE: case 0x42AF: case 0x42B0: case 0x42B1: case 0x42B2: case 0x42B3:
+    case 0x42B4: case 0x42B5: case 0x42B6: case 0x42B7: case 0x42B8: case 0x42BA:
+    case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
+    case 0x42C4: case 0x42C6:
+        if (bank == 0x02) {
+            if (!off[215]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
@@ -3117,7 +3186,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[213]) return func_02_4929(ctx);
+            if (!off[216]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
