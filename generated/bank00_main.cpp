@@ -48,6 +48,8 @@ void func_2202(gb_context* ctx);
 void func_2390(gb_context* ctx);
 void func_23d7(gb_context* ctx);
 void func_27c5(gb_context* ctx);
+void func_28ec(gb_context* ctx);
+void func_2932(gb_context* ctx);
 void func_2998(gb_context* ctx);
 void func_2a19(gb_context* ctx);
 void func_2a23(gb_context* ctx);
@@ -57,7 +59,7 @@ void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 2736 instruction(s) in 85 routine(s):
+// Region home_main_region: bank 0x00, 3053 instruction(s) in 92 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -126,6 +128,13 @@ void rst_00(gb_context* ctx);
 //   sound_request                0x3FAD-0x3FE8  reconstructed
 //   sound_silence_request        0x3FE9-0x3FFB  reconstructed
 //   sound_tone_stop              0x38FD-0x390B  reconstructed
+//   actor_metasprite_writer      0x17F2-0x1888  reconstructed
+//   actor_attribute_flags        0x1889-0x189F  reconstructed
+//   effect_sprites               0x285C-0x28EB  reconstructed
+//   camera_sprite                0x294C-0x2996  reconstructed
+//   object_sprite                0x389A-0x38D1  reconstructed
+//   fixed_line_sprite            0x38D2-0x38FC  reconstructed
+//   player_sprite                0x39CD-0x3A05  reconstructed
 //   level_start_up_frames        0x18F2-0x194E  reconstructed
 //   start_up_routine_call        0x194F-0x1957  reconstructed
 //   vblank_handler               0x0DBA-0x0E67  reconstructed
@@ -152,7 +161,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -160,7 +169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
@@ -168,7 +177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(159);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -177,7 +186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(159);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -186,7 +195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(159);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -195,7 +204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(159);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -204,7 +213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(159);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -213,13 +222,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -228,7 +237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(160);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -237,7 +246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -246,7 +255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(160);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -255,7 +264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(160);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -264,13 +273,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(161);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -279,7 +288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -287,7 +296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -297,7 +306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -305,7 +314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(161);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -318,7 +327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -326,13 +335,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,7 +349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -348,7 +357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -356,7 +365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(162);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -364,39 +373,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[153] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -426,7 +435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -435,7 +444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -446,7 +455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -457,13 +466,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -473,7 +482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -482,7 +491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -490,7 +499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -503,7 +512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -519,7 +528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -531,7 +540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -539,7 +548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -884,7 +893,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(122);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1138,7 +1147,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1181,7 +1190,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -1330,7 +1339,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -1480,7 +1489,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[173] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2066,7 +2075,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2140,7 +2149,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -2261,7 +2270,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -2613,7 +2622,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[173] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -3215,7 +3224,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[173] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
@@ -3476,7 +3485,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[158]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
@@ -4036,7 +4045,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
@@ -4115,7 +4124,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
@@ -4677,7 +4686,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5094,7 +5103,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5283,7 +5292,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5430,7 +5439,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5513,7 +5522,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -6497,7 +6506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6506,7 +6515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6514,7 +6523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +6531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,7 +6539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6540,7 +6549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6549,7 +6558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6558,7 +6567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6574,7 +6583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6585,7 +6594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6594,7 +6603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6605,7 +6614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6614,7 +6623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6626,7 +6635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6636,7 +6645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6647,7 +6656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6657,7 +6666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6666,7 +6675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6675,7 +6684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6684,7 +6693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6693,7 +6702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6702,7 +6711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6710,7 +6719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6720,7 +6729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6729,7 +6738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6739,7 +6748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6748,7 +6757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6757,7 +6766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6773,7 +6782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6785,7 +6794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -6793,7 +6802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6806,7 +6815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6822,7 +6831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6834,7 +6843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -6842,7 +6851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6852,7 +6861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6861,7 +6870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6870,7 +6879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6886,7 +6895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6897,7 +6906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -6905,7 +6914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -6913,7 +6922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6926,7 +6935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6942,7 +6951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6953,7 +6962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6962,7 +6971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6974,7 +6983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6984,7 +6993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -6993,11 +7002,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[153] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7006,7 +7015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7016,7 +7025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7025,7 +7034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7035,7 +7044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7044,13 +7053,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7060,7 +7069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7069,7 +7078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7079,7 +7088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7088,7 +7097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7097,11 +7106,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[153] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7110,7 +7119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7119,7 +7128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7135,7 +7144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7151,7 +7160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7161,7 +7170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7169,7 +7178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7179,7 +7188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7188,11 +7197,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[153] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7201,7 +7210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7210,7 +7219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7226,7 +7235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7235,7 +7244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7244,7 +7253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7253,7 +7262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7263,7 +7272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7271,13 +7280,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7285,13 +7294,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7301,7 +7310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7313,7 +7322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7321,7 +7330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7330,7 +7339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7346,7 +7355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7359,7 +7368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7375,7 +7384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7386,7 +7395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7394,7 +7403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +7411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7410,7 +7419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7423,13 +7432,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(154);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7438,7 +7447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7449,7 +7458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7460,13 +7469,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8072,7 +8081,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8119,7 +8128,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8133,7 +8142,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8152,7 +8161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8162,7 +8171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8171,7 +8180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8180,7 +8189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8189,7 +8198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8200,7 +8209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8209,7 +8218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8218,7 +8227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8227,7 +8236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8236,7 +8245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8245,7 +8254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8256,7 +8265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8265,7 +8274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8276,7 +8285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8285,7 +8294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8294,7 +8303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8306,7 +8315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8314,7 +8323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8326,7 +8335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8334,7 +8343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8346,7 +8355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8354,7 +8363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8366,7 +8375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8588,6 +8597,1123 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x17F2: L_17F2: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x17F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x17F4: L_17F4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(144);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x17F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x17F5: L_17F5: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0x02;
+        ctx->pc = 0x17F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x17F7: L_17F7: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x17F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x17F9: L_17F9: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x17FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x17FB: L_17FB: {
+        // LD A,(0xC48C)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x17FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x17FE: L_17FE: {
+        // AND A
+        GBRT_COUNT_NATIVE(144);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x17FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x17FF: L_17FF: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0x10;
+        ctx->pc = 0x1801;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1801: L_1801: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(144);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1804, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1804) == 0x00) goto L_1804;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1803, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1803: L_1803: {
+        // XOR A
+        GBRT_COUNT_NATIVE(144);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x1804;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1804: L_1804: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1806;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1806: L_1806: {
+        // LD A,0xD0
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0xD0;
+        ctx->pc = 0x1808;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1808: L_1808: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
+            ctx->hram[0x56] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x180A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x180A: L_180A: {
+        // LD A,(0xC48A)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x180D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x180D: L_180D: {
+        // LDH (0xFFC2),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC2, v);
+            ctx->hram[0x42] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x180F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x180F: L_180F: {
+        // LDH A,(0xFFC1)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1811;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1811: L_1811: {
+        // LDH (0xFFC3),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC3, v);
+            ctx->hram[0x43] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1813;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1813: L_1813: {
+        // LD C,0x08
+        GBRT_COUNT_NATIVE(144);
+        ctx->c = 0x08;
+        ctx->pc = 0x1815;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1815: L_1815: {
+        // JR 19
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_jump(ctx, 0x182A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+        return;
+    }
+    case 0x1817: L_1817: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = ctx->l;
+        ctx->pc = 0x1818;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1818: L_1818: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x181A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x181A: L_181A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = ctx->h;
+        ctx->pc = 0x181B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x181B: L_181B: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x181D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x181D: L_181D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(144);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x181E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x181E: L_181E: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1820;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1820: L_1820: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1822;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1822: L_1822: {
+        // RET
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1823: L_1823: {
+        // POP AF
+        GBRT_COUNT_NATIVE(144);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1824;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1824: L_1824: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1826;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1826: L_1826: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1828;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1828: L_1828: {
+        // SCF
+        GBRT_COUNT_NATIVE(144);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x1829;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1829: L_1829: {
+        // RET
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x182A: L_182A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = ctx->l;
+        ctx->pc = 0x182B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x182B: L_182B: {
+        // CP 0xA0
+        GBRT_COUNT_NATIVE(144);
+        gb_cp8(ctx, 0xA0);
+        ctx->pc = 0x182D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x182D: L_182D: {
+        // JR NC,-12
+        GBRT_COUNT_NATIVE(144);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x1823, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1823) == 0x00) goto L_1823;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x182F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x182F: L_182F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1830;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1830: L_1830: {
+        // INC DE
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x1831;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1831: L_1831: {
+        // AND A
+        GBRT_COUNT_NATIVE(144);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x1832;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1832: L_1832: {
+        // JR Z,37
+        GBRT_COUNT_NATIVE(144);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1859, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1859) == 0x00) goto L_1859;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1834, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1834: L_1834: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(144);
+        ctx->b = ctx->a;
+        ctx->pc = 0x1835;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1835: L_1835: {
+        // LDH A,(0xFFC0)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1837;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1837: L_1837: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x1838;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1838: L_1838: {
+        // LDH A,(0xFFC1)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x183A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x183A: L_183A: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x183B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x183B: L_183B: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = ctx->b;
+        ctx->pc = 0x183C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x183C: L_183C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x183D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x183D: L_183D: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x183E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x183E: L_183E: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1840;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1840: L_1840: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(144);
+        ctx->l = ctx->a;
+        ctx->pc = 0x1841;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1841: L_1841: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1843;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1843: L_1843: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(144);
+        ctx->h = ctx->a;
+        ctx->pc = 0x1844;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1844: L_1844: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1845;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1845: L_1845: {
+        // POP HL
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1846;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1846: L_1846: {
+        // OR 0x08
+        GBRT_COUNT_NATIVE(144);
+        gb_or8(ctx, 0x08);
+        ctx->pc = 0x1848;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1848: L_1848: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(144);
+        ctx->b = ctx->a;
+        ctx->pc = 0x1849;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1849: L_1849: {
+        // LDH A,(0xFFC4)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC4) : ctx->hram[0x44]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x184B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x184B: L_184B: {
+        // OR B
+        GBRT_COUNT_NATIVE(144);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x184C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x184C: L_184C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x184D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x184D: L_184D: {
+        // LDH A,(0xFFC1)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x184F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x184F: L_184F: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(144);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x1850;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1850: L_1850: {
+        // LDH (0xFFC1),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
+            ctx->hram[0x41] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1852;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1852: L_1852: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1854;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1854: L_1854: {
+        // INC A
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x1855;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1855: L_1855: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1857;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1857: L_1857: {
+        // JR 5
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_jump(ctx, 0x185E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x185E) == 0x00) goto L_185E;
+        return;
+    }
+    case 0x1859: L_1859: {
+        // LDH A,(0xFFC1)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x185B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x185B: L_185B: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(144);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x185C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x185C: L_185C: {
+        // LDH (0xFFC1),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
+            ctx->hram[0x41] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x185E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x185E: L_185E: {
+        // LD A,(0xC48A)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1861;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1861: L_1861: {
+        // DEC A
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x1862;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1862: L_1862: {
+        // LD (0xC48A),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC48A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
+            ctx->wram[0x048A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1865;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1865: L_1865: {
+        // JR NZ,-61
+        GBRT_COUNT_NATIVE(144);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x182A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1867, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1867: L_1867: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1868;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1868: L_1868: {
+        // LDH A,(0xFFC5)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC5) : ctx->hram[0x45]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x186A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x186A: L_186A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(144);
+        ctx->l = ctx->a;
+        ctx->pc = 0x186B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x186B: L_186B: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(144);
+        ctx->h = 0x00;
+        ctx->pc = 0x186D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x186D: L_186D: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(144);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x186E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x186E: L_186E: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(144);
+        ctx->d = ctx->h;
+        ctx->pc = 0x186F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x186F: L_186F: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(144);
+        ctx->e = ctx->l;
+        ctx->pc = 0x1870;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1870: L_1870: {
+        // POP HL
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1871;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1871: L_1871: {
+        // LDH A,(0xFFC2)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC2) : ctx->hram[0x42]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1873;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1873: L_1873: {
+        // LD (0xC48A),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC48A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
+            ctx->wram[0x048A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1876;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1876: L_1876: {
+        // LDH A,(0xFFC3)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC3) : ctx->hram[0x43]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1878;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1878: L_1878: {
+        // LDH (0xFFC1),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
+            ctx->hram[0x41] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x187A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x187A: L_187A: {
+        // LDH A,(0xFFC0)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x187C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x187C: L_187C: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(144);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x187D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x187D: L_187D: {
+        // LDH (0xFFC0),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC0, v);
+            ctx->hram[0x40] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x187F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x187F: L_187F: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x1880;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1880: L_1880: {
+        // LD HL,0xC48B
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0xC48B;
+        ctx->pc = 0x1883;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1883: L_1883: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(144);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x1884;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1884: L_1884: {
+        // POP HL
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x1885;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1885: L_1885: {
+        // JR NZ,-93
+        GBRT_COUNT_NATIVE(144);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x182A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1887, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1887: L_1887: {
+        // JR -114
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_jump(ctx, 0x1817, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1817) == 0x00) goto L_1817;
+        return;
+    }
+    case 0x1889: L_1889: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(145);
+        ctx->b = 0x00;
+        ctx->pc = 0x188B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x188B: L_188B: {
+        // LD HL,0xC48F
+        GBRT_COUNT_NATIVE(145);
+        ctx->hl = 0xC48F;
+        ctx->pc = 0x188E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x188E: L_188E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(145);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x188F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x188F: L_188F: {
+        // AND A
+        GBRT_COUNT_NATIVE(145);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x1890;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1890: L_1890: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(145);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x1894, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x1894) == 0x00) goto L_1894;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1892, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1892: L_1892: {
+        // SET 5,B
+        GBRT_COUNT_NATIVE(145);
+        ctx->b |= 0x20;
+        ctx->pc = 0x1894;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1894: L_1894: {
+        // LD A,(0xDFAB)
+        GBRT_COUNT_NATIVE(145);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1897;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1897: L_1897: {
+        // AND A
+        GBRT_COUNT_NATIVE(145);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x1898;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1898: L_1898: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(145);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x189C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x189C) == 0x00) goto L_189C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x189A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x189A: L_189A: {
+        // SET 7,B
+        GBRT_COUNT_NATIVE(145);
+        ctx->b |= 0x80;
+        ctx->pc = 0x189C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x189C: L_189C: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(145);
+        ctx->a = ctx->b;
+        ctx->pc = 0x189D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x189D: L_189D: {
+        // LDH (0xFFC4),A
+        GBRT_COUNT_NATIVE(145);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC4, v);
+            ctx->hram[0x44] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x189F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x189F: L_189F: {
+        // RET
+        GBRT_COUNT_NATIVE(145);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x18E0: L_18E0: {
         // LD A,0x06
         GBRT_COUNT_NATIVE(92);
@@ -8656,7 +9782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8666,7 +9792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -8675,7 +9801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -8684,7 +9810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -8692,7 +9818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8700,7 +9826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -8709,7 +9835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8725,7 +9851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8737,7 +9863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -8745,7 +9871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8753,7 +9879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -8762,7 +9888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -8771,11 +9897,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -8784,7 +9910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8794,7 +9920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -8803,7 +9929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8819,7 +9945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -8828,11 +9954,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -8841,7 +9967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -8851,7 +9977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8867,7 +9993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8879,7 +10005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -8888,7 +10014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8896,15 +10022,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8912,7 +10038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -8921,11 +10047,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -8934,7 +10060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -8944,7 +10070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8960,7 +10086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -8969,7 +10095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -8980,7 +10106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -8990,7 +10116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -8999,11 +10125,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -9012,7 +10138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -9022,7 +10148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -9031,7 +10157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -9042,7 +10168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9058,7 +10184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -9068,7 +10194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9079,7 +10205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -9088,7 +10214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9104,7 +10230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -9114,7 +10240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9127,7 +10253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9143,7 +10269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9155,13 +10281,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -9171,7 +10297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -9180,7 +10306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -9190,7 +10316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -9199,7 +10325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -14872,7 +15998,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(139);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[169]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
@@ -15311,7 +16437,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -15327,7 +16453,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -18354,7 +19480,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
@@ -18768,7 +19894,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
@@ -18891,7 +20017,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
@@ -19040,7 +20166,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
@@ -20304,7 +21430,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -20346,7 +21472,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[208] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -20806,7 +21932,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[193] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -21034,7 +22160,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[193] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -21279,13 +22405,15 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
         // CALL 0x285C
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x285C) == 0x00) goto L_285C;
         return;
     }
     case 0x277D: L_277D: {
@@ -21503,7 +22631,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[193] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[200] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -21511,7 +22639,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[201] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -21681,7 +22809,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[169]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -21735,7 +22863,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[169]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -21759,7 +22887,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[172] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -22109,7 +23237,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -22192,7 +23320,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -22209,12 +23337,1315 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x285C: L_285C: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x285E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x285E: L_285E: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x2860;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2860: L_2860: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(146);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x286D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2862, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2862: L_2862: {
+        // CP 0x07
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0x07);
+        ctx->pc = 0x2864;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2864: L_2864: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(146);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x286D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2866, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2866: L_2866: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x2868;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2868: L_2868: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(146);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x286D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x286A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x286A: L_286A: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x286C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x286C: L_286C: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x286D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x286D: L_286D: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2870;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2870: L_2870: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2872;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2872: L_2872: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2875;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2875: L_2875: {
+        // SUB 0x04
+        GBRT_COUNT_NATIVE(146);
+        gb_sub8(ctx, 0x04);
+        ctx->pc = 0x2877;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2877: L_2877: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x2879;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2879: L_2879: {
+        // LD DE,0xD5FD
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0xD5FD;
+        ctx->pc = 0x287C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x287C: L_287C: {
+        // CALL 0x294C
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x294C, 0x287F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        return;
+    }
+    case 0x287F: L_287F: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2882;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2882: L_2882: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2884;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2884: L_2884: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2887;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2887: L_2887: {
+        // SUB 0x08
+        GBRT_COUNT_NATIVE(146);
+        gb_sub8(ctx, 0x08);
+        ctx->pc = 0x2889;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2889: L_2889: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x288B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x288B: L_288B: {
+        // LD DE,0xD5FD
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0xD5FD;
+        ctx->pc = 0x288E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x288E: L_288E: {
+        // CALL 0x294C
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x294C, 0x2891);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        return;
+    }
+    case 0x2891: L_2891: {
+        // LD A,(0xDCD1)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2894;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2894: L_2894: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2896;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2896: L_2896: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2899;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2899: L_2899: {
+        // SUB 0x0C
+        GBRT_COUNT_NATIVE(146);
+        gb_sub8(ctx, 0x0C);
+        ctx->pc = 0x289B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x289B: L_289B: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x289D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x289D: L_289D: {
+        // LD DE,0xD5FD
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0xD5FD;
+        ctx->pc = 0x28A0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28A0: L_28A0: {
+        // CALL 0x294C
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x294C, 0x28A3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        return;
+    }
+    case 0x28A3: L_28A3: {
+        // LD A,(0xDCE2)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28A6: L_28A6: {
+        // AND A
+        GBRT_COUNT_NATIVE(146);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x28A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28A7: L_28A7: {
+        // RET Z
+        GBRT_COUNT_NATIVE(146);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x28A8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28A8: L_28A8: {
+        // XOR A
+        GBRT_COUNT_NATIVE(146);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x28A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28A9: L_28A9: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28AB: L_28AB: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28AD: L_28AD: {
+        // LD A,0x2C
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x2C;
+        ctx->pc = 0x28AF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28AF: L_28AF: {
+        // CALL 0x1BCA
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x1BCA, 0x28B2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        return;
+    }
+    case 0x28B2: L_28B2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28B3: L_28B3: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
+            ctx->hram[0x57] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28B5: L_28B5: {
+        // LD B,0x0C
+        GBRT_COUNT_NATIVE(146);
+        ctx->b = 0x0C;
+        ctx->pc = 0x28B7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28B7: L_28B7: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28B9: L_28B9: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(146);
+        ctx->e = ctx->a;
+        ctx->pc = 0x28BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28BA: L_28BA: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28BC: L_28BC: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(146);
+        ctx->d = ctx->a;
+        ctx->pc = 0x28BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28BD: L_28BD: {
+        // LD HL,0xC1A0
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0xC1A0;
+        ctx->pc = 0x28C0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28C0: L_28C0: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = ctx->e;
+        ctx->pc = 0x28C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28C1: L_28C1: {
+        // CP 0xA0
+        GBRT_COUNT_NATIVE(146);
+        gb_cp8(ctx, 0xA0);
+        ctx->pc = 0x28C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28C3: L_28C3: {
+        // JP NC,0x28E5
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x28E5, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x28E5) == 0x00) goto L_28E5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x28C6, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28C6: L_28C6: {
+        // LD C,0x04
+        GBRT_COUNT_NATIVE(146);
+        ctx->c = 0x04;
+        ctx->pc = 0x28C8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28C8: L_28C8: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x28C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28C9: L_28C9: {
+        // INC HL
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x28CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28CA: L_28CA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28CB: L_28CB: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28CC: L_28CC: {
+        // INC DE
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x28CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28CD: L_28CD: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x28CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28CE: L_28CE: {
+        // CALL 0x28EC
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x28EC, 0x28D1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x28EC) == 0x00) return func_28ec(ctx);
+        return;
+    }
+    case 0x28D1: L_28D1: {
+        // POP DE
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x28D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28D2: L_28D2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28D3: L_28D3: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28D4: L_28D4: {
+        // INC DE
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x28D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28D5: L_28D5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x28D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28D6: L_28D6: {
+        // CALL 0x2932
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x2932, 0x28D9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[60] && gb_rom_bank_of(ctx, 0x2932) == 0x00) return func_2932(ctx);
+        return;
+    }
+    case 0x28D9: L_28D9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x28DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28DA: L_28DA: {
+        // POP BC
+        GBRT_COUNT_NATIVE(146);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x28DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28DB: L_28DB: {
+        // LDH A,(0xFFD7)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28DD: L_28DD: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28DE: L_28DE: {
+        // INC DE
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x28DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28DF: L_28DF: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = ctx->c;
+        ctx->pc = 0x28E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E0: L_28E0: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E1: L_28E1: {
+        // INC DE
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x28E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E2: L_28E2: {
+        // DEC B
+        GBRT_COUNT_NATIVE(146);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x28E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E3: L_28E3: {
+        // JR NZ,-37
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x28C0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x28C0) == 0x00) goto L_28C0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x28E5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E5: L_28E5: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = ctx->e;
+        ctx->pc = 0x28E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E6: L_28E6: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E8: L_28E8: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = ctx->d;
+        ctx->pc = 0x28E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28E9: L_28E9: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x28EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x28EB: L_28EB: {
+        // RET
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x294C: L_294C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->l = ctx->a;
+        ctx->pc = 0x294D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x294D: L_294D: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(147);
+        ctx->h = 0x00;
+        ctx->pc = 0x294F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x294F: L_294F: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(147);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2950;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2950: L_2950: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(147);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x2951;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2951: L_2951: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(147);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x2952;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2952: L_2952: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(147);
+        ctx->d = ctx->h;
+        ctx->pc = 0x2953;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2953: L_2953: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(147);
+        ctx->e = ctx->l;
+        ctx->pc = 0x2954;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2954: L_2954: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2956: L_2956: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->l = ctx->a;
+        ctx->pc = 0x2957;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2957: L_2957: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2959;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2959: L_2959: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->h = ctx->a;
+        ctx->pc = 0x295A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x295A: L_295A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = ctx->l;
+        ctx->pc = 0x295B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x295B: L_295B: {
+        // CP 0xA0
+        GBRT_COUNT_NATIVE(147);
+        gb_cp8(ctx, 0xA0);
+        ctx->pc = 0x295D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x295D: L_295D: {
+        // RET NC
+        GBRT_COUNT_NATIVE(147);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x295E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x295E: L_295E: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2961: L_2961: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->b = ctx->a;
+        ctx->pc = 0x2962;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2962: L_2962: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2963;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2963: L_2963: {
+        // SUB B
+        GBRT_COUNT_NATIVE(147);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x2964;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2964: L_2964: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(147);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x2966;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2966: L_2966: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2967;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2967: L_2967: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x2968;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2968: L_2968: {
+        // INC DE
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x2969;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2969: L_2969: {
+        // INC DE
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x296A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x296A: L_296A: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x296B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x296B: L_296B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->l = ctx->a;
+        ctx->pc = 0x296C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x296C: L_296C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x296D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x296D: L_296D: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x296E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x296E: L_296E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->h = ctx->a;
+        ctx->pc = 0x296F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x296F: L_296F: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2972;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2972: L_2972: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->c = ctx->a;
+        ctx->pc = 0x2973;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2973: L_2973: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2976;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2976: L_2976: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->b = ctx->a;
+        ctx->pc = 0x2977;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2977: L_2977: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2978;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2978: L_2978: {
+        // SUB C
+        GBRT_COUNT_NATIVE(147);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x2979;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2979: L_2979: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->l = ctx->a;
+        ctx->pc = 0x297A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x297A: L_297A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = ctx->h;
+        ctx->pc = 0x297B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x297B: L_297B: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(147);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x297C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x297C: L_297C: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(147);
+        ctx->h = ctx->a;
+        ctx->pc = 0x297D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x297D: L_297D: {
+        // JR NZ,16
+        GBRT_COUNT_NATIVE(147);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x298F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x297F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x297F: L_297F: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2980;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2980: L_2980: {
+        // CP 0xA0
+        GBRT_COUNT_NATIVE(147);
+        gb_cp8(ctx, 0xA0);
+        ctx->pc = 0x2982;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2982: L_2982: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(147);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x298F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2984, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2984: L_2984: {
+        // POP HL
+        GBRT_COUNT_NATIVE(147);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2985;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2985: L_2985: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(147);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x2987;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2987: L_2987: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x2988;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2988: L_2988: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x298A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x298A: L_298A: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x298B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x298B: L_298B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(147);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x298C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x298C: L_298C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x298D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x298D: L_298D: {
+        // JR 2
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_jump(ctx, 0x2991, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x2991) == 0x00) goto L_2991;
+        return;
+    }
+    case 0x298F: L_298F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(147);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x2990;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2990: L_2990: {
+        // RET
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2991: L_2991: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = ctx->l;
+        ctx->pc = 0x2992;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2992: L_2992: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2994;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2994: L_2994: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = ctx->h;
+        ctx->pc = 0x2995;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2995: L_2995: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2997;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        return;
+    }
     case 0x2AA5: L_2AA5: {
         // RST 08H
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -22261,7 +24692,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(111);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[157]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -24866,7 +27297,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[158]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -27695,6 +30126,576 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x389A: L_389A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x389C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x389C: L_389C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(148);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x389D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x389D: L_389D: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x389F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x389F: L_389F: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38A1: L_38A1: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38A3: L_38A3: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38A5: L_38A5: {
+        // XOR A
+        GBRT_COUNT_NATIVE(148);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x38A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38A6: L_38A6: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38A8: L_38A8: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38AA: L_38AA: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38AC: L_38AC: {
+        // LD A,(0xDCDE)
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38AF: L_38AF: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(148);
+        ctx->b = ctx->a;
+        ctx->pc = 0x38B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38B0: L_38B0: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(148);
+        ctx->a = 0x04;
+        ctx->pc = 0x38B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38B2: L_38B2: {
+        // SUB B
+        GBRT_COUNT_NATIVE(148);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x38B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38B3: L_38B3: {
+        // AND 0xFF
+        GBRT_COUNT_NATIVE(148);
+        gb_and8(ctx, 0xFF);
+        ctx->pc = 0x38B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38B5: L_38B5: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38B7: L_38B7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(148);
+        ctx->a = 0x01;
+        ctx->pc = 0x38B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38B9: L_38B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38BB: L_38BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x38BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x38BE: L_38BE: {
+        // LDH A,(0xFFDF)
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38C0: L_38C0: {
+        // ADD A,0x0E
+        GBRT_COUNT_NATIVE(148);
+        gb_add8(ctx, 0x0E);
+        ctx->pc = 0x38C2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38C2: L_38C2: {
+        // CALL 0x1BCA
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_call(ctx, 0x1BCA, 0x38C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        return;
+    }
+    case 0x38C5: L_38C5: {
+        // LD BC,0xFFD5
+        GBRT_COUNT_NATIVE(148);
+        ctx->bc = 0xFFD5;
+        ctx->pc = 0x38C8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38C8: L_38C8: {
+        // CALL 0x1B58
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_call(ctx, 0x1B58, 0x38CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        return;
+    }
+    case 0x38CB: L_38CB: {
+        // POP AF
+        GBRT_COUNT_NATIVE(148);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x38CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38CC: L_38CC: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38CE: L_38CE: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x38D1) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x38D1: L_38D1: {
+        // RET
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x38D2: L_38D2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38D4: L_38D4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(149);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x38D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38D5: L_38D5: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38D7: L_38D7: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38D9: L_38D9: {
+        // LD A,0x78
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x78;
+        ctx->pc = 0x38DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38DB: L_38DB: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38DD: L_38DD: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x00;
+        ctx->pc = 0x38DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38DF: L_38DF: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38E1: L_38E1: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38E3: L_38E3: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38E5: L_38E5: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38E7: L_38E7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x01;
+        ctx->pc = 0x38E9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38E9: L_38E9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38EB: L_38EB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x38EE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x38EE: L_38EE: {
+        // LD A,0x0E
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x0E;
+        ctx->pc = 0x38F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38F0: L_38F0: {
+        // CALL 0x1BCA
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x1BCA, 0x38F3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        return;
+    }
+    case 0x38F3: L_38F3: {
+        // CALL 0x1B58
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x1B58, 0x38F6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        return;
+    }
+    case 0x38F6: L_38F6: {
+        // POP AF
+        GBRT_COUNT_NATIVE(149);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x38F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38F7: L_38F7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x38F9: L_38F9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x38FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x38FC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x38FC: L_38FC: {
+        // RET
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x38FD: L_38FD: {
         // XOR A
         GBRT_COUNT_NATIVE(143);
@@ -27772,6 +30773,322 @@ static void home_main_region(gb_context* ctx) {
     case 0x390B: L_390B: {
         // RET
         GBRT_COUNT_NATIVE(143);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x39CD: L_39CD: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39CF: L_39CF: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(150);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x39D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39D0: L_39D0: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x01;
+        ctx->pc = 0x39D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39D2: L_39D2: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39D4: L_39D4: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39D7) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39D7: L_39D7: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x00;
+        ctx->pc = 0x39D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39D9: L_39D9: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39DB: L_39DB: {
+        // LD A,0xC0
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0xC0;
+        ctx->pc = 0x39DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39DD: L_39DD: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39DF: L_39DF: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39E1: L_39E1: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39E3: L_39E3: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39E5: L_39E5: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39E7: L_39E7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(150);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x39E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39E8: L_39E8: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39EA: L_39EA: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39EC: L_39EC: {
+        // AND 0x0C
+        GBRT_COUNT_NATIVE(150);
+        gb_and8(ctx, 0x0C);
+        ctx->pc = 0x39EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39EE: L_39EE: {
+        // SRL A
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x39F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39F0: L_39F0: {
+        // SRL A
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x39F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39F2: L_39F2: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39F4: L_39F4: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x0A;
+        ctx->pc = 0x39F6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39F6: L_39F6: {
+        // CALL 0x1BCA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x1BCA, 0x39F9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        return;
+    }
+    case 0x39F9: L_39F9: {
+        // CALL 0x1B58
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x1B58, 0x39FC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        return;
+    }
+    case 0x39FC: L_39FC: {
+        // CALL 0x1548
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x1548, 0x39FF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        return;
+    }
+    case 0x39FF: L_39FF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(150);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3A00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A00: L_3A00: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A02: L_3A02: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A05) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A05: L_3A05: {
+        // RET
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -28524,6 +31841,18 @@ void func_148e(gb_context* ctx) { home_main_region(ctx); }
 void func_151e(gb_context* ctx) { home_main_region(ctx); }
 void func_1548(gb_context* ctx) { home_main_region(ctx); }
 void func_17de(gb_context* ctx) { home_main_region(ctx); }
+void func_17f2(gb_context* ctx) { home_main_region(ctx); }
+void func_1804(gb_context* ctx) { home_main_region(ctx); }
+void func_1817(gb_context* ctx) { home_main_region(ctx); }
+void func_1823(gb_context* ctx) { home_main_region(ctx); }
+void func_182a(gb_context* ctx) { home_main_region(ctx); }
+void func_183c(gb_context* ctx) { home_main_region(ctx); }
+void func_1859(gb_context* ctx) { home_main_region(ctx); }
+void func_185e(gb_context* ctx) { home_main_region(ctx); }
+void func_1868(gb_context* ctx) { home_main_region(ctx); }
+void func_1889(gb_context* ctx) { home_main_region(ctx); }
+void func_1894(gb_context* ctx) { home_main_region(ctx); }
+void func_189c(gb_context* ctx) { home_main_region(ctx); }
 void func_18e0(gb_context* ctx) { home_main_region(ctx); }
 void func_18e9(gb_context* ctx) { home_main_region(ctx); }
 void func_18f2(gb_context* ctx) { home_main_region(ctx); }
@@ -28628,6 +31957,16 @@ void func_27db(gb_context* ctx) { home_main_region(ctx); }
 void func_27e3(gb_context* ctx) { home_main_region(ctx); }
 void func_2818(gb_context* ctx) { home_main_region(ctx); }
 void func_283d(gb_context* ctx) { home_main_region(ctx); }
+void func_285c(gb_context* ctx) { home_main_region(ctx); }
+void func_286d(gb_context* ctx) { home_main_region(ctx); }
+void func_28a7(gb_context* ctx) { home_main_region(ctx); }
+void func_28b7(gb_context* ctx) { home_main_region(ctx); }
+void func_28c0(gb_context* ctx) { home_main_region(ctx); }
+void func_28e5(gb_context* ctx) { home_main_region(ctx); }
+void func_294c(gb_context* ctx) { home_main_region(ctx); }
+void func_2967(gb_context* ctx) { home_main_region(ctx); }
+void func_298f(gb_context* ctx) { home_main_region(ctx); }
+void func_2991(gb_context* ctx) { home_main_region(ctx); }
 void func_2aa5(gb_context* ctx) { home_main_region(ctx); }
 void func_2ab2(gb_context* ctx) { home_main_region(ctx); }
 void func_2ac4(gb_context* ctx) { home_main_region(ctx); }
@@ -28675,7 +32014,11 @@ void func_34eb(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
 void func_3732(gb_context* ctx) { home_main_region(ctx); }
+void func_389a(gb_context* ctx) { home_main_region(ctx); }
+void func_38bb(gb_context* ctx) { home_main_region(ctx); }
+void func_38d2(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_39cd(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
 void func_3f92(gb_context* ctx) { home_main_region(ctx); }
 void func_3faa(gb_context* ctx) { home_main_region(ctx); }
@@ -28704,15 +32047,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[168] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28720,7 +32063,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -28730,7 +32073,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28738,7 +32081,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28746,7 +32089,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -28755,7 +32098,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -28764,11 +32107,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[168] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -28777,7 +32120,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_ret(ctx);
         return;
     }
