@@ -9,7 +9,7 @@
 // The image is the home-bank one without the scene stand-ins, with
 // fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the lives
 // digits 03:5687, the window scroll 06:4A6A, the character-to-tile 0x0272,
-// the main-region routines that run on into 0x22A9 and 0x2997, bank 1's
+// the main-region routine that runs on into 0x22A9, bank 1's
 // sprite-grid writers), and the data the routines read: the HUD graphics at
 // 04:66C1, 04:65F5 and 13:6278 (unpacked by the real data unpacker), the
 // tile block at 04:62A2, the writer table 01:5F23, the object type table
@@ -653,10 +653,11 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
              EXPECT_EQ(c->a, 0xC1);
              EXPECT_EQ(c->de, 0xC321);
          }, "put_character_tile", 0.5},
-        // The main-region routines run interpreted and fall through into
-        // the tails, which the interpreter then runs too (no control
-        // transfer in between); entered at their own address the tails run
-        // native.
+        // The list read (a stand-in) runs interpreted and falls through
+        // into its tail, which the interpreter then runs too (no control
+        // transfer in between); the single sprite's pointer store runs
+        // native on into the RET of its tail; entered at their own address
+        // the tails run native.
         {"bank restore after an 0xFF, through the list read", 0x2296,
          [](gb_context* c) { wr(c, 0xC4A7, 0x05); wr(c, 0xC330, 0xFF); c->hl = 0xC330; },
          [](gb_context* c) {
@@ -667,11 +668,11 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
         {"bank restore entered at 0x22A9", 0x22A9,
          [](gb_context* c) { c->hram[0x0F] = 0x07; c->a = 0x07; },
          [](gb_context* c) { EXPECT_EQ(mapped_bank(c), 0x07u); }, "bank_restore_tail"},
-        {"OAM pointer store", 0x2991, [](gb_context* c) { c->hl = 0xC0A4; },
+        {"OAM pointer store, the single sprite's last step", 0x2991, [](gb_context* c) { c->hl = 0xC0A4; },
          [](gb_context* c) {
              EXPECT_EQ(hram(c, 0xFFB0), 0xA4);
              EXPECT_EQ(hram(c, 0xFFB1), 0xC0);
-         }, "oam_pointer_tail", 1.0, false},
+         }, "camera_sprite"},
         {"OAM pointer tail entered at 0x2997", 0x2997, [](gb_context* c) { c->hl = 0x1111; },
          [](gb_context* c) { EXPECT_EQ(c->hl, 0x1111); }, "oam_pointer_tail"},
         {"far-call wrapper to 01:4B88", 0x0454, [](gb_context* c) { c->bc = 0x4455; },

@@ -60,7 +60,7 @@ kit::BuiltImage build_image() {
                           "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83",
                           "arithmetic.sm83",
                           "object_spawner.sm83", "scene_value.sm83", "input_scripts.sm83",
-                          "object_spawning.sm83"})
+                          "object_spawning.sm83", "sprite_writers.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     std::vector<u8> modes;
@@ -179,13 +179,14 @@ protected:
 // actor step, the store, the actor frame step, the placement, the window,
 // the sprite driver (pointer 0xC000), the scan (A = 8, no type run alone,
 // 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
-// the platform release, the effect sprites, the hiding from 0xC008 (the
-// scan's sprite taken back), the spawn pass's starting search (the pass
+// the platform release, the hiding from 0xC008 (the scan's sprite taken
+// back; the real effect sprites, called between the two, draw nothing
+// outside scenes 6-9), the spawn pass's starting search (the pass
 // called in bank 5, HL = 0x4567, DE = 0xDD42), the exit check, the range
 // test, the cool-down, the HUD digits.
 const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                 0x34, 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
-                                0x08, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
+                                0x08, 0xB0, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
                                 0x98, 0x19, 0x87};
 
 // Fifty level frames of a level with the status panel and the band handler
@@ -274,6 +275,8 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     const kit::Counted counted = kit::since(from, t.get());
     // 215 instructions a frame on this path, all native but the call at 0x26A9.
     EXPECT_EQ(counted.native_in("level_frame"), 50u * 215u);
+    // The effect sprites every frame: the scene test alone (scene 3), natively.
+    EXPECT_EQ(counted.native_in("effect_sprites"), 50u * 9u);
     EXPECT_GT(counted.native_in("frame_handler_timer"), 0u);
     EXPECT_GT(counted.native_in("frame_handler_band"), 0u);
     EXPECT_EQ(counted.native_in("stand_on_object"), 50u * 3u);
@@ -310,7 +313,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
     const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1, 0x34,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
-                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45,
+                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45,
                                    0x42, 0xDD, 0x91, 0x98, 0x19, 0x87};
     std::vector<u8> expected = handler;
     expected.insert(expected.end(), chain.begin(), chain.end());

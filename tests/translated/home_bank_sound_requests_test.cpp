@@ -23,6 +23,9 @@ constexpr u16 kRequestArg = 0xC2E0, kRequestLow = 0xC2E1, kRequestHigh = 0xC2E2;
 constexpr u16 kLastLow = 0xC2E3, kLastHigh = 0xC2E4, kMusicOff = 0xDED8;
 constexpr u16 kToneOn = 0xC2E5, kToneLow = 0xC2F5, kToneHigh = 0xC2F6;
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
+// Drivers in bank 0x31 that call 0x3FC1, 0x3FAD or 0x3FB8 twice in a row.
+constexpr u8 kDriverBank = 0x31;
+constexpr u16 kTwice3FC1 = 0x4020, kTwice3FAD = 0x4027, kTwice3FB8 = 0x402E;
 
 void put(gb_context* ctx, u16 addr, u8 v) { gb_write8(ctx, addr, v); }
 void put16(gb_context* ctx, u16 addr, u16 v) {
@@ -107,13 +110,13 @@ TEST_F(HomeBankSoundRequests, RequestsFollowTheRepeatFilterAndTheMusicOffFlag) {
     };
     const std::vector<std::string> requests = {"sound_request"};
     const Case cases[] = {
-        {"0x3FC1 twice with 0x406B: the second becomes 0x405C, 2", 0x38C0, 0x406B, 0, 0, 0, 0x405C, 2, 0x406B, requests},
+        {"0x3FC1 twice with 0x406B: the second becomes 0x405C, 2", kTwice3FC1, 0x406B, 0, 0, 0, 0x405C, 2, 0x406B, requests},
         {"0x3FC1 with another routine records it", 0x3FC1, 0x4074, 0, 0, 0x406B, 0x4074, 0, 0x4074, requests},
         {"0x3FC1 with the last routine", 0x3FC1, 0x406B, 7, 0, 0x406B, 0x405C, 2, 0x406B, requests},
-        {"0x3FAD twice with 0x406B requests it both times", 0x38C7, 0x406B, 0, 0, 0, 0x406B, 0, 0x406B, requests},
-        {"0x3FAD with music off asks for 0x4053", 0x38C7, 0x406B, 5, 1, 0, 0x4053, 5, 0x4053, requests},
+        {"0x3FAD twice with 0x406B requests it both times", kTwice3FAD, 0x406B, 0, 0, 0, 0x406B, 0, 0x406B, requests},
+        {"0x3FAD with music off asks for 0x4053", kTwice3FAD, 0x406B, 5, 1, 0, 0x4053, 5, 0x4053, requests},
         {"0x3FB8 passes the filter", 0x3FB8, 0x406B, 0, 0, 0x406B, 0x405C, 2, 0x406B, requests},
-        {"0x3FB8 twice with music off: 0x4053, then 0x405C, 2", 0x38CE, 0x406B, 0, 1, 0, 0x405C, 2, 0x4053, requests},
+        {"0x3FB8 twice with music off: 0x4053, then 0x405C, 2", kTwice3FB8, 0x406B, 0, 1, 0, 0x405C, 2, 0x4053, requests},
         {"0x3FD4 records and requests", 0x3FD4, 0x4080, 3, 0, 0x4080, 0x4080, 3, 0x4080, requests},
         {"0x3FE9 after a request of 0x4053 still requests it", 0x3FE9, 0x1234, 9, 0, 0x4053, 0x4053, 0, 0x4053,
          {"sound_silence_request", "sound_request"}},
@@ -126,6 +129,10 @@ TEST_F(HomeBankSoundRequests, RequestsFollowTheRepeatFilterAndTheMusicOffFlag) {
         call.max_interpreted_share = 0.5;  // the drivers' calls and RET
         call.setup = [&c](gb_context* ctx) {
             caller_state(ctx);
+            if (c.entry >= 0x4000) {  // a driver: its bank mapped the game's way
+                ctx->hram[0xFF8F - 0xFF80] = kDriverBank;
+                gb_write8(ctx, 0x2000, kDriverBank);
+            }
             ctx->de = c.de;
             ctx->c = c.c;
             put(ctx, kMusicOff, c.music_off);

@@ -41,6 +41,11 @@ constexpr u8 kTick = 0x4A, kEffect = 0x56, kTone = 0x62;
 // Interrupted code's state: ROM bank 5 and WRAM bank 3, both selected the
 // proper way.
 constexpr u8 kRomBank = 5, kWramBank = 3;
+// The bank of the test drivers, and where the bank-switch driver (a copy of
+// its bytes at 31:4040) runs: in work RAM, so that its own switch of the ROM
+// bank does not change the code under it.
+constexpr u8 kDriverBank = 0x31;
+constexpr u16 kSwitchSource = 0x4040, kSwitchLength = 15, kSwitchInRam = 0xCE00;
 // Instructions of the handler on its shortest path, and what each optional
 // step adds.
 constexpr u64 kHandlerBase = 72, kToneSteps = 5, kRequestSteps = 5, kEffectSteps = 9;
@@ -229,11 +234,13 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
 // frame and random_state moves one step a frame.
 TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
     kit::RoutineCall call;
-    call.entry = 0x38A0;  // five RST 10, then five calls of the handler
+    call.entry = 0x4000;  // bank 0x31: five RST 10, then five calls of the handler
     call.spans = {"rst10", "rst10_queue", "vblank_handler", "vblank_mode0", "random_step"};
     call.max_interpreted_share = 0.5;
     call.setup = [](gb_context* ctx) {
         interrupted_state(ctx);
+        ctx->hram[kCurrentBank - 0xFF80] = kDriverBank;  // the driver's bank, mapped the game's way
+        gb_write8(ctx, 0x2000, kDriverBank);
         set_random(ctx, 0);
     };
     const kit::RoutineRun run = kit::run_routine(built(), call);
@@ -263,23 +270,25 @@ TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
 // write the handler leaves the new bank selected (it writes the register
 // from current_rom_bank); after a WRAM-bank shadow write it selects the bank
 // the saved shadow names. Either way the switch completes as the code
-// meant. Only the handler's stand-ins and the driver run in the interpreter.
+// meant. The driver runs from work RAM (its bytes copied from bank 0x31);
+// only it and the handler's stand-ins run in the interpreter.
 TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpreter) {
-    constexpr u16 kSwitch = 0x38D5, kEnd = 0x38E2;
+    constexpr u16 kSwitch = kSwitchInRam, kEnd = kSwitch + 13;
     struct Case {
         const char* name;
         u16 inject;
         u8 rom_at_resume, wram_at_resume;  // banks selected when the interrupted write runs
     };
     const Case cases[] = {
-        {"after the ROM-bank shadow write", 0x38D9, 5, 1},
-        {"after the WRAM-bank shadow write", 0x38E0, 5, 3},
+        {"after the ROM-bank shadow write", kSwitch + 4, 5, 1},
+        {"after the WRAM-bank shadow write", kSwitch + 11, 5, 3},
     };
-    // Instructions the driver and the handler's stand-ins run interpreted:
-    // the bank switch's 6, the palettes 6, the driver's tick 26. The
-    // computed call, the status-bar split, the random byte (with its inline
-    // far call and the generator's step) are listings and run natively.
-    constexpr u64 kInterpreted = 6 + 6 + 26;
+    // Instructions the handler's stand-ins run interpreted: the palettes 6,
+    // the driver's tick 26 (the bank switch's 6 run in work RAM, whose
+    // executor the count leaves out). The computed call, the status-bar
+    // split, the random byte (with its inline far call and the generator's
+    // step) are listings and run natively.
+    constexpr u64 kInterpreted = 6 + 26;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto t = machine(image(), true), i = machine(image(), false);
@@ -292,6 +301,8 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
             gb_write8(ctx, 0xFF70, 1);
             ctx->sp = 0xC100;
             ctx->ime = 1;
+            for (u16 k = 0; k < kSwitchLength; k++)
+                ctx->wram[kSwitch - 0xC000 + k] = image()[kDriverBank * 0x4000u + (kSwitchSource - 0x4000) + k];
             ctx->pc = kSwitch;
         }
         bool injected = false, checked = false;
@@ -322,7 +333,7 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         EXPECT_EQ(counted.native_in("random_byte"), 5u);
         EXPECT_EQ(counted.native_in("far_call_return"), 4u);
         EXPECT_EQ(counted.native_in("random_step"), 23u);
-        EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins and the driver are interpreted";
+        EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins are interpreted";
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_EQ(hram(t.get(), kCurrentBank), 5);
         EXPECT_EQ(t->wram_bank, 3);
