@@ -32,6 +32,7 @@ void func_0bda(gb_context* ctx);
 void func_0be5(gb_context* ctx);
 void func_0c08(gb_context* ctx);
 void func_0caa(gb_context* ctx);
+void func_13b0(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
@@ -59,7 +60,7 @@ void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 3053 instruction(s) in 92 routine(s):
+// Region home_main_region: bank 0x00, 3183 instruction(s) in 97 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -118,6 +119,11 @@ void rst_00(gb_context* ctx);
 //   spawn_object                 0x217E-0x21DD  reconstructed
 //   free_record_search           0x21EA-0x2200  reconstructed
 //   area_test                    0x2213-0x224B  reconstructed
+//   tile_block_copy              0x3641-0x366E  reconstructed
+//   picture_block_copy           0x3B7D-0x3B99  reconstructed
+//   scene_name_writer            0x2CB6-0x2CDD  reconstructed
+//   raster_stat_handler          0x3775-0x37A1  reconstructed
+//   raster_step                  0x37A2-0x37D1  reconstructed
 //   frame_handler_05f8           0x05F8-0x0641  reconstructed
 //   frame_handler_band           0x065F-0x067C  reconstructed
 //   frame_handler_timer          0x06A6-0x0776  reconstructed
@@ -161,7 +167,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -169,15 +175,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(164);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -186,7 +192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(164);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -195,7 +201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(164);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -204,7 +210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(164);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -213,7 +219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(164);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -222,13 +228,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(165);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -237,7 +243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(165);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -246,7 +252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(165);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -255,7 +261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(165);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -264,7 +270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(165);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -273,13 +279,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -288,7 +294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -296,7 +302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -306,7 +312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -314,7 +320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -327,7 +333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -335,13 +341,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -349,7 +355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -357,7 +363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(167);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -365,7 +371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(167);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -373,39 +379,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[153] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[158] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -435,7 +441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -444,7 +450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -455,7 +461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -466,13 +472,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -482,7 +488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -491,7 +497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -499,7 +505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -512,7 +518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -528,7 +534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -540,7 +546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -548,7 +554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -893,7 +899,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(122);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1147,7 +1153,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1190,7 +1196,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -1339,7 +1345,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -1489,7 +1495,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[173] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2075,7 +2081,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2149,7 +2155,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -2270,7 +2276,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -2622,7 +2628,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[173] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -2633,7 +2639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
@@ -2641,7 +2647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -2650,7 +2656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -2659,7 +2665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -2667,7 +2673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -2676,7 +2682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
@@ -2684,7 +2690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2694,7 +2700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -2703,7 +2709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2714,7 +2720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2724,7 +2730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -2733,7 +2739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2744,7 +2750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2754,7 +2760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -2763,7 +2769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2773,7 +2779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -2782,7 +2788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2793,7 +2799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -2803,7 +2809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -2812,7 +2818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2823,7 +2829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2833,7 +2839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -2842,7 +2848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2858,7 +2864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2868,7 +2874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -2877,7 +2883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2893,7 +2899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -2902,7 +2908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2918,7 +2924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -2927,7 +2933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2943,7 +2949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -2952,7 +2958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2968,13 +2974,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2984,7 +2990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -2993,11 +2999,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -3006,7 +3012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3016,7 +3022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -3025,11 +3031,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -3038,7 +3044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -3047,11 +3053,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -3060,7 +3066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3070,7 +3076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -3079,11 +3085,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -3092,7 +3098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -3101,11 +3107,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -3114,15 +3120,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3138,7 +3144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3154,7 +3160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -3163,7 +3169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3179,15 +3185,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -3196,7 +3202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3212,7 +3218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -3221,23 +3227,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[173] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -3247,7 +3253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -3256,11 +3262,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -3269,7 +3275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -3278,7 +3284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3294,7 +3300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3304,7 +3310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -3313,7 +3319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3324,7 +3330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3334,7 +3340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -3343,7 +3349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3354,7 +3360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -3363,7 +3369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3373,7 +3379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -3382,7 +3388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -3391,11 +3397,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -3404,7 +3410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3414,15 +3420,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3430,7 +3436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3441,7 +3447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3451,7 +3457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -3460,11 +3466,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -3473,7 +3479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -3482,15 +3488,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158]) goto L_0010;
+        if (!off[163]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -3499,7 +3505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3515,7 +3521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3525,7 +3531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -3534,11 +3540,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -3547,7 +3553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -3556,7 +3562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3572,7 +3578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3588,7 +3594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -3597,7 +3603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3613,7 +3619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3623,7 +3629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -3632,7 +3638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -3640,7 +3646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -3649,7 +3655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3659,7 +3665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -3668,7 +3674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3676,7 +3682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3686,7 +3692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -3695,7 +3701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3703,7 +3709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3713,7 +3719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -3722,7 +3728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3732,7 +3738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3742,7 +3748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -3751,11 +3757,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -3764,7 +3770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -3773,11 +3779,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -3786,7 +3792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3796,7 +3802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -3805,11 +3811,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -3818,7 +3824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3828,7 +3834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -3837,11 +3843,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -3850,21 +3856,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3874,7 +3880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -3883,7 +3889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3893,7 +3899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -3902,7 +3908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -3911,7 +3917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -3920,11 +3926,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -3933,7 +3939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -3942,7 +3948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3958,7 +3964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3968,7 +3974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3984,7 +3990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3994,7 +4000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4010,7 +4016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -4020,7 +4026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -4029,11 +4035,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -4042,15 +4048,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -4059,7 +4065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4075,7 +4081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4085,7 +4091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -4094,11 +4100,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -4107,7 +4113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[102] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
@@ -4115,27 +4121,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -4145,7 +4151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -4154,7 +4160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4165,7 +4171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -4175,7 +4181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -4184,7 +4190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -4194,7 +4200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -4203,7 +4209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4219,11 +4225,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -4232,13 +4238,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -4248,7 +4254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -4257,7 +4263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4273,7 +4279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -4282,7 +4288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -4291,7 +4297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -4300,7 +4306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -4309,11 +4315,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -4322,7 +4328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -4331,7 +4337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4339,7 +4345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -4348,11 +4354,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -4361,7 +4367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4377,7 +4383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4387,7 +4393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4403,13 +4409,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -4418,7 +4424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4434,7 +4440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4450,7 +4456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -4459,7 +4465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4475,7 +4481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4686,7 +4692,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5103,7 +5109,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5163,7 +5169,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -5292,7 +5298,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5439,7 +5445,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5522,7 +5528,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -5590,7 +5596,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -5703,7 +5709,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -6506,7 +6512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6515,7 +6521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6523,7 +6529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6531,7 +6537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6539,7 +6545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6549,7 +6555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6558,7 +6564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6567,7 +6573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6583,7 +6589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6594,7 +6600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6603,7 +6609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6614,7 +6620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6623,7 +6629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6635,7 +6641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6645,7 +6651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6656,7 +6662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6666,7 +6672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6675,7 +6681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6684,7 +6690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6693,7 +6699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6702,7 +6708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6711,7 +6717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6719,7 +6725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6729,7 +6735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6738,7 +6744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6748,7 +6754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6757,7 +6763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6766,7 +6772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6782,7 +6788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6794,7 +6800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -6802,7 +6808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6815,7 +6821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6831,7 +6837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6843,7 +6849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -6851,7 +6857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6861,7 +6867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6870,7 +6876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6879,7 +6885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6895,7 +6901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6906,7 +6912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -6914,7 +6920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -6922,7 +6928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6935,7 +6941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6951,7 +6957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6962,7 +6968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6971,7 +6977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6983,7 +6989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6993,7 +6999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -7002,11 +7008,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[153] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[158] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7015,7 +7021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7025,7 +7031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7034,7 +7040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7044,7 +7050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7053,13 +7059,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7069,7 +7075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7078,7 +7084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7088,7 +7094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7097,7 +7103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7106,11 +7112,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[153] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[158] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7119,7 +7125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7128,7 +7134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7144,7 +7150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7160,7 +7166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7170,7 +7176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7178,7 +7184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7188,7 +7194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7197,11 +7203,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[153] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[158] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7210,7 +7216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7219,7 +7225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7235,7 +7241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7244,7 +7250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7253,7 +7259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7262,7 +7268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7272,7 +7278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7280,13 +7286,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7294,13 +7300,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7310,7 +7316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7322,7 +7328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7330,7 +7336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7339,7 +7345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7355,7 +7361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7368,7 +7374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7384,7 +7390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7395,7 +7401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7403,7 +7409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7411,7 +7417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7419,7 +7425,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7432,13 +7438,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7447,7 +7453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7458,7 +7464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7469,13 +7475,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8081,7 +8087,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8128,7 +8134,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8142,7 +8148,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8161,7 +8167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8171,7 +8177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8180,7 +8186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8189,7 +8195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8198,7 +8204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8209,7 +8215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8218,7 +8224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8227,7 +8233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8236,7 +8242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8245,7 +8251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8254,7 +8260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8265,7 +8271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8274,7 +8280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8285,7 +8291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8294,7 +8300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8303,7 +8309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8315,7 +8321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8323,7 +8329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8335,7 +8341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8343,7 +8349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8355,7 +8361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8363,7 +8369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8375,7 +8381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8599,7 +8605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F2: L_17F2: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -8609,7 +8615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F4: L_17F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x17F5;
@@ -8618,7 +8624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F5: L_17F5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x02;
         ctx->pc = 0x17F7;
         gb_tick(ctx, 8);
@@ -8627,7 +8633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F7: L_17F7: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8643,7 +8649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F9: L_17F9: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8654,7 +8660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FB: L_17FB: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8664,7 +8670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FE: L_17FE: {
         // AND A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x17FF;
         gb_tick(ctx, 4);
@@ -8673,7 +8679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FF: L_17FF: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x10;
         ctx->pc = 0x1801;
         gb_tick(ctx, 8);
@@ -8682,11 +8688,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1801: L_1801: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1804, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1804) == 0x00) goto L_1804;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1804) == 0x00) goto L_1804;
             return;
         }
         gbrt_timed_jump(ctx, 0x1803, 8);
@@ -8695,7 +8701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1803: L_1803: {
         // XOR A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1804;
         gb_tick(ctx, 4);
@@ -8704,7 +8710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1804: L_1804: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8720,7 +8726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1806: L_1806: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0xD0;
         ctx->pc = 0x1808;
         gb_tick(ctx, 8);
@@ -8729,7 +8735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1808: L_1808: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8745,7 +8751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180A: L_180A: {
         // LD A,(0xC48A)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
         gb_tick(ctx, 1);
@@ -8755,7 +8761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180D: L_180D: {
         // LDH (0xFFC2),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8771,7 +8777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180F: L_180F: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -8781,7 +8787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1811: L_1811: {
         // LDH (0xFFC3),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8797,7 +8803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1813: L_1813: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x08;
         ctx->pc = 0x1815;
         gb_tick(ctx, 8);
@@ -8806,15 +8812,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1815: L_1815: {
         // JR 19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x182A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
         return;
     }
     case 0x1817: L_1817: {
         // LD A,L
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->l;
         ctx->pc = 0x1818;
         gb_tick(ctx, 4);
@@ -8823,7 +8829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1818: L_1818: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8839,7 +8845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181A: L_181A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->h;
         ctx->pc = 0x181B;
         gb_tick(ctx, 4);
@@ -8848,7 +8854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181B: L_181B: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8864,7 +8870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181D: L_181D: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8877,7 +8883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181E: L_181E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8893,7 +8899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1820: L_1820: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8904,13 +8910,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1822: L_1822: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1823: L_1823: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8923,7 +8929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1824: L_1824: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8939,7 +8945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1826: L_1826: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8950,7 +8956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1828: L_1828: {
         // SCF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -8961,13 +8967,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1829: L_1829: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x182A: L_182A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->l;
         ctx->pc = 0x182B;
         gb_tick(ctx, 4);
@@ -8976,7 +8982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182B: L_182B: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x182D;
         gb_tick(ctx, 8);
@@ -8985,11 +8991,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182D: L_182D: {
         // JR NC,-12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1823, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1823) == 0x00) goto L_1823;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1823) == 0x00) goto L_1823;
             return;
         }
         gbrt_timed_jump(ctx, 0x182F, 8);
@@ -8998,7 +9004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182F: L_182F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9008,7 +9014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1830: L_1830: {
         // INC DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1831;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9016,7 +9022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1831: L_1831: {
         // AND A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1832;
         gb_tick(ctx, 4);
@@ -9025,11 +9031,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1832: L_1832: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1859, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1859) == 0x00) goto L_1859;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1859) == 0x00) goto L_1859;
             return;
         }
         gbrt_timed_jump(ctx, 0x1834, 8);
@@ -9038,7 +9044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1834: L_1834: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1835;
         gb_tick(ctx, 4);
@@ -9047,7 +9053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1835: L_1835: {
         // LDH A,(0xFFC0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
         gb_tick(ctx, 1);
@@ -9057,7 +9063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1837: L_1837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9065,7 +9071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1838: L_1838: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -9075,7 +9081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183A: L_183A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x183B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9083,7 +9089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183B: L_183B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->b;
         ctx->pc = 0x183C;
         gb_tick(ctx, 4);
@@ -9092,7 +9098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183C: L_183C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x183D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9100,7 +9106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183D: L_183D: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x183E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9108,7 +9114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183E: L_183E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -9118,7 +9124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1840: L_1840: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1841;
         gb_tick(ctx, 4);
@@ -9127,7 +9133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1841: L_1841: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -9137,7 +9143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1843: L_1843: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x1844;
         gb_tick(ctx, 4);
@@ -9146,7 +9152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1844: L_1844: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9156,7 +9162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1845: L_1845: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1846;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9164,7 +9170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1846: L_1846: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x1848;
         gb_tick(ctx, 8);
@@ -9173,7 +9179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1848: L_1848: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1849;
         gb_tick(ctx, 4);
@@ -9182,7 +9188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1849: L_1849: {
         // LDH A,(0xFFC4)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC4) : ctx->hram[0x44]);
         gb_tick(ctx, 1);
@@ -9192,7 +9198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184B: L_184B: {
         // OR B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x184C;
         gb_tick(ctx, 4);
@@ -9201,7 +9207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184C: L_184C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x184D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9209,7 +9215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184D: L_184D: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -9219,7 +9225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184F: L_184F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1850;
         gb_tick(ctx, 4);
@@ -9228,7 +9234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1850: L_1850: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9244,7 +9250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1852: L_1852: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -9254,7 +9260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1854: L_1854: {
         // INC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1855;
         gb_tick(ctx, 4);
@@ -9263,7 +9269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1855: L_1855: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9279,15 +9285,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1857: L_1857: {
         // JR 5
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x185E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x185E) == 0x00) goto L_185E;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x185E) == 0x00) goto L_185E;
         return;
     }
     case 0x1859: L_1859: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -9297,7 +9303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185B: L_185B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x185C;
         gb_tick(ctx, 4);
@@ -9306,7 +9312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185C: L_185C: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9322,7 +9328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185E: L_185E: {
         // LD A,(0xC48A)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
         gb_tick(ctx, 1);
@@ -9332,7 +9338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1861: L_1861: {
         // DEC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1862;
         gb_tick(ctx, 4);
@@ -9341,7 +9347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1862: L_1862: {
         // LD (0xC48A),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9357,11 +9363,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1865: L_1865: {
         // JR NZ,-61
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x182A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1867, 8);
@@ -9370,7 +9376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1867: L_1867: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1868;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9378,7 +9384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1868: L_1868: {
         // LDH A,(0xFFC5)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC5) : ctx->hram[0x45]);
         gb_tick(ctx, 1);
@@ -9388,7 +9394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186A: L_186A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x186B;
         gb_tick(ctx, 4);
@@ -9397,7 +9403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186B: L_186B: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = 0x00;
         ctx->pc = 0x186D;
         gb_tick(ctx, 8);
@@ -9406,7 +9412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186D: L_186D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x186E;
         gb_tick(ctx, 8);
@@ -9415,7 +9421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186E: L_186E: {
         // LD D,H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->h;
         ctx->pc = 0x186F;
         gb_tick(ctx, 4);
@@ -9424,7 +9430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186F: L_186F: {
         // LD E,L
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->l;
         ctx->pc = 0x1870;
         gb_tick(ctx, 4);
@@ -9433,7 +9439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1870: L_1870: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1871;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9441,7 +9447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1871: L_1871: {
         // LDH A,(0xFFC2)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC2) : ctx->hram[0x42]);
         gb_tick(ctx, 1);
@@ -9451,7 +9457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1873: L_1873: {
         // LD (0xC48A),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9467,7 +9473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1876: L_1876: {
         // LDH A,(0xFFC3)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC3) : ctx->hram[0x43]);
         gb_tick(ctx, 1);
@@ -9477,7 +9483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1878: L_1878: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9493,7 +9499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187A: L_187A: {
         // LDH A,(0xFFC0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
         gb_tick(ctx, 1);
@@ -9503,7 +9509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187C: L_187C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x187D;
         gb_tick(ctx, 4);
@@ -9512,7 +9518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187D: L_187D: {
         // LDH (0xFFC0),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9528,7 +9534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187F: L_187F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9536,7 +9542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1880: L_1880: {
         // LD HL,0xC48B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0xC48B;
         ctx->pc = 0x1883;
         gb_tick(ctx, 12);
@@ -9545,7 +9551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1883: L_1883: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -9556,7 +9562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1884: L_1884: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9564,11 +9570,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1885: L_1885: {
         // JR NZ,-93
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x182A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1887, 8);
@@ -9577,15 +9583,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1887: L_1887: {
         // JR -114
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1817) == 0x00) goto L_1817;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1817) == 0x00) goto L_1817;
         return;
     }
     case 0x1889: L_1889: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->b = 0x00;
         ctx->pc = 0x188B;
         gb_tick(ctx, 8);
@@ -9594,7 +9600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188B: L_188B: {
         // LD HL,0xC48F
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->hl = 0xC48F;
         ctx->pc = 0x188E;
         gb_tick(ctx, 12);
@@ -9603,7 +9609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188E: L_188E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9613,7 +9619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188F: L_188F: {
         // AND A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1890;
         gb_tick(ctx, 4);
@@ -9622,11 +9628,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1890: L_1890: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1894, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x1894) == 0x00) goto L_1894;
+            if (!off[150] && gb_rom_bank_of(ctx, 0x1894) == 0x00) goto L_1894;
             return;
         }
         gbrt_timed_jump(ctx, 0x1892, 8);
@@ -9635,7 +9641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1892: L_1892: {
         // SET 5,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->b |= 0x20;
         ctx->pc = 0x1894;
         gb_tick(ctx, 8);
@@ -9644,7 +9650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1894: L_1894: {
         // LD A,(0xDFAB)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAB]);
         gb_tick(ctx, 1);
@@ -9654,7 +9660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1897: L_1897: {
         // AND A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1898;
         gb_tick(ctx, 4);
@@ -9663,11 +9669,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1898: L_1898: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x189C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x189C) == 0x00) goto L_189C;
+            if (!off[150] && gb_rom_bank_of(ctx, 0x189C) == 0x00) goto L_189C;
             return;
         }
         gbrt_timed_jump(ctx, 0x189A, 8);
@@ -9676,7 +9682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189A: L_189A: {
         // SET 7,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->b |= 0x80;
         ctx->pc = 0x189C;
         gb_tick(ctx, 8);
@@ -9685,7 +9691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189C: L_189C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = ctx->b;
         ctx->pc = 0x189D;
         gb_tick(ctx, 4);
@@ -9694,7 +9700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189D: L_189D: {
         // LDH (0xFFC4),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9710,7 +9716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189F: L_189F: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9782,7 +9788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9792,7 +9798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -9801,7 +9807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -9810,7 +9816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -9818,7 +9824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9826,7 +9832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -9835,7 +9841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9851,7 +9857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9863,7 +9869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -9871,7 +9877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9879,7 +9885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -9888,7 +9894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -9897,11 +9903,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -9910,7 +9916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -9920,7 +9926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -9929,7 +9935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9945,7 +9951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -9954,11 +9960,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -9967,7 +9973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -9977,7 +9983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9993,7 +9999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10005,7 +10011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -10014,7 +10020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10022,15 +10028,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10038,7 +10044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -10047,11 +10053,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -10060,7 +10066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -10070,7 +10076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10086,7 +10092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -10095,7 +10101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -10106,7 +10112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -10116,7 +10122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -10125,11 +10131,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -10138,7 +10144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -10148,7 +10154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -10157,7 +10163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -10168,7 +10174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10184,7 +10190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -10194,7 +10200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -10205,7 +10211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -10214,7 +10220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10230,7 +10236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -10240,7 +10246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10253,7 +10259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10269,7 +10275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10281,13 +10287,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -10297,7 +10303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -10306,7 +10312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -10316,7 +10322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -10325,7 +10331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -11607,7 +11613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11617,7 +11623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -11626,7 +11632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11634,7 +11640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -11642,7 +11648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11650,7 +11656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11658,7 +11664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11668,7 +11674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -11677,7 +11683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11685,7 +11691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11701,7 +11707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -11710,7 +11716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11726,7 +11732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11734,7 +11740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11750,7 +11756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11766,7 +11772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11782,7 +11788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11798,7 +11804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11814,7 +11820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11830,7 +11836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11838,7 +11844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11854,7 +11860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11870,7 +11876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11886,7 +11892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11902,7 +11908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11918,7 +11924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11934,7 +11940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11942,7 +11948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11958,7 +11964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11974,7 +11980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11990,7 +11996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12006,7 +12012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12022,7 +12028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12030,7 +12036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12046,7 +12052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12062,7 +12068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12078,7 +12084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12094,7 +12100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12110,7 +12116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12118,7 +12124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12134,7 +12140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12142,7 +12148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12158,7 +12164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12166,7 +12172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12182,7 +12188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12198,7 +12204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12206,7 +12212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12222,7 +12228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12238,7 +12244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12248,7 +12254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -12257,11 +12263,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -12270,7 +12276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -12279,11 +12285,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -12292,7 +12298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -12301,11 +12307,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -12314,7 +12320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -12323,11 +12329,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -12336,7 +12342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -12345,11 +12351,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -12358,7 +12364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -12367,11 +12373,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -12380,7 +12386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -12389,11 +12395,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -12402,7 +12408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12410,7 +12416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12426,7 +12432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12442,7 +12448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12458,7 +12464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12474,15 +12480,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12492,7 +12498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12508,7 +12514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12516,7 +12522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12532,7 +12538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12548,15 +12554,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12566,7 +12572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12582,7 +12588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12598,7 +12604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -12608,7 +12614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12624,7 +12630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12640,7 +12646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12648,7 +12654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12664,7 +12670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12680,7 +12686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12696,7 +12702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12712,7 +12718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12722,7 +12728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -12731,11 +12737,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -12744,7 +12750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -12753,11 +12759,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -12766,7 +12772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -12775,11 +12781,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -12788,7 +12794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -12797,11 +12803,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -12810,7 +12816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -12819,11 +12825,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -12832,7 +12838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -12841,11 +12847,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -12854,7 +12860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -12863,11 +12869,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -12876,7 +12882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12884,7 +12890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12900,7 +12906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12916,7 +12922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12932,7 +12938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12948,15 +12954,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12964,7 +12970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12980,7 +12986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12996,15 +13002,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13012,7 +13018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13028,7 +13034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13044,7 +13050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13060,7 +13066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13076,7 +13082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13086,7 +13092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -13095,11 +13101,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -13108,7 +13114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -13117,11 +13123,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -13130,7 +13136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -13139,11 +13145,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -13152,7 +13158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -13161,11 +13167,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -13174,7 +13180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -13183,11 +13189,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -13196,7 +13202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -13205,11 +13211,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -13218,7 +13224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -13227,11 +13233,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -13240,7 +13246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13248,7 +13254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13264,15 +13270,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13280,7 +13286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13296,7 +13302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13312,7 +13318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13328,7 +13334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13344,15 +13350,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13360,7 +13366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13376,7 +13382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13386,7 +13392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -13395,11 +13401,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -13408,7 +13414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -13417,11 +13423,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -13430,7 +13436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -13439,11 +13445,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -13452,7 +13458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -13461,11 +13467,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -13474,7 +13480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -13483,11 +13489,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -13496,7 +13502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -13505,11 +13511,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -13518,7 +13524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -13527,11 +13533,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -13540,7 +13546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13548,7 +13554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13564,15 +13570,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13580,7 +13586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13596,7 +13602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13612,7 +13618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13628,7 +13634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13644,15 +13650,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13660,7 +13666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13676,7 +13682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13686,7 +13692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -13695,11 +13701,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -13708,7 +13714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -13717,11 +13723,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -13730,7 +13736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -13739,11 +13745,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -13752,7 +13758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -13761,11 +13767,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -13774,7 +13780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -13783,11 +13789,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -13796,7 +13802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -13805,11 +13811,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -13818,7 +13824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -13827,11 +13833,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -13840,7 +13846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13848,7 +13854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13864,7 +13870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13872,7 +13878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13888,15 +13894,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13904,7 +13910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13912,7 +13918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13928,7 +13934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13944,15 +13950,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13960,7 +13966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13976,7 +13982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13984,7 +13990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14000,7 +14006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14008,7 +14014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14024,7 +14030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14032,7 +14038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14048,7 +14054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14056,7 +14062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14064,7 +14070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14080,7 +14086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14088,7 +14094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14104,7 +14110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14112,7 +14118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14128,7 +14134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14144,7 +14150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14152,7 +14158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14168,7 +14174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14184,7 +14190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -14193,7 +14199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14209,7 +14215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -14218,7 +14224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14234,7 +14240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14242,7 +14248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14258,7 +14264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14266,7 +14272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14282,7 +14288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14290,7 +14296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14306,7 +14312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14314,7 +14320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14330,7 +14336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14338,7 +14344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14354,7 +14360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14362,7 +14368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14378,7 +14384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14386,7 +14392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14402,7 +14408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14410,7 +14416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14426,7 +14432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14434,7 +14440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14450,7 +14456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14458,7 +14464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14474,7 +14480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14482,7 +14488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14498,7 +14504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14506,7 +14512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14522,7 +14528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14530,7 +14536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14546,7 +14552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14554,7 +14560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14570,7 +14576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14578,7 +14584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14594,7 +14600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14602,7 +14608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14618,7 +14624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14626,7 +14632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14642,7 +14648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14650,7 +14656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14666,7 +14672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14674,7 +14680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14690,7 +14696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14698,7 +14704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14714,7 +14720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14722,7 +14728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14738,7 +14744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14746,7 +14752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14762,7 +14768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14770,7 +14776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14786,7 +14792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14794,7 +14800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14810,7 +14816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14818,7 +14824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14834,7 +14840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14842,7 +14848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14858,7 +14864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14866,7 +14872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14882,7 +14888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14890,7 +14896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14906,7 +14912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14914,7 +14920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14930,7 +14936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14938,7 +14944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14954,7 +14960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14962,7 +14968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14978,7 +14984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14986,7 +14992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15002,7 +15008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15010,7 +15016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -15019,7 +15025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15027,7 +15033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -15036,7 +15042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15044,7 +15050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15052,7 +15058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -15061,7 +15067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15077,7 +15083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15085,7 +15091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -15094,7 +15100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15102,7 +15108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15110,7 +15116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15120,7 +15126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -15129,7 +15135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -15138,7 +15144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -15147,13 +15153,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15161,7 +15167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15169,7 +15175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15177,7 +15183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15185,7 +15191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -15194,7 +15200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15202,7 +15208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -15211,7 +15217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15219,7 +15225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -15228,7 +15234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15236,7 +15242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -15245,7 +15251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -15254,7 +15260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -15263,7 +15269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -15272,13 +15278,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15286,7 +15292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15294,7 +15300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -15303,7 +15309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15313,7 +15319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -15322,7 +15328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15330,7 +15336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15340,7 +15346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -15349,7 +15355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -15358,11 +15364,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -15371,7 +15377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -15380,7 +15386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -15389,7 +15395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -15398,7 +15404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -15407,13 +15413,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15421,7 +15427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -15431,7 +15437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -15440,11 +15446,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -15453,7 +15459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -15462,23 +15468,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -15487,15 +15493,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -15504,7 +15510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15520,7 +15526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15530,7 +15536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -15539,7 +15545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -15549,7 +15555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15565,7 +15571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15577,7 +15583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -15587,7 +15593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -15596,7 +15602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -15606,7 +15612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -15615,7 +15621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -15624,7 +15630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -15633,7 +15639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15641,7 +15647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -15649,7 +15655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -15659,7 +15665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15675,7 +15681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15687,7 +15693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -15697,7 +15703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -15706,7 +15712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -15716,7 +15722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -15725,7 +15731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -15734,7 +15740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -15743,7 +15749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15751,7 +15757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -15761,7 +15767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -15770,7 +15776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -15779,7 +15785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15795,7 +15801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15806,7 +15812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -15816,7 +15822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15832,7 +15838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15844,7 +15850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -15854,7 +15860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -15863,7 +15869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -15873,7 +15879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -15882,7 +15888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -15891,7 +15897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -15900,7 +15906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15908,7 +15914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15921,7 +15927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15937,7 +15943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15948,7 +15954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -15957,7 +15963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -15968,7 +15974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -15977,7 +15983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -15986,7 +15992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -15995,15 +16001,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169]) return rst_00(ctx);
+        if (!off[174]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -16013,7 +16019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16029,7 +16035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16041,7 +16047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -16051,7 +16057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -16060,7 +16066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -16069,7 +16075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -16078,7 +16084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -16087,7 +16093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -16096,7 +16102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -16105,7 +16111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -16114,7 +16120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -16123,7 +16129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -16132,7 +16138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -16141,7 +16147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -16151,7 +16157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -16160,7 +16166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -16170,7 +16176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -16179,7 +16185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -16188,7 +16194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -16196,7 +16202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16209,7 +16215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16225,7 +16231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16237,7 +16243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16245,7 +16251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
@@ -16253,7 +16259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16261,7 +16267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -16270,7 +16276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -16279,7 +16285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -16288,7 +16294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -16297,7 +16303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -16305,7 +16311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -16314,7 +16320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16330,7 +16336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16346,7 +16352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -16355,7 +16361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16371,7 +16377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
@@ -16379,7 +16385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16387,7 +16393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16437,7 +16443,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -16453,7 +16459,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -19364,7 +19370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -19374,7 +19380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -19383,7 +19389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19399,7 +19405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19411,7 +19417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -19421,7 +19427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -19430,7 +19436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -19439,7 +19445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19455,7 +19461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -19464,11 +19470,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -19477,15 +19483,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19495,7 +19501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19511,7 +19517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -19521,7 +19527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -19530,7 +19536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19540,7 +19546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -19549,11 +19555,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -19562,7 +19568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -19571,7 +19577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -19579,7 +19585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -19587,7 +19593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -19596,11 +19602,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -19609,7 +19615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -19618,7 +19624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19626,13 +19632,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19640,7 +19646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -19649,7 +19655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -19658,11 +19664,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -19671,7 +19677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19679,7 +19685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -19688,7 +19694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -19697,15 +19703,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19713,15 +19719,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19729,7 +19735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -19738,7 +19744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19754,7 +19760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -19763,7 +19769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19779,7 +19785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -19788,7 +19794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -19797,15 +19803,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19813,19 +19819,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
@@ -19833,7 +19839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19843,7 +19849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -19852,11 +19858,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -19865,7 +19871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -19874,7 +19880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -19883,23 +19889,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -19908,7 +19914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19924,7 +19930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -19933,7 +19939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19949,7 +19955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -19958,7 +19964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19974,15 +19980,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19992,7 +19998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -20001,11 +20007,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -20014,15 +20020,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -20031,7 +20037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -20040,15 +20046,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -20057,7 +20063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20073,7 +20079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -20082,7 +20088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20098,7 +20104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -20107,7 +20113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20123,15 +20129,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20141,7 +20147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -20150,11 +20156,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -20163,15 +20169,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -20180,7 +20186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -20189,15 +20195,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -20206,7 +20212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20222,7 +20228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -20231,7 +20237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20247,7 +20253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -20256,7 +20262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20272,15 +20278,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20290,7 +20296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -20299,11 +20305,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -20312,7 +20318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[106] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -20320,7 +20326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -20328,7 +20334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[109] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
@@ -20336,7 +20342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -20345,7 +20351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20361,7 +20367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -20370,7 +20376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20386,7 +20392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -20395,7 +20401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20411,7 +20417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -20421,7 +20427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20437,7 +20443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20449,7 +20455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -20459,7 +20465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -20468,7 +20474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -20478,7 +20484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -20487,7 +20493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -20495,7 +20501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -20504,7 +20510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20520,7 +20526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20532,7 +20538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -20542,7 +20548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -20551,11 +20557,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -20564,7 +20570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -20574,7 +20580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -20583,11 +20589,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -20596,7 +20602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
@@ -20604,13 +20610,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -20619,7 +20625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20635,15 +20641,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -20652,7 +20658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -20661,11 +20667,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -20674,7 +20680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -20683,7 +20689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -20692,7 +20698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20708,7 +20714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -20717,7 +20723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20733,7 +20739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20749,13 +20755,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -20763,15 +20769,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20781,7 +20787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20797,7 +20803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -20806,7 +20812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20816,7 +20822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -20824,7 +20830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -20832,7 +20838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -20841,11 +20847,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -20854,7 +20860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20864,7 +20870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20880,7 +20886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -20889,7 +20895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20905,7 +20911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -20913,15 +20919,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[111] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
@@ -20929,7 +20935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -20938,7 +20944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20954,7 +20960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -20964,7 +20970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -20973,11 +20979,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -20986,13 +20992,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -21002,7 +21008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21018,7 +21024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -21028,7 +21034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -21037,11 +21043,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -21050,13 +21056,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -21064,7 +21070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -21074,7 +21080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21090,16 +21096,16 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
@@ -21430,7 +21436,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -21472,7 +21478,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[208] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[213] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -21932,7 +21938,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[193] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[198] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -22160,7 +22166,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[193] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[198] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -22405,7 +22411,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -22413,7 +22419,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x285C) == 0x00) goto L_285C;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x285C) == 0x00) goto L_285C;
         return;
     }
     case 0x277D: L_277D: {
@@ -22631,7 +22637,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[200] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[205] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -22639,7 +22645,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -22809,7 +22815,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169]) return rst_00(ctx);
+        if (!off[174]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -22863,7 +22869,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169]) return rst_00(ctx);
+        if (!off[174]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -22887,7 +22893,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[172] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[177] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -23237,7 +23243,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -23320,7 +23326,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -23339,7 +23345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x285C: L_285C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23349,7 +23355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x285E: L_285E: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2860;
         gb_tick(ctx, 8);
@@ -23358,11 +23364,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2860: L_2860: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2862, 8);
@@ -23371,7 +23377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2862: L_2862: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2864;
         gb_tick(ctx, 8);
@@ -23380,11 +23386,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2864: L_2864: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2866, 8);
@@ -23393,7 +23399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2866: L_2866: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2868;
         gb_tick(ctx, 8);
@@ -23402,11 +23408,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2868: L_2868: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x286A, 8);
@@ -23415,7 +23421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286A: L_286A: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x286C;
         gb_tick(ctx, 8);
@@ -23424,7 +23430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286C: L_286C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -23435,7 +23441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286D: L_286D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -23445,7 +23451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2870: L_2870: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23461,7 +23467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2872: L_2872: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -23471,7 +23477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2875: L_2875: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x2877;
         gb_tick(ctx, 8);
@@ -23480,7 +23486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2877: L_2877: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x2879;
         gb_tick(ctx, 8);
@@ -23489,7 +23495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2879: L_2879: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0xD5FD;
         ctx->pc = 0x287C;
         gb_tick(ctx, 12);
@@ -23498,15 +23504,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x287C: L_287C: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x294C, 0x287F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x287F: L_287F: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -23516,7 +23522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2882: L_2882: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23532,7 +23538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2884: L_2884: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -23542,7 +23548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2887: L_2887: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x2889;
         gb_tick(ctx, 8);
@@ -23551,7 +23557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2889: L_2889: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x288B;
         gb_tick(ctx, 8);
@@ -23560,7 +23566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x288B: L_288B: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0xD5FD;
         ctx->pc = 0x288E;
         gb_tick(ctx, 12);
@@ -23569,15 +23575,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x288E: L_288E: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x294C, 0x2891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x2891: L_2891: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -23587,7 +23593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2894: L_2894: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23603,7 +23609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2896: L_2896: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -23613,7 +23619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2899: L_2899: {
         // SUB 0x0C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_sub8(ctx, 0x0C);
         ctx->pc = 0x289B;
         gb_tick(ctx, 8);
@@ -23622,7 +23628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x289B: L_289B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x289D;
         gb_tick(ctx, 8);
@@ -23631,7 +23637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x289D: L_289D: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0xD5FD;
         ctx->pc = 0x28A0;
         gb_tick(ctx, 12);
@@ -23640,15 +23646,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A0: L_28A0: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x294C, 0x28A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x28A3: L_28A3: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE2]);
         gb_tick(ctx, 1);
@@ -23658,7 +23664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A6: L_28A6: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28A7;
         gb_tick(ctx, 4);
@@ -23667,7 +23673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A7: L_28A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -23678,7 +23684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A8: L_28A8: {
         // XOR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x28A9;
         gb_tick(ctx, 4);
@@ -23687,7 +23693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A9: L_28A9: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23703,7 +23709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AB: L_28AB: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23719,7 +23725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AD: L_28AD: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x2C;
         ctx->pc = 0x28AF;
         gb_tick(ctx, 8);
@@ -23728,7 +23734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AF: L_28AF: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1BCA, 0x28B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -23736,7 +23742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B2: L_28B2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23746,7 +23752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B3: L_28B3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23762,7 +23768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B5: L_28B5: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = 0x0C;
         ctx->pc = 0x28B7;
         gb_tick(ctx, 8);
@@ -23771,7 +23777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B7: L_28B7: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -23781,7 +23787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B9: L_28B9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->e = ctx->a;
         ctx->pc = 0x28BA;
         gb_tick(ctx, 4);
@@ -23790,7 +23796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BA: L_28BA: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -23800,7 +23806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BC: L_28BC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->d = ctx->a;
         ctx->pc = 0x28BD;
         gb_tick(ctx, 4);
@@ -23809,7 +23815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BD: L_28BD: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x28C0;
         gb_tick(ctx, 12);
@@ -23818,7 +23824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C0: L_28C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->e;
         ctx->pc = 0x28C1;
         gb_tick(ctx, 4);
@@ -23827,7 +23833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C1: L_28C1: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x28C3;
         gb_tick(ctx, 8);
@@ -23836,11 +23842,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C3: L_28C3: {
         // JP NC,0x28E5
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x28E5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x28E5) == 0x00) goto L_28E5;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x28E5) == 0x00) goto L_28E5;
             return;
         }
         gbrt_timed_jump(ctx, 0x28C6, 12);
@@ -23849,7 +23855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C6: L_28C6: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = 0x04;
         ctx->pc = 0x28C8;
         gb_tick(ctx, 8);
@@ -23858,7 +23864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C8: L_28C8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x28C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23866,7 +23872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C9: L_28C9: {
         // INC HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23874,7 +23880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CA: L_28CA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23884,7 +23890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CB: L_28CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23894,7 +23900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CC: L_28CC: {
         // INC DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23902,7 +23908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CD: L_28CD: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x28CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23910,7 +23916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CE: L_28CE: {
         // CALL 0x28EC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x28EC, 0x28D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[63] && gb_rom_bank_of(ctx, 0x28EC) == 0x00) return func_28ec(ctx);
@@ -23918,7 +23924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D1: L_28D1: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23926,7 +23932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D2: L_28D2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23936,7 +23942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D3: L_28D3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23946,7 +23952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D4: L_28D4: {
         // INC DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23954,7 +23960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D5: L_28D5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x28D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23962,7 +23968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D6: L_28D6: {
         // CALL 0x2932
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x2932, 0x28D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[60] && gb_rom_bank_of(ctx, 0x2932) == 0x00) return func_2932(ctx);
@@ -23970,7 +23976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D9: L_28D9: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23978,7 +23984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DA: L_28DA: {
         // POP BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23986,7 +23992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DB: L_28DB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -23996,7 +24002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DD: L_28DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -24006,7 +24012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DE: L_28DE: {
         // INC DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24014,7 +24020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DF: L_28DF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->c;
         ctx->pc = 0x28E0;
         gb_tick(ctx, 4);
@@ -24023,7 +24029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E0: L_28E0: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -24033,7 +24039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E1: L_28E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24041,7 +24047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E2: L_28E2: {
         // DEC B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x28E3;
         gb_tick(ctx, 4);
@@ -24050,11 +24056,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E3: L_28E3: {
         // JR NZ,-37
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x28C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x28C0) == 0x00) goto L_28C0;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x28C0) == 0x00) goto L_28C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x28E5, 8);
@@ -24063,7 +24069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E5: L_28E5: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->e;
         ctx->pc = 0x28E6;
         gb_tick(ctx, 4);
@@ -24072,7 +24078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E6: L_28E6: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24088,7 +24094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E8: L_28E8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->d;
         ctx->pc = 0x28E9;
         gb_tick(ctx, 4);
@@ -24097,7 +24103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E9: L_28E9: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24113,13 +24119,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28EB: L_28EB: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x294C: L_294C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x294D;
         gb_tick(ctx, 4);
@@ -24128,7 +24134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x294D: L_294D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = 0x00;
         ctx->pc = 0x294F;
         gb_tick(ctx, 8);
@@ -24137,7 +24143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x294F: L_294F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2950;
         gb_tick(ctx, 8);
@@ -24146,7 +24152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2950: L_2950: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2951;
         gb_tick(ctx, 8);
@@ -24155,7 +24161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2951: L_2951: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2952;
         gb_tick(ctx, 8);
@@ -24164,7 +24170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2952: L_2952: {
         // LD D,H
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->d = ctx->h;
         ctx->pc = 0x2953;
         gb_tick(ctx, 4);
@@ -24173,7 +24179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2953: L_2953: {
         // LD E,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->e = ctx->l;
         ctx->pc = 0x2954;
         gb_tick(ctx, 4);
@@ -24182,7 +24188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2954: L_2954: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -24192,7 +24198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2956: L_2956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x2957;
         gb_tick(ctx, 4);
@@ -24201,7 +24207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2957: L_2957: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -24211,7 +24217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2959: L_2959: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x295A;
         gb_tick(ctx, 4);
@@ -24220,7 +24226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295A: L_295A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x295B;
         gb_tick(ctx, 4);
@@ -24229,7 +24235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295B: L_295B: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x295D;
         gb_tick(ctx, 8);
@@ -24238,7 +24244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295D: L_295D: {
         // RET NC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24249,7 +24255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295E: L_295E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -24259,7 +24265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2961: L_2961: {
         // LD B,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->b = ctx->a;
         ctx->pc = 0x2962;
         gb_tick(ctx, 4);
@@ -24268,7 +24274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2962: L_2962: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -24278,7 +24284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2963: L_2963: {
         // SUB B
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x2964;
         gb_tick(ctx, 4);
@@ -24287,7 +24293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2964: L_2964: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x2966;
         gb_tick(ctx, 8);
@@ -24296,7 +24302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2966: L_2966: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24304,7 +24310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2967: L_2967: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24312,7 +24318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2968: L_2968: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2969;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24320,7 +24326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2969: L_2969: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x296A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24328,7 +24334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296A: L_296A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -24338,7 +24344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296B: L_296B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x296C;
         gb_tick(ctx, 4);
@@ -24347,7 +24353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296C: L_296C: {
         // INC DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x296D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24355,7 +24361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296D: L_296D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -24365,7 +24371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296E: L_296E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x296F;
         gb_tick(ctx, 4);
@@ -24374,7 +24380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296F: L_296F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -24384,7 +24390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2972: L_2972: {
         // LD C,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = ctx->a;
         ctx->pc = 0x2973;
         gb_tick(ctx, 4);
@@ -24393,7 +24399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2973: L_2973: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -24403,7 +24409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2976: L_2976: {
         // LD B,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->b = ctx->a;
         ctx->pc = 0x2977;
         gb_tick(ctx, 4);
@@ -24412,7 +24418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2977: L_2977: {
         // LD A,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x2978;
         gb_tick(ctx, 4);
@@ -24421,7 +24427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2978: L_2978: {
         // SUB C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x2979;
         gb_tick(ctx, 4);
@@ -24430,7 +24436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2979: L_2979: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x297A;
         gb_tick(ctx, 4);
@@ -24439,7 +24445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297A: L_297A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->h;
         ctx->pc = 0x297B;
         gb_tick(ctx, 4);
@@ -24448,7 +24454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297B: L_297B: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x297C;
         gb_tick(ctx, 4);
@@ -24457,7 +24463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297C: L_297C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x297D;
         gb_tick(ctx, 4);
@@ -24466,11 +24472,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297D: L_297D: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x298F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
             return;
         }
         gbrt_timed_jump(ctx, 0x297F, 8);
@@ -24479,7 +24485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297F: L_297F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x2980;
         gb_tick(ctx, 4);
@@ -24488,7 +24494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2980: L_2980: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x2982;
         gb_tick(ctx, 8);
@@ -24497,11 +24503,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2982: L_2982: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x298F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
             return;
         }
         gbrt_timed_jump(ctx, 0x2984, 8);
@@ -24510,7 +24516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2984: L_2984: {
         // POP HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24518,7 +24524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2985: L_2985: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x2987;
         gb_tick(ctx, 8);
@@ -24527,7 +24533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2987: L_2987: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2988;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24535,7 +24541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2988: L_2988: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -24545,7 +24551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298A: L_298A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x298B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24553,7 +24559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298B: L_298B: {
         // XOR A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x298C;
         gb_tick(ctx, 4);
@@ -24562,7 +24568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298C: L_298C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x298D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24570,15 +24576,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298D: L_298D: {
         // JR 2
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x2991, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x2991) == 0x00) goto L_2991;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x2991) == 0x00) goto L_2991;
         return;
     }
     case 0x298F: L_298F: {
         // POP HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24586,13 +24592,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2990: L_2990: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2991: L_2991: {
         // LD A,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x2992;
         gb_tick(ctx, 4);
@@ -24601,7 +24607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2992: L_2992: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24617,7 +24623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2994: L_2994: {
         // LD A,H
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->h;
         ctx->pc = 0x2995;
         gb_tick(ctx, 4);
@@ -24626,7 +24632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2995: L_2995: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24645,7 +24651,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -24692,7 +24698,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(111);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157]) goto L_0008;
+        if (!off[162]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -26232,6 +26238,220 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x2CB6: L_2CB6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CB8: L_2CB8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(136);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2CB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CB9: L_2CB9: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(136);
+        ctx->a = 0x06;
+        ctx->pc = 0x2CBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CBB: L_2CBB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CBD: L_2CBD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CC0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CC0: L_2CC0: {
+        // LD A,(0xFFD5)
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CC3: L_2CC3: {
+        // LD DE,0x471E
+        GBRT_COUNT_NATIVE(136);
+        ctx->de = 0x471E;
+        ctx->pc = 0x2CC6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CC6: L_2CC6: {
+        // CALL 0x1CE5
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_call(ctx, 0x1CE5, 0x2CC9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        return;
+    }
+    case 0x2CC9: L_2CC9: {
+        // LD DE,0x9E08
+        GBRT_COUNT_NATIVE(136);
+        ctx->de = 0x9E08;
+        ctx->pc = 0x2CCC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CCC: L_2CCC: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(136);
+        ctx->b = 0x04;
+        ctx->pc = 0x2CCE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CCE: L_2CCE: {
+        // LD C,0x9D
+        GBRT_COUNT_NATIVE(136);
+        ctx->c = 0x9D;
+        ctx->pc = 0x2CD0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD0: L_2CD0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(136);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2CD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD1: L_2CD1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(136);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x2CD2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD2: L_2CD2: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD3: L_2CD3: {
+        // INC DE
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x2CD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD4: L_2CD4: {
+        // DEC B
+        GBRT_COUNT_NATIVE(136);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x2CD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD5: L_2CD5: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(136);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2CD0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2CD7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD7: L_2CD7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(136);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD8: L_2CD8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CDA: L_2CDA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CDD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CDD: L_2CDD: {
+        // RET
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(95);
@@ -27297,7 +27517,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158]) goto L_0010;
+        if (!off[163]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -29560,6 +29780,338 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3641: L_3641: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(134);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3642;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3642: L_3642: {
+        // XOR A
+        GBRT_COUNT_NATIVE(134);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3643;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3643: L_3643: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
+            ctx->hram[0x56] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3645;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3645: L_3645: {
+        // POP AF
+        GBRT_COUNT_NATIVE(134);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3646;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3646: L_3646: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3648;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3648: L_3648: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x364A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364A: L_364A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(134);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x364B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364B: L_364B: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x364D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364D: L_364D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x364F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364F: L_364F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3652;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3652) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3652: L_3652: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x3653;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3653: L_3653: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3655;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3655: L_3655: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x3656;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3656: L_3656: {
+        // INC HL
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3657;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3657: L_3657: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3658;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3658: L_3658: {
+        // INC DE
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3659;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3659: L_3659: {
+        // DEC C
+        GBRT_COUNT_NATIVE(134);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x365A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365A: L_365A: {
+        // JR NZ,-9
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3653, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x365C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365C: L_365C: {
+        // POP BC
+        GBRT_COUNT_NATIVE(134);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x365D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365D: L_365D: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x20;
+        ctx->pc = 0x365F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365F: L_365F: {
+        // SUB C
+        GBRT_COUNT_NATIVE(134);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x3660;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3660: L_3660: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(134);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x3661;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3661: L_3661: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(134);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3662;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3662: L_3662: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x3665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3664, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3664: L_3664: {
+        // INC D
+        GBRT_COUNT_NATIVE(134);
+        ctx->d = gb_inc8(ctx, ctx->d);
+        ctx->pc = 0x3665;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3665: L_3665: {
+        // DEC B
+        GBRT_COUNT_NATIVE(134);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x3666;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3666: L_3666: {
+        // JR NZ,-22
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3652, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3668, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3668: L_3668: {
+        // POP AF
+        GBRT_COUNT_NATIVE(134);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3669;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3669: L_3669: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x366B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x366B: L_366B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x366E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x366E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x366E: L_366E: {
+        // RET
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(105);
@@ -30126,9 +30678,596 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3775: L_3775: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3776;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3776: L_3776: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3777;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3777: L_3777: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3778;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3778: L_3778: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x377A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377A: L_377A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x377B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377B: L_377B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x01;
+        ctx->pc = 0x377D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377D: L_377D: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x377F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377F: L_377F: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3781;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3781: L_3781: {
+        // LDH A,(0xFF45)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x45] : gb_read8(ctx, 0xFF45));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3783: L_3783: {
+        // CP 0x7F
+        GBRT_COUNT_NATIVE(137);
+        gb_cp8(ctx, 0x7F);
+        ctx->pc = 0x3785;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3785: L_3785: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(137);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3796, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3787, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3787: L_3787: {
+        // CALL 0x37A2
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_call(ctx, 0x37A2, 0x378A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
+        return;
+    }
+    case 0x378A: L_378A: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(137);
+        ctx->e = ctx->a;
+        ctx->pc = 0x378B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x378B: L_378B: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x378D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x378D: L_378D: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(137);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x378F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x378F: L_378F: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(137);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x378B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3791, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3791: L_3791: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3792;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3792: L_3792: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3794;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3794: L_3794: {
+        // JR 3
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_jump(ctx, 0x3799, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[137] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
+        return;
+    }
+    case 0x3796: L_3796: {
+        // CALL 0x13B0
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_call(ctx, 0x13B0, 0x3799);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        return;
+    }
+    case 0x3799: L_3799: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x379A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379A: L_379A: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x379C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379C: L_379C: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x379E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379E: L_379E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x379F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379F: L_379F: {
+        // POP DE
+        GBRT_COUNT_NATIVE(137);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x37A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A0: L_37A0: {
+        // POP HL
+        GBRT_COUNT_NATIVE(137);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x37A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A1: L_37A1: {
+        // RETI
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    case 0x37A2: L_37A2: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x37A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A3: L_37A3: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A5: L_37A5: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(138);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A6: L_37A6: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = 0x01;
+        ctx->pc = 0x37A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A8: L_37A8: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37AA: L_37AA: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37AC: L_37AC: {
+        // LD A,(0xDCE8)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37AF: L_37AF: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = ctx->a;
+        ctx->pc = 0x37B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B0: L_37B0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(138);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x37B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B1: L_37B1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(138);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x37B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B2: L_37B2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = ctx->a;
+        ctx->pc = 0x37B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B3: L_37B3: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(138);
+        ctx->b = 0x00;
+        ctx->pc = 0x37B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B5: L_37B5: {
+        // LD HL,0x3768
+        GBRT_COUNT_NATIVE(138);
+        ctx->hl = 0x3768;
+        ctx->pc = 0x37B8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B8: L_37B8: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(138);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x37B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B9: L_37B9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x37BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BA: L_37BA: {
+        // DEC A
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x37BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BB: L_37BB: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BD: L_37BD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x37BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BE: L_37BE: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->e = ctx->a;
+        ctx->pc = 0x37BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BF: L_37BF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x37C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C0: L_37C0: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->d = ctx->a;
+        ctx->pc = 0x37C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C1: L_37C1: {
+        // LD A,(0xDCE8)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C4: L_37C4: {
+        // INC A
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x37C5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C5: L_37C5: {
+        // LD (0xDCE8),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCE8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CE8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C8: L_37C8: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C9: L_37C9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = ctx->a;
+        ctx->pc = 0x37CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CA: L_37CA: {
+        // POP AF
+        GBRT_COUNT_NATIVE(138);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x37CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CB: L_37CB: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CD: L_37CD: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CF: L_37CF: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = ctx->c;
+        ctx->pc = 0x37D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D0: L_37D0: {
+        // POP BC
+        GBRT_COUNT_NATIVE(138);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x37D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D1: L_37D1: {
+        // RET
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x389A: L_389A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -30138,7 +31277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389C: L_389C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x389D;
@@ -30147,7 +31286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389D: L_389D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -30157,7 +31296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389F: L_389F: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30173,7 +31312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A1: L_38A1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -30183,7 +31322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A3: L_38A3: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30199,7 +31338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A5: L_38A5: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38A6;
         gb_tick(ctx, 4);
@@ -30208,7 +31347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A6: L_38A6: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30224,7 +31363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A8: L_38A8: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30240,7 +31379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AA: L_38AA: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30256,7 +31395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AC: L_38AC: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDE]);
         gb_tick(ctx, 1);
@@ -30266,7 +31405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AF: L_38AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->b = ctx->a;
         ctx->pc = 0x38B0;
         gb_tick(ctx, 4);
@@ -30275,7 +31414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B0: L_38B0: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x04;
         ctx->pc = 0x38B2;
         gb_tick(ctx, 8);
@@ -30284,7 +31423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B2: L_38B2: {
         // SUB B
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x38B3;
         gb_tick(ctx, 4);
@@ -30293,7 +31432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B3: L_38B3: {
         // AND 0xFF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_and8(ctx, 0xFF);
         ctx->pc = 0x38B5;
         gb_tick(ctx, 8);
@@ -30302,7 +31441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B5: L_38B5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30318,7 +31457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B7: L_38B7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0x01;
         ctx->pc = 0x38B9;
         gb_tick(ctx, 8);
@@ -30327,7 +31466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B9: L_38B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30343,7 +31482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38BB: L_38BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -30355,7 +31494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38BE: L_38BE: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
         gb_tick(ctx, 1);
@@ -30365,7 +31504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C0: L_38C0: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x38C2;
         gb_tick(ctx, 8);
@@ -30374,7 +31513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C2: L_38C2: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1BCA, 0x38C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -30382,7 +31521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C5: L_38C5: {
         // LD BC,0xFFD5
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->bc = 0xFFD5;
         ctx->pc = 0x38C8;
         gb_tick(ctx, 12);
@@ -30391,7 +31530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C8: L_38C8: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1B58, 0x38CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
@@ -30399,7 +31538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CB: L_38CB: {
         // POP AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -30412,7 +31551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CC: L_38CC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30428,7 +31567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CE: L_38CE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -30440,13 +31579,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D1: L_38D1: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38D2: L_38D2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -30456,7 +31595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D4: L_38D4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x38D5;
@@ -30465,7 +31604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D5: L_38D5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -30475,7 +31614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D7: L_38D7: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30491,7 +31630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D9: L_38D9: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x78;
         ctx->pc = 0x38DB;
         gb_tick(ctx, 8);
@@ -30500,7 +31639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DB: L_38DB: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30516,7 +31655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DD: L_38DD: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x00;
         ctx->pc = 0x38DF;
         gb_tick(ctx, 8);
@@ -30525,7 +31664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DF: L_38DF: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30541,7 +31680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E1: L_38E1: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30557,7 +31696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E3: L_38E3: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30573,7 +31712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E5: L_38E5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30589,7 +31728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E7: L_38E7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x01;
         ctx->pc = 0x38E9;
         gb_tick(ctx, 8);
@@ -30598,7 +31737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E9: L_38E9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30614,7 +31753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38EB: L_38EB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -30626,7 +31765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38EE: L_38EE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x0E;
         ctx->pc = 0x38F0;
         gb_tick(ctx, 8);
@@ -30635,7 +31774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F0: L_38F0: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_call(ctx, 0x1BCA, 0x38F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -30643,7 +31782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F3: L_38F3: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_call(ctx, 0x1B58, 0x38F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
@@ -30651,7 +31790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F6: L_38F6: {
         // POP AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -30664,7 +31803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F7: L_38F7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30680,7 +31819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F9: L_38F9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -30692,13 +31831,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FC: L_38FC: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -30707,7 +31846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30723,7 +31862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30739,7 +31878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -30747,7 +31886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -30756,7 +31895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30772,13 +31911,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x39CD: L_39CD: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -30788,7 +31927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39CF: L_39CF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x39D0;
@@ -30797,7 +31936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D0: L_39D0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x01;
         ctx->pc = 0x39D2;
         gb_tick(ctx, 8);
@@ -30806,7 +31945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D2: L_39D2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30822,7 +31961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D4: L_39D4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -30834,7 +31973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D7: L_39D7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x00;
         ctx->pc = 0x39D9;
         gb_tick(ctx, 8);
@@ -30843,7 +31982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D9: L_39D9: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30859,7 +31998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DB: L_39DB: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0xC0;
         ctx->pc = 0x39DD;
         gb_tick(ctx, 8);
@@ -30868,7 +32007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DD: L_39DD: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30884,7 +32023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DF: L_39DF: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -30894,7 +32033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E1: L_39E1: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30910,7 +32049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E3: L_39E3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -30920,7 +32059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E5: L_39E5: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30936,7 +32075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E7: L_39E7: {
         // XOR A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x39E8;
         gb_tick(ctx, 4);
@@ -30945,7 +32084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E8: L_39E8: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30961,7 +32100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EA: L_39EA: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -30971,7 +32110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EC: L_39EC: {
         // AND 0x0C
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_and8(ctx, 0x0C);
         ctx->pc = 0x39EE;
         gb_tick(ctx, 8);
@@ -30980,7 +32119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EE: L_39EE: {
         // SRL A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x39F0;
         gb_tick(ctx, 8);
@@ -30989,7 +32128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F0: L_39F0: {
         // SRL A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x39F2;
         gb_tick(ctx, 8);
@@ -30998,7 +32137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F2: L_39F2: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31014,7 +32153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F4: L_39F4: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x0A;
         ctx->pc = 0x39F6;
         gb_tick(ctx, 8);
@@ -31023,7 +32162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F6: L_39F6: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1BCA, 0x39F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -31031,7 +32170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F9: L_39F9: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1B58, 0x39FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
@@ -31039,7 +32178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39FC: L_39FC: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1548, 0x39FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[101] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
@@ -31047,7 +32186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39FF: L_39FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -31060,7 +32199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A00: L_3A00: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31076,7 +32215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A02: L_3A02: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -31088,7 +32227,184 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A05: L_3A05: {
         // RET
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3B7D: L_3B7D: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(135);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3B80;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B80: L_3B80: {
+        // LD DE,0x9883
+        GBRT_COUNT_NATIVE(135);
+        ctx->de = 0x9883;
+        ctx->pc = 0x3B83;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B83: L_3B83: {
+        // LD C,0x0E
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = 0x0E;
+        ctx->pc = 0x3B85;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B85: L_3B85: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3B86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B86: L_3B86: {
+        // LD B,0x0E
+        GBRT_COUNT_NATIVE(135);
+        ctx->b = 0x0E;
+        ctx->pc = 0x3B88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B88: L_3B88: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3B89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B89: L_3B89: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8A: L_3B8A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3B8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8B: L_3B8B: {
+        // DEC B
+        GBRT_COUNT_NATIVE(135);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x3B8C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8C: L_3B8C: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3B88, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B8E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8E: L_3B8E: {
+        // POP DE
+        GBRT_COUNT_NATIVE(135);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3B8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8F: L_3B8F: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3B90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B90: L_3B90: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(135);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x3B92;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B92: L_3B92: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(135);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3B93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B93: L_3B93: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x3B96, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B95, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B95: L_3B95: {
+        // INC D
+        GBRT_COUNT_NATIVE(135);
+        ctx->d = gb_inc8(ctx, ctx->d);
+        ctx->pc = 0x3B96;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B96: L_3B96: {
+        // DEC C
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x3B97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B97: L_3B97: {
+        // JR NZ,-20
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3B85, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B99, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B99: L_3B99: {
+        // RET
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -31203,7 +32519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31211,7 +32527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31219,7 +32535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -31228,7 +32544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -31238,7 +32554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -31247,11 +32563,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[140] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -31260,7 +32576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -31269,7 +32585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -31278,7 +32594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -31287,7 +32603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -31296,7 +32612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -31305,7 +32621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -31315,7 +32631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -31324,7 +32640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -31333,7 +32649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31349,7 +32665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31357,7 +32673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31365,13 +32681,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -31381,7 +32697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -31390,11 +32706,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -31403,7 +32719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -31412,15 +32728,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -31430,7 +32746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -31439,11 +32755,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -31452,7 +32768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -31461,7 +32777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -31471,7 +32787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -31480,11 +32796,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -31493,7 +32809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -31503,7 +32819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -31512,11 +32828,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -31525,7 +32841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -31534,7 +32850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -31543,15 +32859,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -31560,7 +32876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31576,7 +32892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -31585,7 +32901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31601,7 +32917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -31610,7 +32926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31626,7 +32942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -31635,7 +32951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31651,7 +32967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -31660,7 +32976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31676,13 +32992,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -31691,7 +33007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31707,7 +33023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -31716,7 +33032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31732,7 +33048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -31741,7 +33057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -31750,15 +33066,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -31986,6 +33302,8 @@ void func_2c51(gb_context* ctx) { home_main_region(ctx); }
 void func_2c76(gb_context* ctx) { home_main_region(ctx); }
 void func_2c82(gb_context* ctx) { home_main_region(ctx); }
 void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
+void func_2cb6(gb_context* ctx) { home_main_region(ctx); }
+void func_2cd0(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
 void func_2cef(gb_context* ctx) { home_main_region(ctx); }
 void func_2d00(gb_context* ctx) { home_main_region(ctx); }
@@ -32011,14 +33329,28 @@ void func_34c9(gb_context* ctx) { home_main_region(ctx); }
 void func_34cb(gb_context* ctx) { home_main_region(ctx); }
 void func_34da(gb_context* ctx) { home_main_region(ctx); }
 void func_34eb(gb_context* ctx) { home_main_region(ctx); }
+void func_3641(gb_context* ctx) { home_main_region(ctx); }
+void func_3646(gb_context* ctx) { home_main_region(ctx); }
+void func_3652(gb_context* ctx) { home_main_region(ctx); }
+void func_3653(gb_context* ctx) { home_main_region(ctx); }
+void func_3665(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
 void func_3732(gb_context* ctx) { home_main_region(ctx); }
+void func_3775(gb_context* ctx) { home_main_region(ctx); }
+void func_378b(gb_context* ctx) { home_main_region(ctx); }
+void func_3796(gb_context* ctx) { home_main_region(ctx); }
+void func_3799(gb_context* ctx) { home_main_region(ctx); }
+void func_37a2(gb_context* ctx) { home_main_region(ctx); }
 void func_389a(gb_context* ctx) { home_main_region(ctx); }
 void func_38bb(gb_context* ctx) { home_main_region(ctx); }
 void func_38d2(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
 void func_39cd(gb_context* ctx) { home_main_region(ctx); }
+void func_3b7d(gb_context* ctx) { home_main_region(ctx); }
+void func_3b85(gb_context* ctx) { home_main_region(ctx); }
+void func_3b88(gb_context* ctx) { home_main_region(ctx); }
+void func_3b96(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
 void func_3f92(gb_context* ctx) { home_main_region(ctx); }
 void func_3faa(gb_context* ctx) { home_main_region(ctx); }
@@ -32047,15 +33379,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[173] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32063,7 +33395,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -32073,7 +33405,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32081,7 +33413,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32089,7 +33421,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -32098,7 +33430,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -32107,11 +33439,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[168] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -32120,7 +33452,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
