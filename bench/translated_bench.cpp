@@ -74,7 +74,8 @@ std::optional<std::vector<uint8_t>> bench_image() {
 #ifdef DORVEX_BENCH_KIT_IMAGE
     kit::ImageBuilder builder;
     builder.listings({kit::guest_dir() + "/bank00"})
-        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
+        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83"),
+                    kit::fixture("palette_fade_step.sm83")})
         .patch("initial_lives_table", {5, 3, 2});
     test_levels::add_to(builder);
     kit::BuiltImage image = builder.build();
