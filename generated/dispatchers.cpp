@@ -19,9 +19,20 @@ void func_026c(gb_context* ctx);
 void func_02_41bb(gb_context* ctx);
 void func_02_4207(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
+void func_02_47de(gb_context* ctx);
+void func_02_482e(gb_context* ctx);
+void func_02_48a8(gb_context* ctx);
+void func_02_48af(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
+void func_02_498d(gb_context* ctx);
+void func_02_49a6(gb_context* ctx);
+void func_02_4a0a(gb_context* ctx);
+void func_02_4a61(gb_context* ctx);
+void func_02_4a75(gb_context* ctx);
 void func_02_4abc(gb_context* ctx);
 void func_02_4bc0(gb_context* ctx);
+void func_02_4bcb(gb_context* ctx);
+void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
@@ -3098,7 +3109,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[213]) return func_02_41bb(ctx);
+            if (!off[224]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3112,14 +3123,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[213]) return func_02_41bb(ctx);
+            if (!off[224]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[214]) return func_02_4207(ctx);
+            if (!off[225]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3151,7 +3162,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[215]) return func_02_4216(ctx);
+            if (!off[226]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3173,20 +3184,111 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x47DE: case 0x47E1: case 0x47E2: case 0x47E5: case 0x47E6: case 0x47E7:
+    case 0x47E9: case 0x47EB: case 0x47EC: case 0x47EE: case 0x47EF: case 0x47F0:
+    case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
+    case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
+        if (bank == 0x02) {
+            if (!off[220]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4800: case 0x4801: case 0x4803: case 0x4805: case 0x4808: case 0x480B:
+    case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
+    case 0x481C: case 0x481E: case 0x4821:
+        if (bank == 0x02) {
+            if (!off[220]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x482E: case 0x482F: case 0x4830: case 0x4831: case 0x4833: case 0x4835:
+    case 0x4836: case 0x4837: case 0x4839: case 0x483A: case 0x483B: case 0x483E:
+    case 0x483F: case 0x4840: case 0x4841: case 0x4842: case 0x4845: case 0x4847:
+    case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x484F: case 0x4850:
+    case 0x4852: case 0x4854: case 0x4855: case 0x4856: case 0x4858: case 0x485B:
+    case 0x485C: case 0x485E: case 0x4860: case 0x4863: case 0x4864: case 0x4866:
+    case 0x4867: case 0x4869: case 0x486B: case 0x486C: case 0x486E: case 0x4870:
+    case 0x4872: case 0x4874: case 0x4875: case 0x4877: case 0x4878: case 0x487A:
+    case 0x487D: case 0x487E: case 0x4880: case 0x4883: case 0x4885: case 0x4888:
+    case 0x488A: case 0x488B: case 0x488D: case 0x488F: case 0x4890: case 0x4891:
+    case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
+    case 0x4898:
+        if (bank == 0x02) {
+            if (!off[221]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
+        if (bank == 0x02) {
+            if (!off[222]) return func_02_48a8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48AF: case 0x48B1: case 0x48B2: case 0x48B3: case 0x48B6: case 0x48B7:
+    case 0x48B8: case 0x48BB: case 0x48BC: case 0x48BD: case 0x48C0: case 0x48C1:
+    case 0x48C2: case 0x48C4: case 0x48C6: case 0x48C7: case 0x48C9: case 0x48CB:
+    case 0x48CD: case 0x48CF: case 0x48D1: case 0x48D3: case 0x48D5: case 0x48D7:
+    case 0x48D8: case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3: case 0x48E5:
+    case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
+    case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
+        if (bank == 0x02) {
+            if (!off[223]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4900: case 0x4903: case 0x4905: case 0x4906: case 0x4909: case 0x490B:
+    case 0x490C: case 0x490F: case 0x4910: case 0x4913: case 0x4914: case 0x4917:
+    case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
+    case 0x4928:
+        if (bank == 0x02) {
+            if (!off[223]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4929: case 0x492C: case 0x492F: case 0x4930: case 0x4932: case 0x4934:
     case 0x4935: case 0x4936: case 0x4937: case 0x4939: case 0x493A: case 0x493B:
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[216]) return func_02_4929(ctx);
+            if (!off[227]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x498D: case 0x498F: case 0x4990: case 0x4992: case 0x4994: case 0x4996:
+    case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
+    case 0x49A5:
+        if (bank == 0x02) {
+            if (!off[211]) return func_02_498d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x49A6: case 0x49A9: case 0x49AA: case 0x49AC: case 0x49AF: case 0x49B0:
+    case 0x49B2: case 0x49B4: case 0x49B6: case 0x49B8: case 0x49BA: case 0x49BC:
+    case 0x49BE: case 0x49C0: case 0x49C2: case 0x49C4: case 0x49C7: case 0x49C9:
+    case 0x49CC: case 0x49CE: case 0x49D1: case 0x49D3: case 0x49D6: case 0x49D8:
+    case 0x49DB: case 0x49DD: case 0x49E0: case 0x49E2: case 0x49E5: case 0x49E7:
+    case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
+    case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
+        if (bank == 0x02) {
+            if (!off[212]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3198,6 +3300,37 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
+        if (bank == 0x02) {
+            if (!off[212]) return func_02_49a6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A0A: case 0x4A0B: case 0x4A0E: case 0x4A11: case 0x4A14: case 0x4A17:
+    case 0x4A1A: case 0x4A1D: case 0x4A24: case 0x4A27: case 0x4A2A: case 0x4A2D:
+    case 0x4A2E: case 0x4A31: case 0x4A34: case 0x4A37: case 0x4A38: case 0x4A3B:
+    case 0x4A3E: case 0x4A41: case 0x4A42: case 0x4A45: case 0x4A48: case 0x4A4B:
+    case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
+    case 0x4A5C: case 0x4A5F: case 0x4A60:
+        if (bank == 0x02) {
+            if (!off[213]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
+    case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
+        if (bank == 0x02) {
+            if (!off[214]) return func_02_4a61(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
+    case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
+        if (bank == 0x02) {
+            if (!off[215]) return func_02_4a75(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4ABC: case 0x4ABD: case 0x4ABE: case 0x4AC1: case 0x4AC2: case 0x4AC3:
     case 0x4AC6: case 0x4AC7: case 0x4ACA: case 0x4ACD: case 0x4ACF: case 0x4AD2:
     case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE1:
@@ -3243,7 +3376,17 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[209]) return func_02_4bc0(ctx);
+            if (!off[210]) return func_02_4bc0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4BCB: case 0x4BCE: case 0x4BCF: case 0x4BD1: case 0x4BD2: case 0x4BD5:
+    case 0x4BD8: case 0x4BD9: case 0x4BDB: case 0x4BDD: case 0x4BDF: case 0x4BE0:
+    case 0x4BE2: case 0x4BE5: case 0x4BE8: case 0x4BEA: case 0x4BED: case 0x4BEF:
+    case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
+    case 0x4BFE:
+        if (bank == 0x02) {
+            if (!off[209]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3255,6 +3398,19 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
+    case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
+        if (bank == 0x02) {
+            if (!off[209]) return func_02_4bcb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4C14: case 0x4C18: case 0x4C1C:
+        if (bank == 0x02) {
+            if (!off[216]) return func_02_4c14(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C1E: case 0x4C21: case 0x4C23: case 0x4C24: case 0x4C27: case 0x4C28:
     case 0x4C2A: case 0x4C2B: case 0x4C2D: case 0x4C2F: case 0x4C31: case 0x4C33:
     case 0x4C35: case 0x4C37: case 0x4C3A: case 0x4C3B: case 0x4C3C: case 0x4C3D:
@@ -3272,13 +3428,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[210]) return func_02_4c1e(ctx);
+            if (!off[217]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[211]) return func_02_4c9f(ctx);
+            if (!off[218]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3286,7 +3442,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[212]) return func_02_4ca8(ctx);
+            if (!off[219]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
